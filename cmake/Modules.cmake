@@ -1,0 +1,61 @@
+# Every module is a static library built from the sources of its folder(s), so a new file
+# needs no edit here.
+set(JAYWALK_WARNINGS -Wall -Wextra -Werror)
+
+function(_jaywalk_add_library name sources)
+  if(sources)
+    add_library(jw_${name} STATIC ${sources})
+    target_include_directories(jw_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_compile_options(jw_${name} PRIVATE ${JAYWALK_WARNINGS})
+    set(_scope PUBLIC)
+  else()
+    add_library(jw_${name} INTERFACE)
+    target_include_directories(jw_${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+    set(_scope INTERFACE)
+  endif()
+  set(JAYWALK_SCOPE_${name} ${_scope} PARENT_SCOPE)
+endfunction()
+
+# jaywalk_module(name folder [deps...]): src/<folder>/*.cpp -> jw_<name>
+function(jaywalk_module name folder)
+  file(GLOB _src CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${folder}/*.cpp)
+  _jaywalk_add_library(${name} "${_src}")
+  if(ARGN)
+    target_link_libraries(jw_${name} ${JAYWALK_SCOPE_${name}} ${ARGN})
+  endif()
+endfunction()
+
+# jaywalk_game_module(name folders...): the game's subsystems call each other, so they are one library.
+function(jaywalk_game_module name)
+  set(_all)
+  foreach(folder IN LISTS ARGN)
+    file(GLOB _src CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${folder}/*.cpp)
+    list(APPEND _all ${_src})
+  endforeach()
+  _jaywalk_add_library(${name} "${_all}")
+  target_link_libraries(jw_${name} ${JAYWALK_SCOPE_${name}}
+    jw_core jw_storage jw_physics jw_effects jw_render jw_widgets jw_input jw_services)
+endfunction()
+
+function(jaywalk_link_private name)
+  get_target_property(_type jw_${name} TYPE)
+  if(_type STREQUAL "INTERFACE_LIBRARY")
+    target_link_libraries(jw_${name} INTERFACE ${ARGN})
+  else()
+    target_link_libraries(jw_${name} PRIVATE ${ARGN})
+  endif()
+endfunction()
+
+# jaywalk_tests(name folder libs...): tests/<folder>/*.cpp -> test_<name>, one CTest entry per test.
+function(jaywalk_tests name folder)
+  file(GLOB _src CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${folder}/*.cpp)
+  if(NOT _src)
+    return()
+  endif()
+  add_executable(test_${name} ${_src})
+  target_compile_options(test_${name} PRIVATE ${JAYWALK_WARNINGS})
+  target_include_directories(test_${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(test_${name} PRIVATE ${ARGN} jw_testing GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "JAYWALK_SOURCE_DIR=${PROJECT_SOURCE_DIR};JAYWALK_SHARED_DIR=${PROJECT_SOURCE_DIR}/../shared")
+endfunction()

@@ -1,0 +1,20 @@
+#pragma once
+#include <string>
+#include <variant>
+
+#include "app/AppOptions.hpp"
+
+namespace app {
+
+// The parse either gives options to run with, or an exit: help and version text (status 0)
+// or a one-line error naming the bad option (status 2).
+struct CommandLineExit {
+    int status;
+    std::string text;  // for standard output when status is 0, standard error otherwise
+};
+
+using CommandLineResult = std::variant<AppOptions, CommandLineExit>;
+
+CommandLineResult ParseCommandLine(int argc, const char* const* argv);
+
+}  // namespace app

@@ -1,0 +1,219 @@
+#include "platform/core/Scene.hpp"
+
+#include <algorithm>
+
+#include "platform/core/Time.hpp"
+
+namespace platform {
+namespace {
+// A wait is over when time has reached its end within a thousandth of a frame: float frame
+// steps must not make a wait one frame late.
+constexpr double kWaitTolerance = 1e-3;
+}  // namespace
+
+void Destroy(GameObject& object) { object.scene().Destroy(object); }
+
+Scene::Scene() {
+    Time::Reset();
+    current_ = this;
+}
+
+Scene::~Scene() {
+    routines_.StopEverything();
+    for (std::size_t i = 0; i < objects_.size(); ++i) {  // hooks may still create objects
+        GameObject& object = *objects_[i];
+        if (!object.parent_ && !object.removed_) RunDestroyHooks(object);
+    }
+    routines_.StopEverything();  // any that the hooks started
+    components_.clear();
+    objects_.clear();
+    systems_.clear();
+    if (current_ == this) current_ = nullptr;
+}
+
+GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
+    objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+    GameObject& object = *objects_.back();
+    if (building_ > 0) {
+        object.dormant_ = true;
+        dormant_.push_back(&object);
+    }
+    if (parent) object.SetParent(parent, false);
+    return object;
+}
+
+GameObject& Scene::Instantiate(const Prefab& prefab, glm::vec3 position, glm::quat rotation,
+                               GameObject* parent) {
+    ++building_;
+    GameObject& root = CreateObject(prefab.name(), parent);
+    prefab.BuildInto(root);
+    root.transform().SetPositionAndRotation(position, rotation);
+    if (--building_ == 0) WakeDormant();
+    return root;
+}
+
+void Scene::WakeDormant() {
+    // Creation order puts parents before their children.
+    std::vector<GameObject*> waking;
+    waking.swap(dormant_);
+    for (GameObject* object : waking) object->dormant_ = false;
+    for (GameObject* object : waking) {
+        for (std::size_t i = 0; i < object->components_.size(); ++i) Awaken(*object->components_[i]);
+    }
+}
+
+void Scene::Register(Component& component) {
+    components_.push_back(&component);
+    pendingStart_.push_back(&component);
+}
+
+void Scene::Awaken(Component& component) {
+    if (component.created_ || component.gameObject_->removed_) return;
+    component.created_ = true;
+    component.OnCreate();
+    Enable(component);
+}
+
+void Scene::Enable(Component& c) {
+    if (c.live_ || !c.created_ || !c.enabled_ || !c.gameObject_->activeInHierarchy_ ||
+        c.gameObject_->dormant_ || c.gameObject_->removed_)
+        return;
+    c.live_ = true;
+    c.OnEnable();
+}
+
+void Scene::Disable(Component& c) {
+    if (!c.live_) return;
+    c.live_ = false;
+    c.OnDisable();
+}
+
+void Scene::Destroy(GameObject& object) {
+    if (object.destroyPending_ || object.removed_) return;
+    struct Mark {
+        static void Run(GameObject& o) {
+            o.destroyPending_ = true;
+            for (GameObject* child : o.children_) Run(*child);
+        }
+    };
+    Mark::Run(object);
+    destroyQueue_.emplace_back(object);
+}
+
+void Scene::Tick(float dt) {
+    current_ = this;
+    Time::Advance(dt);
+    RunStarts();
+    StepPhysics(dt);
+    for (const auto& system : systems_) system->SampleInput();
+    RunUpdates();
+    routines_.ResumeTimed(Time::time(), kWaitTolerance * dt, Time::frameCount());
+    for (const auto& system : systems_) system->Render();
+    routines_.ResumeEndOfFrame();
+    FlushDestroyed();
+}
+
+void Scene::RunStarts() {
+    // Components that are inactive now keep waiting for their first active frame.
+    pendingStartNext_.clear();
+    std::swap(pendingStart_, pendingStartNext_);
+    for (Component* c : pendingStartNext_) {
+        if (c->gameObject_->removed_ || c->started_) continue;
+        if (!c->live_) {
+            pendingStart_.push_back(c);
+            continue;
+        }
+        c->started_ = true;
+        c->OnStart();
+    }
+}
+
+void Scene::StepPhysics(float dt) {
+    const double step = Time::kFixedDeltaTime;
+    accumulator_ += dt;
+    int steps = 0;
+    while (accumulator_ + kWaitTolerance * step >= step) {
+        if (steps == kMaxPhysicsStepsPerFrame) {
+            accumulator_ = 0;
+            break;
+        }
+        const std::size_t count = components_.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            Component* c = components_[i];
+            if (c->live_ && c->started_) c->OnFixedUpdate();
+        }
+        for (const auto& system : systems_) system->FixedStep(Time::kFixedDeltaTime);
+        accumulator_ -= step;
+        ++steps;
+    }
+    physicsStepsLastFrame_ = steps;
+    physicsStepCount_ += steps;
+}
+
+void Scene::RunUpdates() {
+    // Components added during the pass wait for the next frame.
+    const std::size_t count = components_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (c->live_ && c->started_) c->OnUpdate();
+    }
+}
+
+void Scene::RunDestroyHooks(GameObject& object) {
+    const auto kids = object.children_;
+    for (GameObject* child : kids) RunDestroyHooks(*child);
+    object.destroyPending_ = true;
+    for (std::size_t i = object.components_.size(); i-- > 0;) {
+        Component& c = *object.components_[i];
+        routines_.StopAll(c);
+        Disable(c);
+        if (c.created_) c.OnDestroy();
+        routines_.StopAll(c);  // a hook may have started one
+    }
+    object.removed_ = true;
+    anyRemoved_ = true;
+}
+
+void Scene::FlushDestroyed() {
+    // Hooks may destroy more objects; keep going until nothing is queued.
+    while (!destroyQueue_.empty()) {
+        destroyBatch_.clear();
+        std::swap(destroyQueue_, destroyBatch_);
+        for (const Ref<GameObject>& ref : destroyBatch_) {
+            GameObject* object = ref.get();
+            if (!object || object->removed_) continue;
+            RunDestroyHooks(*object);
+            if (GameObject* parent = object->parent_) {
+                auto& siblings = parent->children_;
+                siblings.erase(std::find(siblings.begin(), siblings.end(), object));
+                object->parent_ = nullptr;
+            }
+        }
+    }
+    if (anyRemoved_) RemoveDead();
+}
+
+void Scene::RemoveDead() {
+    anyRemoved_ = false;
+    auto dead = [](const Component* c) { return c->gameObject_->removed_; };
+    std::erase_if(components_, dead);
+    std::erase_if(pendingStart_, dead);
+    std::erase_if(dormant_, [](const GameObject* o) { return o->removed_; });
+    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->removed_; });
+}
+
+GameObject* Scene::Find(const std::string& name) const {
+    for (const auto& object : objects_) {
+        if (object->activeInHierarchy_ && !object->removed_ && object->name_ == name) return object.get();
+    }
+    return nullptr;
+}
+
+GameObject* Scene::FindWithTag(const std::string& tag) const {
+    for (const auto& object : objects_) {
+        if (object->activeInHierarchy_ && !object->removed_ && object->tag_ == tag) return object.get();
+    }
+    return nullptr;
+}
+
+}  // namespace platform
