@@ -9,7 +9,7 @@ namespace platform {
 class Clock {
 public:
     static std::int64_t NowUnixSeconds();
-    static double NowUnix();            // with fractions of a second
+    static double NowUnix();                    // with fractions of a second
     static void Set(std::int64_t unixSeconds);  // from now on: unixSeconds + game time since this call
     static void UseSystemClock();
 

@@ -53,9 +53,9 @@ private:
 
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
-    bool created_ = false;   // OnCreate has run
-    bool started_ = false;   // OnStart has run
-    bool live_ = false;      // between OnEnable and OnDisable
+    bool created_ = false;  // OnCreate has run
+    bool started_ = false;  // OnStart has run
+    bool live_ = false;     // between OnEnable and OnDisable
     std::vector<std::uint32_t> routineSlots_;
 };
 

@@ -40,8 +40,8 @@ public:
     const std::vector<GameObject*>& children() const { return children_; }
     // Keeps the world pose unless told otherwise.
     void SetParent(GameObject* parent, bool worldPositionStays = true);
-    GameObject* FindChild(const std::string& name) const;          // direct children
-    GameObject* FindDescendant(const std::string& name) const;     // depth first, self excluded
+    GameObject* FindChild(const std::string& name) const;       // direct children
+    GameObject* FindDescendant(const std::string& name) const;  // depth first, self excluded
     bool IsDescendantOf(const GameObject& ancestor) const;
 
     template <class T, class... Args>

@@ -6,9 +6,12 @@ namespace platform {
 
 const char* Log::LevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "INFO";
-        case LogLevel::Warning: return "WARN";
-        case LogLevel::Exception: return "EXCEPTION";
+        case LogLevel::Info:
+            return "INFO";
+        case LogLevel::Warning:
+            return "WARN";
+        case LogLevel::Exception:
+            return "EXCEPTION";
     }
     return "?";
 }

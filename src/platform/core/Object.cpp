@@ -40,8 +40,7 @@ Object::~Object() {
 
 bool Object::IsAlive(ObjectId id) {
     const auto& generations = Table().generations;
-    return id.generation != 0 && id.index < generations.size() &&
-           generations[id.index] == id.generation;
+    return id.generation != 0 && id.index < generations.size() && generations[id.index] == id.generation;
 }
 
 }  // namespace platform

@@ -1,10 +1,9 @@
 #pragma once
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <glm/glm.hpp>
-#include <glm/gtc/quaternion.hpp>
 
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Prefab.hpp"
@@ -46,8 +45,8 @@ public:
 
     void Tick(float dt);
 
-    GameObject* Find(const std::string& name) const;         // active objects only
-    GameObject* FindWithTag(const std::string& tag) const;   // active objects only
+    GameObject* Find(const std::string& name) const;        // active objects only
+    GameObject* FindWithTag(const std::string& tag) const;  // active objects only
     template <class T>
     T* FindObjectOfType() const {
         for (Component* c : components_) {

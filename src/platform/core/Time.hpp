@@ -5,8 +5,8 @@ namespace platform {
 // Game time of the scene that is ticking. Scene::Tick advances it; a new Scene resets it.
 class Time {
 public:
-    static double time() { return time_; }            // seconds since the scene started
-    static float deltaTime() { return deltaTime_; }   // seconds, this frame's step
+    static double time() { return time_; }                     // seconds since the scene started
+    static float deltaTime() { return deltaTime_; }            // seconds, this frame's step
     static float fixedDeltaTime() { return kFixedDeltaTime; }  // seconds, one physics step
     static long frameCount() { return frameCount_; }
 

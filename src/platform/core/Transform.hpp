@@ -20,9 +20,18 @@ public:
     glm::vec3 localPosition() const { return localPosition_; }
     glm::quat localRotation() const { return localRotation_; }
     glm::vec3 localScale() const { return localScale_; }
-    void SetLocalPosition(glm::vec3 p) { localPosition_ = p; Touch(); }
-    void SetLocalRotation(glm::quat q) { localRotation_ = glm::normalize(q); Touch(); }
-    void SetLocalScale(glm::vec3 s) { localScale_ = s; Touch(); }
+    void SetLocalPosition(glm::vec3 p) {
+        localPosition_ = p;
+        Touch();
+    }
+    void SetLocalRotation(glm::quat q) {
+        localRotation_ = glm::normalize(q);
+        Touch();
+    }
+    void SetLocalScale(glm::vec3 s) {
+        localScale_ = s;
+        Touch();
+    }
 
     glm::vec3 position() const;
     glm::quat rotation() const;
@@ -46,7 +55,9 @@ public:
     void Rotate(glm::vec3 localDegrees) { SetLocalRotation(localRotation_ * FromEuler(localDegrees)); }
 
     glm::mat4 localToWorld() const;
-    glm::vec3 TransformPoint(glm::vec3 local) const { return glm::vec3(localToWorld() * glm::vec4(local, 1)); }
+    glm::vec3 TransformPoint(glm::vec3 local) const {
+        return glm::vec3(localToWorld() * glm::vec4(local, 1));
+    }
     glm::vec3 InverseTransformPoint(glm::vec3 world) const;
 
     // Grows on every write of the local pose; lets systems spot objects moved by game code.
