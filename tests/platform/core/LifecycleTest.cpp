@@ -174,3 +174,24 @@ TEST_F(LifecycleTest, FindsComponentsAndObjects) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RefTest, ARefToADestroyedTargetTestsFalseEvenWhenItsSlotIsReused) {
+    testing_support::TestWorld world;
+    auto& object = world.scene().CreateObject("gone");
+    platform::Ref<GameObject> objectRef(object);
+    platform::Ref<Pointer> componentRef(object.AddComponent<Pointer>());
+    platform::Destroy(object);
+    world.Step();
+    EXPECT_FALSE(objectRef);
+    EXPECT_FALSE(componentRef);
+    EXPECT_EQ(objectRef.get(), nullptr);
+    auto& next = world.scene().CreateObject("next");  // likely takes a freed slot
+    next.AddComponent<Pointer>();
+    EXPECT_FALSE(objectRef);
+    EXPECT_FALSE(componentRef);
+    EXPECT_TRUE(objectRef == nullptr);
+}
+
+}  // namespace
