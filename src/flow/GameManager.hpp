@@ -1,0 +1,65 @@
+#pragma once
+#include "flow/GameState.hpp"
+#include "persistence/Player_Data.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/core/Event.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/core/Ref.hpp"
+#include "platform/core/Routine.hpp"
+#include "player/PlayerState.hpp"
+
+namespace platform {
+class Animator;
+}
+
+namespace game {
+
+class MapCreator;
+class PlayerController;
+
+// The spine of the game: owns the game state and announces every write of it, runs the
+// start-up sequence, builds the street when a run starts, handles the finish, the second-chance
+// countdown and the return to the menu. One per scene (`_instance`); owned by its object.
+class GameManager : public platform::Component {
+public:
+    platform::Ref<platform::GameObject> car_pooler;        // carries the shared car pool
+    platform::Ref<platform::Animator> CameraBlendStates;   // "Menu", "Playing", "Death"; "Avatar"
+    platform::Ref<MapCreator> Map;
+    platform::Ref<PlayerController> player;
+
+    static inline platform::Event<GameState> GameStateChange;
+    static inline platform::Event<> GenerateEnv;
+    static inline GameManager* _instance = nullptr;
+
+    Player_Data data{1};  // the saved level record, loaded at start-up
+    GameState _gameState = GameState::menu;
+    bool watchAdReward = false;  // a revive advert has started
+
+    ~GameManager() override;
+
+    GameState gameState() const { return _gameState; }
+    // Raises GameStateChange (handlers still read the old value), then stores; no comparison.
+    void gameState(GameState value);
+
+    void WatchAdToRevive();
+    void initiateRetrive();
+    void Play();
+    int getLevel() const;
+    void OnPlayerStateChange(PlayerState state);
+    void OnGenerateEnv();
+
+    platform::Routine start_game();
+    platform::Routine PreDeath();
+    platform::Routine GoToMenu(float t, bool win);
+
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnStart() override;
+
+private:
+    void SetCameraTrigger(const char* name);
+    bool isInstance_ = false;
+};
+
+}  // namespace game
