@@ -42,6 +42,10 @@ public:
     void gameState(GameState value);
 
     void WatchAdToRevive();
+    // The revive advert was skipped or failed: the run ends as the countdown would have
+    // (die, over, the menu 0.7 s later). Called by the advert adapter; does nothing unless the
+    // second chance is on screen with the player still in preDeath.
+    void ReviveAdMissed();
     void initiateRetrive();
     void Play();
     int getLevel() const;
