@@ -34,7 +34,7 @@ public:
     std::int32_t speed = 1;                              // units per second
     platform::Ref<platform::Animator> anim;
     platform::Ref<platform::SkinnedMeshRenderer> playerSkinnedMeshRenderer;
-    std::shared_ptr<const platform::Material> reviveImmuneMat;  // worn while protected
+    std::shared_ptr<platform::Material> reviveImmuneMat;  // worn while protected
 
     static inline platform::Event<PlayerState> PlayerStateChange;
     static inline PlayerController* _instance = nullptr;
