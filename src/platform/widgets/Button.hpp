@@ -1,0 +1,70 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "platform/core/Component.hpp"
+#include "platform/core/Object.hpp"
+
+namespace platform {
+
+// A tappable widget: its hit area is its object's RectTransform. Owned by its GameObject.
+//
+// Two kinds of click handler: scene handlers, wired once by the scene data, and run-time
+// handlers ("listeners") that game code adds and removes. RemoveAllListeners removes only the
+// run-time ones, so what the scene wired stays. A click runs the scene handlers first, then the
+// run-time ones, each in the order added.
+class Button : public Component {
+public:
+    using Handler = std::function<void()>;
+    using ListenerId = std::uint64_t;
+
+    Button();
+
+    void AddSceneHandler(Handler handler);
+    // Skipped once `owner` is destroyed, so a handler never reaches a dead component.
+    void AddSceneHandler(const Object& owner, Handler handler);
+
+    ListenerId AddListener(Handler handler);
+    ListenerId AddListener(const Object& owner, Handler handler);
+    // Does nothing for an id that is not (or no longer) there.
+    void RemoveListener(ListenerId id);
+    void RemoveAllListeners();
+
+    std::size_t sceneHandlerCount() const { return scene_.size(); }
+    std::size_t listenerCount() const { return runtime_.size(); }
+
+    // Runs the handlers over the lists as they stood when the click began: handlers may add,
+    // remove or destroy freely. Only a button that is active in the hierarchy and enabled can
+    // be clicked; otherwise nothing runs and the result is false.
+    bool Click();
+
+    // Held down by the pointer right now (the renderer shows it pressed).
+    bool pressed() const { return pressed_; }
+    // Creation order of buttons: a larger serial is a newer button.
+    std::uint64_t serial() const { return serial_; }
+
+    void OnDisable() override { pressed_ = false; }
+
+private:
+    friend class WidgetRouter;
+
+    struct Entry {
+        ListenerId id = 0;
+        Handler handler;
+        std::optional<ObjectId> owner;  // when set, runs only while it is alive
+    };
+    ListenerId Append(std::vector<Entry>& list, Handler handler, std::optional<ObjectId> owner);
+    static void Run(const std::vector<Entry>& entries);
+
+    std::vector<Entry> scene_;
+    std::vector<Entry> runtime_;
+    ListenerId nextId_ = 1;
+    std::uint64_t serial_;
+    bool pressed_ = false;
+
+    static inline std::uint64_t lastSerial_ = 0;
+};
+
+}  // namespace platform

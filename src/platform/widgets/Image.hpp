@@ -1,0 +1,20 @@
+#pragma once
+#include <glm/glm.hpp>
+
+#include "platform/core/Component.hpp"
+
+namespace platform {
+
+// A filled rectangle of its object's RectTransform. Owned by its GameObject.
+class Image : public Component {
+public:
+    glm::vec4 color{1, 1, 1, 1};  // RGBA, 0..1
+    // Taps on this image stop here: buttons drawn beneath it cannot be reached through it
+    // (full-screen panels and overlays set this).
+    bool blocksTaps = false;
+
+    Image() = default;
+    explicit Image(glm::vec4 color, bool blocksTaps = false) : color(color), blocksTaps(blocksTaps) {}
+};
+
+}  // namespace platform

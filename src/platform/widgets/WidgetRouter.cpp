@@ -1,0 +1,72 @@
+#include "platform/widgets/WidgetRouter.hpp"
+
+#include "platform/core/Log.hpp"
+#include "platform/core/Scene.hpp"
+#include "platform/widgets/Button.hpp"
+#include "platform/widgets/Image.hpp"
+#include "platform/widgets/RectTransform.hpp"
+#include "platform/widgets/WidgetTree.hpp"
+
+namespace platform {
+
+WidgetRouter& WidgetRouter::Of(Scene& scene) {
+    if (auto* router = scene.GetSystem<WidgetRouter>()) return *router;
+    return scene.AddSystem<WidgetRouter>(scene);
+}
+
+Button* WidgetRouter::HitTest(glm::vec2 canvasPoint) const {
+    WidgetTree::Collect(scene_, drawOrder_);
+    for (auto it = drawOrder_.rbegin(); it != drawOrder_.rend(); ++it) {
+        const RectTransform& widget = **it;
+        if (!widget.rect().Contains(canvasPoint)) continue;
+        const GameObject& object = widget.gameObject();
+        if (auto* button = object.GetComponent<Button>(); button && button->isActiveAndEnabled()) return button;
+        if (auto* image = object.GetComponent<Image>(); image && image->blocksTaps && image->isActiveAndEnabled()) {
+            return nullptr;
+        }
+    }
+    return nullptr;
+}
+
+void WidgetRouter::SetPressed(Button* button) {
+    if (Button* old = pressed_.get()) old->pressed_ = false;
+    pressed_ = button;
+    if (button) button->pressed_ = true;
+}
+
+void WidgetRouter::PointerDown(glm::vec2 canvasPoint) { SetPressed(HitTest(canvasPoint)); }
+
+bool WidgetRouter::PointerUp(glm::vec2 canvasPoint) {
+    Button* pressed = pressed_.get();
+    SetPressed(nullptr);
+    if (!pressed || HitTest(canvasPoint) != pressed) return false;
+    return pressed->Click();
+}
+
+bool WidgetRouter::TapAt(glm::vec2 canvasPoint) {
+    PointerDown(canvasPoint);
+    return PointerUp(canvasPoint);
+}
+
+Button* WidgetRouter::FindActiveByName(const std::string& name) const {
+    Button* newest = nullptr;
+    for (const auto& object : scene_.objects()) {
+        if (object->name() != name || !object->activeInHierarchy()) continue;
+        auto* button = object->GetComponent<Button>();
+        if (button && button->isActiveAndEnabled() && (!newest || button->serial() > newest->serial())) {
+            newest = button;
+        }
+    }
+    return newest;
+}
+
+bool WidgetRouter::TapByName(const std::string& name) {
+    Button* button = FindActiveByName(name);
+    if (!button) {
+        Log::Warning("tap " + name + ": no active button has that name; nothing tapped");
+        return false;
+    }
+    return button->Click();
+}
+
+}  // namespace platform
