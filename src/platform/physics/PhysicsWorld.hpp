@@ -1,0 +1,66 @@
+#pragma once
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <memory>
+#include <vector>
+
+#include "platform/core/SceneSystem.hpp"
+#include "platform/physics/RaycastHit.hpp"
+
+namespace platform {
+
+class Collider;
+class PhysicsEngine;
+class Rigidbody;
+class Scene;
+
+// The scene's physics world (Bullet inside). Every fixed step it pushes transforms that game
+// code moved into the world, steps 0.02 s under gravity (0, -9.81, 0), writes the poses of
+// dynamic bodies back, then tells both objects of each pair that began or ended touching:
+// trigger exits, then trigger enters, then collision enters, each in the order the colliders
+// were enabled. Notifications are collected first and delivered after the step, so handlers may
+// move, create, deactivate or destroy anything. Owned by its Scene.
+//
+// Rules: trigger overlaps need a body on at least one side; collisions need a dynamic one.
+// Colliders of one body never report each other. A deactivated or destroyed collider leaves
+// the world without an exit. Queries see the world with every change made so far.
+class PhysicsWorld final : public SceneSystem {
+public:
+    // The scene's world, made and added to the scene on first use.
+    static PhysicsWorld& Of(Scene& scene);
+
+    explicit PhysicsWorld(Scene& scene);
+    ~PhysicsWorld() override;
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    void FixedStep(float step) override;
+
+    static glm::vec3 gravity() { return {0.0f, -9.81f, 0.0f}; }
+
+    // Nearest collider along the ray within maxDistance; false when none. Direction need not
+    // be unit length (a zero one hits nothing).
+    bool Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance, RaycastHit& hit,
+                 bool includeTriggers = false);
+    // Nearest collider touched by a sphere moved along the ray; a collider that already
+    // overlaps the sphere at the origin is not reported (test with OverlapSphere).
+    bool SphereCast(glm::vec3 origin, float radius, glm::vec3 direction, float maxDistance,
+                    RaycastHit& hit, bool includeTriggers = false);
+    // Replaces `out` with every collider overlapping the box or sphere, in the order the
+    // colliders were enabled.
+    void OverlapBox(glm::vec3 center, glm::vec3 halfExtents, glm::quat rotation,
+                    std::vector<Collider*>& out, bool includeTriggers = false);
+    void OverlapSphere(glm::vec3 center, float radius, std::vector<Collider*>& out,
+                       bool includeTriggers = false);
+
+    int bodyCount() const;      // bodies in the world
+    int colliderCount() const;  // colliders in the world
+
+private:
+    friend class Collider;
+    friend class Rigidbody;
+
+    std::unique_ptr<PhysicsEngine> engine_;
+};
+
+}  // namespace platform

@@ -1,0 +1,63 @@
+#pragma once
+#include <cstdint>
+#include <glm/glm.hpp>
+
+#include "platform/core/Component.hpp"
+#include "platform/physics/RigidbodyConstraints.hpp"
+
+namespace platform {
+
+class PhysicsWorld;
+struct BodyProxy;
+
+// Makes its object a moving body: the colliders on it and on descendants without a body of their
+// own form one compound body. Dynamic bodies move under gravity, velocity and contacts, and their
+// transforms are written back after every step; writing a dynamic body's position or rotation
+// teleports it (its velocity stays). Kinematic bodies follow their transforms and push dynamic
+// ones. Settings take hold at the next physics step. Owned by its GameObject.
+class Rigidbody final : public Component {
+public:
+    float mass() const { return mass_; }
+    void SetMass(float kilograms);  // at least 0.001
+
+    // World units per second. A kinematic body reports the speed of its last move and ignores
+    // writes (move its transform instead).
+    glm::vec3 velocity() const { return velocity_; }
+    void SetVelocity(glm::vec3 velocity);
+    // Radians per second about world axes.
+    glm::vec3 angularVelocity() const { return angularVelocity_; }
+    void SetAngularVelocity(glm::vec3 radiansPerSecond);
+
+    bool isKinematic() const { return kinematic_; }
+    // Turning kinematic stops the body (velocities become zero).
+    void SetKinematic(bool kinematic);
+    bool useGravity() const { return useGravity_; }
+    void SetUseGravity(bool useGravity);
+    RigidbodyConstraints constraints() const { return constraints_; }
+    void SetConstraints(RigidbodyConstraints constraints);
+
+    // True while the simulation has put the body to rest; any write wakes it.
+    bool IsSleeping() const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class PhysicsEngine;
+
+    void SettingsChanged() { ++settingsVersion_; }
+
+    float mass_ = 1.0f;
+    glm::vec3 velocity_{0.0f};
+    glm::vec3 angularVelocity_{0.0f};
+    bool kinematic_ = false;
+    bool useGravity_ = true;
+    RigidbodyConstraints constraints_ = RigidbodyConstraints::None;
+    bool velocityWritten_ = false;         // game wrote velocity since the last step
+    bool angularVelocityWritten_ = false;  // game wrote angular velocity since the last step
+    std::uint32_t settingsVersion_ = 0;
+    PhysicsWorld* world_ = nullptr;  // set while registered
+    BodyProxy* proxy_ = nullptr;     // the world's record of this body
+};
+
+}  // namespace platform
