@@ -37,9 +37,11 @@ void WidgetRouter::SetPressed(Button* button) {
 void WidgetRouter::PointerDown(glm::vec2 canvasPoint) { SetPressed(HitTest(canvasPoint)); }
 
 bool WidgetRouter::PointerUp(glm::vec2 canvasPoint) {
+    // A button hidden while held lost its press (OnDisable), even if it is back by now.
     Button* pressed = pressed_.get();
+    const bool stillPressed = pressed && pressed->pressed_;
     SetPressed(nullptr);
-    if (!pressed || HitTest(canvasPoint) != pressed) return false;
+    if (!stillPressed || HitTest(canvasPoint) != pressed) return false;
     return pressed->Click();
 }
 
