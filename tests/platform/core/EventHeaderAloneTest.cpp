@@ -1,0 +1,18 @@
+// Included first and alone: the header must bring everything it uses.
+#include "platform/core/Event.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+int calls = 0;
+void Count(int) { ++calls; }
+
+TEST(EventHeader, CompilesOnItsOwnAndRaises) {
+    platform::Event<int> event;
+    event.Add(&Count);
+    event.Raise(1);
+    EXPECT_EQ(calls, 1);
+}
+
+}  // namespace
