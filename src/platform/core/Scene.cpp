@@ -105,12 +105,19 @@ void Scene::Tick(float dt) {
     Time::Advance(dt);
     RunStarts();
     StepPhysics(dt);
-    for (const auto& system : systems_) system->SampleInput();
+    RunSystems(&SceneSystem::SampleInput);
     RunUpdates();
     routines_.ResumeTimed(Time::time(), kWaitTolerance * dt, Time::frameCount());
-    for (const auto& system : systems_) system->Render();
+    RunSystems(&SceneSystem::Render);
     routines_.ResumeEndOfFrame();
     FlushDestroyed();
+}
+
+void Scene::RunSystems(void (SceneSystem::*phase)()) {
+    // A system may be made during a phase (a click handler's first use of one): it joins from
+    // the next phase on, and the list may grow under this loop.
+    const std::size_t count = systems_.size();
+    for (std::size_t i = 0; i < count; ++i) (systems_[i].get()->*phase)();
 }
 
 void Scene::RunStarts() {
@@ -142,7 +149,8 @@ void Scene::StepPhysics(float dt) {
             Component* c = components_[i];
             if (c->live_ && c->started_) c->OnFixedUpdate();
         }
-        for (const auto& system : systems_) system->FixedStep(Time::kFixedDeltaTime);
+        const std::size_t systemCount = systems_.size();  // see RunSystems
+        for (std::size_t i = 0; i < systemCount; ++i) systems_[i]->FixedStep(Time::kFixedDeltaTime);
         accumulator_ -= step;
         ++steps;
     }

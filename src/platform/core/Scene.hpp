@@ -88,6 +88,7 @@ private:
     void WakeDormant();
     void RunStarts();
     void StepPhysics(float dt);
+    void RunSystems(void (SceneSystem::*phase)());
     void RunUpdates();
     void FlushDestroyed();
     void RunDestroyHooks(GameObject& object);
