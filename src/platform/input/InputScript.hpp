@@ -1,0 +1,34 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "platform/input/ScriptAction.hpp"
+#include "platform/input/ScriptError.hpp"
+
+namespace platform {
+
+// Timed input read from a --script file, one action a line:
+//   <t> hold | <t> release | <t> tap <button object name> | <t> quit
+// <t> is game seconds (a number, 0 or more; lines in time order). '#' starts a comment; blank
+// lines are skipped. The whole file is checked before anything runs: the first bad line is
+// the error. Owns its actions; ScriptPlayer plays them.
+class InputScript {
+public:
+    using Result = std::variant<InputScript, ScriptError>;
+
+    static Result Load(const std::string& path);
+    // `fileName` names the source in errors.
+    static Result Parse(std::string_view text, const std::string& fileName);
+
+    const std::vector<ScriptAction>& actions() const { return actions_; }
+
+private:
+    // Empty `what` when the line holds an action or nothing.
+    static std::string ParseLine(std::string_view line, ScriptAction& action, bool& empty);
+
+    std::vector<ScriptAction> actions_;
+};
+
+}  // namespace platform

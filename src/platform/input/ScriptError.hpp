@@ -1,0 +1,19 @@
+#pragma once
+#include <string>
+
+namespace platform {
+
+// Why an input script cannot be played: the file, the line (0 when it concerns the whole file)
+// and what is wrong.
+struct ScriptError {
+    std::string file;
+    int line = 0;
+    std::string what;
+
+    // "<file>:<line>: <what>", or "<file>: <what>" without a line.
+    std::string message() const {
+        return line > 0 ? file + ":" + std::to_string(line) + ": " + what : file + ": " + what;
+    }
+};
+
+}  // namespace platform
