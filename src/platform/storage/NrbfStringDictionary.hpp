@@ -1,0 +1,28 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/storage/NrbfGraph.hpp"
+#include "platform/storage/NrbfWriter.hpp"
+#include "platform/storage/StringDictionary.hpp"
+
+namespace platform {
+
+// A StringDictionary as .NET serializes Dictionary<string, string>: a system class with the
+// members Version, Comparer, HashSize and KeyValuePairs (an array of KeyValuePair`2 structs with
+// "key" and "value"), pairs in insertion order. Stateless.
+class NrbfStringDictionary {
+public:
+    static const std::string& ClassName();  // the full Dictionary`2 type name
+
+    // Writes the dictionary's record as object `id` (its member reference is already written).
+    static void Write(NrbfWriter& out, std::int32_t id, const StringDictionary& dictionary);
+    // Reads the dictionary that `value` refers to; nullopt with `error` set when it is none.
+    static std::optional<StringDictionary> Read(const NrbfGraph& graph, const NrbfValue& value, std::string& error);
+
+    // The bucket count .NET's Dictionary has after `count` additions (its HashSize).
+    static std::int32_t HashSizeAfter(std::int32_t count);
+};
+
+}  // namespace platform

@@ -1,0 +1,125 @@
+#include "platform/storage/PosixFileSystem.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace platform {
+
+namespace {
+
+IoStatus Failed(const std::string& what, const std::string& path, int error) {
+    return IoStatus::Error(what + " " + path + ": " + std::strerror(error));
+}
+
+}  // namespace
+
+FileSystem& FileSystem::Real() {
+    static PosixFileSystem real;
+    return real;
+}
+
+IoStatus PosixFileSystem::CreateFolders(const std::string& path) {
+    if (path.empty()) return IoStatus::Error("no data folder given");
+    std::string partial;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        std::size_t slash = path.find('/', start);
+        if (slash == std::string::npos) slash = path.size();
+        partial = path.substr(0, slash);
+        start = slash + 1;
+        if (partial.empty()) continue;  // leading '/'
+        if (::mkdir(partial.c_str(), 0755) != 0 && errno != EEXIST) return Failed("cannot create folder", partial, errno);
+    }
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return Failed("cannot reach folder", path, errno);
+    if (!S_ISDIR(info.st_mode)) return IoStatus::Error("not a folder: " + path);
+    return IoStatus::Ok();
+}
+
+bool PosixFileSystem::Exists(const std::string& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0;
+}
+
+IoStatus PosixFileSystem::ReadAll(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& out) {
+    out.clear();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return Failed("cannot open", path, errno);
+    std::uint8_t chunk[8192];
+    IoStatus status = IoStatus::Ok();
+    for (;;) {
+        const ssize_t got = ::read(fd, chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            status = Failed("cannot read", path, errno);
+            break;
+        }
+        if (got == 0) break;
+        if (out.size() + static_cast<std::size_t>(got) > maxBytes) {
+            status = IoStatus::Error("file " + path + " is larger than " + std::to_string(maxBytes) + " bytes");
+            break;
+        }
+        out.insert(out.end(), chunk, chunk + got);
+    }
+    ::close(fd);
+    if (!status.ok()) out.clear();
+    return status;
+}
+
+IoStatus PosixFileSystem::CreateTemp(const std::string& nearPath, int& fd, std::string& tempPath) {
+    std::string pattern = nearPath + ".tmp-XXXXXX";
+    fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+    if (fd < 0) return Failed("cannot create a temporary file beside", nearPath, errno);
+    ::fchmod(fd, 0644);  // mkstemp makes it 0600; saves are plain user files
+    tempPath = pattern;
+    return IoStatus::Ok();
+}
+
+IoStatus PosixFileSystem::WriteAll(int fd, std::span<const std::uint8_t> bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (put < 0 && errno == EINTR) continue;
+        if (put < 0) return IoStatus::Error(std::string("cannot write: ") + std::strerror(errno));
+        done += static_cast<std::size_t>(put);
+    }
+    return IoStatus::Ok();
+}
+
+IoStatus PosixFileSystem::SyncFile(int fd) {
+    if (::fsync(fd) != 0) return IoStatus::Error(std::string("cannot flush to disk: ") + std::strerror(errno));
+    return IoStatus::Ok();
+}
+
+IoStatus PosixFileSystem::CloseFile(int fd) {
+    // Linux frees the descriptor even when close reports an error, so it is never retried.
+    if (::close(fd) != 0) return IoStatus::Error(std::string("cannot close: ") + std::strerror(errno));
+    return IoStatus::Ok();
+}
+
+IoStatus PosixFileSystem::Rename(const std::string& from, const std::string& to) {
+    if (::rename(from.c_str(), to.c_str()) != 0) return Failed("cannot rename " + from + " to", to, errno);
+    return IoStatus::Ok();
+}
+
+IoStatus PosixFileSystem::SyncFolder(const std::string& folder) {
+    const std::string path = folder.empty() ? std::string(".") : folder;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return Failed("cannot open folder", path, errno);
+    const int result = ::fsync(fd);
+    const int error = errno;
+    ::close(fd);
+    if (result != 0) return Failed("cannot flush folder", path, error);
+    return IoStatus::Ok();
+}
+
+IoStatus PosixFileSystem::Remove(const std::string& path) {
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) return Failed("cannot delete", path, errno);
+    return IoStatus::Ok();
+}
+
+}  // namespace platform
