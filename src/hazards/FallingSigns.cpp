@@ -1,0 +1,48 @@
+#include "hazards/FallingSigns.hpp"
+
+#include "hazards/MeshHull.hpp"
+#include "hazards/RefId.hpp"
+#include "hazards/Trigger.hpp"
+#include "platform/core/Random.hpp"
+#include "platform/core/Scene.hpp"
+#include "platform/physics/Rigidbody.hpp"
+
+namespace game {
+
+void FallingSigns::OnEnable() {
+    if (trigger1) trigger1->TriggerTripped.Add(this, &FallingSigns::OnTriggerTripped);
+}
+
+void FallingSigns::OnDisable() {
+    if (trigger1) trigger1->TriggerTripped.Remove(this, &FallingSigns::OnTriggerTripped);
+}
+
+void FallingSigns::OnStart() { spawn(); }
+
+void FallingSigns::spawn() {
+    if (Prefabs.empty() || !spawnPos) return;
+    const int index = platform::Random::Range(0, static_cast<int>(Prefabs.size()) - 1);
+    const platform::Transform& at = spawnPos->transform();
+    platform::GameObject& sign =
+        scene().Instantiate(*Prefabs[static_cast<std::size_t>(index)], at.position(), at.rotation());
+    sign.AddComponent<platform::Rigidbody>();
+    MeshHull::AddConvexCollider(sign);
+    sign.SetTag("enemy");
+    sign.AddComponent<RefId>().Id = "fallingobj";
+}
+
+void FallingSigns::OnTriggerTripped(TrigStatus, platform::GameObject& obj) {
+    if (!obj.CompareTag("enemy")) return;
+    const auto* mark = obj.GetComponent<RefId>();
+    if (!mark || mark->Id != "fallingobj") return;
+    StartRoutine(_start(&obj));
+}
+
+platform::Routine FallingSigns::_start(platform::Ref<platform::GameObject> obj) {
+    co_await platform::Wait(kRemoveAfter);
+    if (obj) platform::Destroy(*obj);
+    co_await platform::Wait(kNextAfter);
+    spawn();
+}
+
+}  // namespace game
