@@ -1,0 +1,81 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "ads/AdPlacementId.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/core/Ref.hpp"
+#include "platform/core/Routine.hpp"
+#include "shop/Charactor.hpp"
+#include "shop/CharactorDbSerializedObj.hpp"
+
+namespace platform {
+class SkinnedMeshRenderer;
+}
+
+namespace game {
+
+class MiniShopUI;
+
+// The character shop, the coin rewards and the advert entry point. Indexes the catalogue, pages
+// the mini-shop panel through it, unlocks (for coins or after a "Buy" advert) and selects
+// characters; runs the coin gift check and the collect/double operations of the reward dialog;
+// shows rewarded adverts by placement and revives the run. One per scene (`_instance`); owned by
+// its object; the scene data fills the catalogue and wires the renderer and the panel.
+class ShopManager : public platform::Component {
+public:
+    CharactorDbSerializedObj characterDB;
+    platform::Ref<platform::SkinnedMeshRenderer> playerMeshRenderer;  // wears the entry on display
+    platform::Ref<MiniShopUI> UI;
+
+    static inline ShopManager* _instance = nullptr;
+
+    std::map<std::string, Charactor> charactorDictionary;  // the catalogue by ID, filled before the first frame
+    std::int32_t currOnDisplayIndex = 0;
+    std::optional<std::string> adCharactorId;  // waits for a "Buy" advert to finish
+    float Ad_Double_coins_amount = 0;          // waits for a "Double_Coins" advert to finish
+    bool check = false;                        // polled every frame: true starts a gift check
+    std::int32_t rewardTime = 500;             // seconds from one coin gift to the next
+
+    ~ShopManager() override;
+
+    // The shop.
+    const Charactor* getCharactor(const std::string& id) const;  // null when not in the catalogue
+    void initMiniShop();
+    void ScrollCharactors(std::int32_t side);  // 1 next, -1 previous; no wrap-around
+    void ShopHelperMethod();
+    void Select(const std::string& id);
+    void BuyWithCoins(const std::string& id);
+    void WacthAdToBuy(const std::string& id);
+    void UpdateCharactorData(const std::string& id);
+    void Ad_Buy();
+
+    // Coin rewards.
+    platform::Routine CheckForReward();  // run by whoever starts it
+    static std::int32_t getFullTime();   // whole UTC seconds since 1970
+    void CollectCoins(std::int32_t amount);
+    void DoubleCoinsWithAds(float amount);
+    void DepositCoins();
+
+    // Adverts.
+    bool showReward(AdPlacementId placement);  // true when an advert of it is now being shown
+    void Revive();
+
+    // The entry on display; null when the catalogue is empty.
+    const Charactor* onDisplay() const;
+    // What the panel shows for the entry on display, for the state dump: "selected_txt",
+    // "select_btn", "ad_btn", "coin_btn" or "locked".
+    std::string panelState() const;
+
+    void OnCreate() override;
+    void OnStart() override;
+    void OnUpdate() override;
+
+private:
+    void Wear(const Charactor& entry);
+    bool isInstance_ = false;
+};
+
+}  // namespace game
