@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/input/InputScript.hpp"
+
+namespace {
+
+using platform::InputScript;
+using platform::ScriptAction;
+using platform::ScriptError;
+using Kind = ScriptAction::Kind;
+
+TEST(InputScriptTest, ParsesActionsCommentsAndBlankLines) {
+    const auto result = InputScript::Parse(
+        "# a whole run\n"
+        "\n"
+        "0 tap PlayButton\n"
+        "0.5 hold   # walk\r\n"
+        "  3.25\trelease\n"
+        "4 tap Menu close button  \n"
+        "4 quit\n",
+        "run.txt");
+    ASSERT_TRUE(std::holds_alternative<InputScript>(result)) << std::get<ScriptError>(result).message();
+    const auto& actions = std::get<InputScript>(result).actions();
+    ASSERT_EQ(actions.size(), 5u);
+    EXPECT_EQ(actions[0].kind, Kind::tap);
+    EXPECT_EQ(actions[0].button, "PlayButton");
+    EXPECT_EQ(actions[0].line, 3);
+    EXPECT_EQ(actions[1].kind, Kind::hold);
+    EXPECT_DOUBLE_EQ(actions[1].time, 0.5);
+    EXPECT_EQ(actions[2].kind, Kind::release);
+    EXPECT_DOUBLE_EQ(actions[2].time, 3.25);
+    EXPECT_EQ(actions[3].button, "Menu close button");
+    EXPECT_EQ(actions[4].kind, Kind::quit);
+    EXPECT_EQ(actions[4].line, 7);
+}
+
+TEST(InputScriptTest, EmptyScriptIsValid) {
+    for (const char* text : {"", "\n\n", "# nothing yet\n"}) {
+        const auto result = InputScript::Parse(text, "empty.txt");
+        ASSERT_TRUE(std::holds_alternative<InputScript>(result)) << text;
+        EXPECT_TRUE(std::get<InputScript>(result).actions().empty());
+    }
+}
+
+struct BadCase {
+    const char* name;
+    const char* text;
+    const char* message;
+};
+
+const BadCase kBadCases[] = {
+    {"unknown_action", "1 hold\n2 jump\n", "s.txt:2: unknown action 'jump'; expected hold, release, tap or quit"},
+    {"action_in_capitals", "1 HOLD\n", "s.txt:1: unknown action 'HOLD'; expected hold, release, tap or quit"},
+    {"time_only", "\n# c\n3\n", "s.txt:3: no action after the time; expected hold, release, tap or quit"},
+    {"time_with_comment_only", "3 # hold\n", "s.txt:1: no action after the time; expected hold, release, tap or quit"},
+    {"time_not_a_number", "soon hold\n", "s.txt:1: bad time 'soon': expected game seconds, a number such as 2.5"},
+    {"time_with_unit", "1.5s hold\n", "s.txt:1: bad time '1.5s': expected game seconds, a number such as 2.5"},
+    {"time_nan", "nan hold\n", "s.txt:1: bad time 'nan': expected game seconds, a number such as 2.5"},
+    {"time_infinite", "inf hold\n", "s.txt:1: bad time 'inf': expected game seconds, a number such as 2.5"},
+    {"time_negative", "-1 hold\n", "s.txt:1: time -1 is negative"},
+    {"action_first", "hold 1\n", "s.txt:1: bad time 'hold': expected game seconds, a number such as 2.5"},
+    {"tap_without_name", "1 tap\n", "s.txt:1: tap needs the object name of a button"},
+    {"tap_name_is_comment", "1 tap #PlayButton\n", "s.txt:1: tap needs the object name of a button"},
+    {"text_after_hold", "1 hold 2\n", "s.txt:1: unexpected '2' after hold"},
+    {"text_after_quit", "1 quit now\n", "s.txt:1: unexpected 'now' after quit"},
+    {"out_of_order", "1 hold\n3 release\n2.5 hold\n",
+     "s.txt:3: time 2.5 comes before the previous action's time 3; list the actions in time order"},
+    {"crlf_line_numbers", "1 hold\r\n2 release\r\n\r\n3 hop\r\n",
+     "s.txt:4: unknown action 'hop'; expected hold, release, tap or quit"},
+};
+
+class BadScriptTest : public testing::TestWithParam<BadCase> {};
+
+TEST_P(BadScriptTest, ErrorNamesFileLineAndWhatIsWrong) {
+    const auto result = InputScript::Parse(GetParam().text, "s.txt");
+    ASSERT_TRUE(std::holds_alternative<ScriptError>(result));
+    EXPECT_EQ(std::get<ScriptError>(result).message(), GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BadScriptTest, testing::ValuesIn(kBadCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class ScriptFileTest : public testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/jaywalk-script-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir = pattern;
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+    std::filesystem::path dir;
+};
+
+TEST_F(ScriptFileTest, LoadsAFile) {
+    const auto path = dir / "play.txt";
+    std::ofstream(path) << "1 hold\n2 release\n";
+    const auto result = InputScript::Load(path.string());
+    ASSERT_TRUE(std::holds_alternative<InputScript>(result));
+    EXPECT_EQ(std::get<InputScript>(result).actions().size(), 2u);
+}
+
+TEST_F(ScriptFileTest, BadLineInAFileNamesThePath) {
+    const auto path = dir / "play.txt";
+    std::ofstream(path) << "1 hold\n2 relase\n";
+    const auto result = InputScript::Load(path.string());
+    ASSERT_TRUE(std::holds_alternative<ScriptError>(result));
+    EXPECT_EQ(std::get<ScriptError>(result).message(),
+              path.string() + ":2: unknown action 'relase'; expected hold, release, tap or quit");
+}
+
+TEST_F(ScriptFileTest, MissingFileOrFolderIsAnErrorWithoutALine) {
+    const auto missing = InputScript::Load((dir / "absent.txt").string());
+    ASSERT_TRUE(std::holds_alternative<ScriptError>(missing));
+    EXPECT_EQ(std::get<ScriptError>(missing).message(),
+              (dir / "absent.txt").string() + ": cannot read the script: No such file or directory");
+    const auto folder = InputScript::Load(dir.string());
+    ASSERT_TRUE(std::holds_alternative<ScriptError>(folder));
+    EXPECT_EQ(std::get<ScriptError>(folder).message(), dir.string() + ": is a folder, not a script file");
+}
+
+}  // namespace
