@@ -5,7 +5,8 @@
 
 namespace platform {
 
-// The eye the scene is drawn from: it looks along its object's +z (forward) with +y up. The
+// The eye the scene is drawn from: it looks along its object's +z (forward) with +y up and +x
+// (right) to the right of the screen. The
 // first enabled camera in the scene is the one drawn. Fog fades objects into `fogColor` between
 // `fogStart` and `fogEnd` (units from the eye); fogEnd <= fogStart turns fog off. Owned by its
 // GameObject.

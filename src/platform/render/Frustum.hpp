@@ -1,0 +1,23 @@
+#pragma once
+#include <array>
+
+#include <glm/glm.hpp>
+
+namespace platform {
+
+// The six planes of a view volume, taken from a view-projection matrix; tests spheres for
+// culling. A plain value.
+class Frustum {
+public:
+    Frustum() = default;
+    explicit Frustum(const glm::mat4& viewProjection);
+
+    // False only when the sphere lies wholly outside one plane.
+    bool Intersects(glm::vec3 center, float radius) const;
+
+private:
+    std::array<glm::vec4, 6> planes_{};  // xyz: inward normal (unit), w: offset
+    bool any_ = false;                   // a default frustum holds everything
+};
+
+}  // namespace platform

@@ -1,0 +1,37 @@
+#include "platform/render/Renderer.hpp"
+
+#include <epoxy/gl.h>
+
+#include <stdexcept>
+
+#include "platform/render/GlSceneRenderer.hpp"
+
+namespace platform {
+
+struct Renderer::Passes {
+    GlSceneRenderer scene;
+};
+
+Renderer::Renderer(RenderTarget& target) : target_(target) {
+    target_.MakeCurrent();
+    if (epoxy_gl_version() < 33) throw std::runtime_error("the GL context is older than OpenGL 3.3");
+    passes_ = std::make_unique<Passes>();
+}
+
+Renderer::~Renderer() {
+    target_.MakeCurrent();
+    passes_.reset();
+}
+
+void Renderer::RenderFrame(Scene& scene) {
+    target_.MakeCurrent();
+    stats_ = FrameStats{};
+    glBindFramebuffer(GL_FRAMEBUFFER, target_.framebuffer());
+    const int width = target_.width(), height = target_.height();
+    if (width > 0 && height > 0) {
+        passes_->scene.Draw(scene, width, height, stats_);
+    }
+    target_.Present();
+}
+
+}  // namespace platform

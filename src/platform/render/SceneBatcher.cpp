@@ -1,0 +1,86 @@
+#include "platform/render/SceneBatcher.hpp"
+
+#include <algorithm>
+
+#include "platform/core/GameObject.hpp"
+#include "platform/render/MeshRenderer.hpp"
+#include "platform/render/RenderList.hpp"
+#include "platform/render/SkinnedMeshRenderer.hpp"
+
+namespace platform {
+namespace {
+constexpr long kKeepUnusedFrames = 120;  // a pair unseen for two seconds gives its memory back
+}
+
+void BoundingSphere(const Mesh& mesh, const glm::mat4& model, glm::vec3& center, float& radius) {
+    const Bounds& b = mesh.bounds();
+    center = glm::vec3(model * glm::vec4(b.center(), 1.0f));
+    const float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                                  glm::length(glm::vec3(model[2]))});
+    radius = glm::length(b.size()) * 0.5f * scale;
+}
+
+DrawBatch& SceneBatcher::BatchFor(const std::shared_ptr<const Mesh>& mesh, const Material* material) {
+    auto& slot = batches_[Key{mesh.get(), material}];
+    if (!slot) slot = std::make_unique<DrawBatch>();
+    DrawBatch& batch = *slot;
+    if (batch.lastFrame != frame_) {
+        batch.lastFrame = frame_;
+        batch.mesh = mesh;  // the address may belong to a new mesh since last time
+        batch.material = material;
+        batch.visible.clear();
+        batch.casters.clear();
+        active_.push_back(&batch);
+    }
+    return batch;
+}
+
+void SceneBatcher::Collect(RenderList& list, const Frustum& view, const Frustum& shadow) {
+    ++frame_;
+    active_.clear();
+    skinned_.clear();
+    culled_ = 0;
+    for (MeshRenderer* r : list.meshes()) {
+        const auto& mesh = r->mesh();
+        const Material* material = r->material().get();
+        if (!mesh || !material || mesh->indices().empty()) continue;
+        const glm::mat4 model = r->transform().localToWorld();
+        glm::vec3 center;
+        float radius;
+        BoundingSphere(*mesh, model, center, radius);
+        const bool seen = view.Intersects(center, radius);
+        const bool casts = r->castShadows && !material->transparent() && shadow.Intersects(center, radius);
+        if (!seen) ++culled_;
+        if (!seen && !casts) continue;
+        DrawBatch& batch = BatchFor(mesh, material);
+        if (seen) batch.visible.push_back(model);
+        if (casts) batch.casters.push_back(model);
+    }
+    for (SkinnedMeshRenderer* r : list.skinned()) {
+        const auto& mesh = r->sharedMesh();
+        const Material* material = r->sharedMaterial().get();
+        if (!mesh || !material || mesh->indices().empty()) continue;
+        SkinnedDraw draw;
+        draw.mesh = mesh;
+        draw.material = material;
+        draw.model = r->transform().localToWorld();
+        draw.pose = &r->EvaluatePose();
+        glm::vec3 center;
+        float radius;
+        // Poses stay near the rest shape; a margin keeps a raised arm from vanishing at the edge.
+        BoundingSphere(*mesh, draw.model, center, radius);
+        draw.visible = view.Intersects(center, radius * 1.5f);
+        draw.castsShadow = r->castShadows && !material->transparent() && shadow.Intersects(center, radius * 1.5f);
+        if (!draw.visible) ++culled_;
+        skinned_.push_back(std::move(draw));
+    }
+    std::stable_partition(active_.begin(), active_.end(),
+                          [](const DrawBatch* b) { return !b->material->transparent(); });
+    if (frame_ % kKeepUnusedFrames == 0) DropStale();
+}
+
+void SceneBatcher::DropStale() {
+    std::erase_if(batches_, [this](const auto& entry) { return frame_ - entry.second->lastFrame > kKeepUnusedFrames; });
+}
+
+}  // namespace platform

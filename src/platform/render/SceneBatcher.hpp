@@ -1,0 +1,76 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/render/Frustum.hpp"
+#include "platform/render/Material.hpp"
+#include "platform/render/Mesh.hpp"
+#include "platform/render/Pose.hpp"
+
+namespace platform {
+
+class RenderList;
+
+// One mesh and material pair with every object that shows it this frame: one instanced draw.
+struct DrawBatch {
+    std::shared_ptr<const Mesh> mesh;
+    const Material* material = nullptr;
+    std::vector<glm::mat4> visible;  // world matrices inside the view
+    std::vector<glm::mat4> casters;  // world matrices inside the shadow volume
+    long lastFrame = -1;
+};
+
+// A posed model: drawn on its own, with its bones.
+struct SkinnedDraw {
+    std::shared_ptr<const Mesh> mesh;
+    const Material* material = nullptr;
+    glm::mat4 model{1.0f};
+    const Pose* pose = nullptr;
+    bool visible = false;
+    bool castsShadow = false;
+};
+
+// Sorts a frame's renderers into batches by mesh and material, culled against the view and the
+// shadow volume. No GL: it only decides what to draw. Batches persist between frames so a warm
+// frame allocates nothing; a pair unused for a while is dropped. Holds its batches; the
+// material pointers are valid for the frame they were collected in.
+class SceneBatcher {
+public:
+    void Collect(RenderList& list, const Frustum& view, const Frustum& shadow);
+
+    // This frame's batches with something to draw, opaque ones first.
+    const std::vector<DrawBatch*>& batches() const { return active_; }
+    const std::vector<SkinnedDraw>& skinned() const { return skinned_; }
+    int culled() const { return culled_; }
+    std::size_t batchCount() const { return batches_.size(); }
+
+private:
+    struct Key {
+        const Mesh* mesh;
+        const Material* material;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& k) const {
+            return std::hash<const void*>()(k.mesh) * 31u ^ std::hash<const void*>()(k.material);
+        }
+    };
+
+    DrawBatch& BatchFor(const std::shared_ptr<const Mesh>& mesh, const Material* material);
+    void DropStale();
+
+    std::unordered_map<Key, std::unique_ptr<DrawBatch>, KeyHash> batches_;
+    std::vector<DrawBatch*> active_;
+    std::vector<SkinnedDraw> skinned_;
+    long frame_ = 0;
+    int culled_ = 0;
+};
+
+// World-space bounding sphere of a mesh under a transform.
+void BoundingSphere(const Mesh& mesh, const glm::mat4& model, glm::vec3& center, float& radius);
+
+}  // namespace platform
