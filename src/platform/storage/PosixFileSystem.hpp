@@ -5,7 +5,7 @@ namespace platform {
 
 // FileSystem on POSIX calls. Stateless; FileSystem::Real() hands out one instance that lives
 // for the whole program.
-class PosixFileSystem final : public FileSystem {
+class PosixFileSystem : public FileSystem {
 public:
     IoStatus CreateFolders(const std::string& path) override;
     bool Exists(const std::string& path) override;
