@@ -1,0 +1,39 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/services/PushMessage.hpp"
+
+namespace platform {
+
+// The folder messages are dropped into, <data>/inbox/. Each regular file directly in it is one
+// message (PushMessageFile); names starting with '.' or ending in ".tmp" are being written and
+// wait. A file taken is moved to inbox/delivered/, a malformed one to inbox/rejected/ with a
+// warning, so neither comes back, not even after a restart; a file that cannot be moved is
+// still taken only once in this run. Owned by the push service.
+class PushInbox {
+public:
+    explicit PushInbox(std::filesystem::path folder, std::uintmax_t maxFileBytes);
+
+    // The messages of the files that arrived since the last call, in file-name order.
+    std::vector<PushMessage> Collect();
+
+    const std::filesystem::path& folder() const { return folder_; }
+
+private:
+    std::vector<std::filesystem::path> Arrived();
+    std::optional<PushMessage> Take(const std::filesystem::path& file);
+    std::string Read(const std::filesystem::path& file, std::string& text) const;
+    void MoveTo(const char* subfolder, const std::filesystem::path& file);
+
+    std::filesystem::path folder_;
+    std::uintmax_t maxFileBytes_;
+    std::set<std::string> taken_;  // file names, so a file that would not move is taken once
+    bool folderReported_ = false;
+};
+
+}  // namespace platform
