@@ -1,0 +1,227 @@
+#include "shop/ShopManager.hpp"
+
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+#include "ads/ADManager.hpp"
+#include "flow/GameManager.hpp"
+#include "persistence/DataManager.hpp"
+#include "platform/core/Clock.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/core/Random.hpp"
+#include "platform/core/Scene.hpp"
+#include "platform/effects/Animator.hpp"
+#include "platform/render/SkinnedMeshRenderer.hpp"
+#include "platform/storage/Prefs.hpp"
+#include "player/CoinText.hpp"
+#include "player/PlayerController.hpp"
+#include "shop/MiniShopUI.hpp"
+#include "ui/UIManager.hpp"
+
+namespace game {
+
+namespace {
+
+// The outfit record as stored; a fresh one when there is none to read.
+CharactorData LoadOutfit() {
+    if (auto record = DataManager::LoadCharactorData()) return std::move(*record);
+    return CharactorData();
+}
+
+void PopUp(const std::string& message, const std::string& message2) {
+    if (UIManager::_instance) UIManager::_instance->ShowPopUp(message, message2);
+}
+
+}  // namespace
+
+ShopManager::~ShopManager() {
+    if (_instance == this) _instance = nullptr;
+}
+
+void ShopManager::OnCreate() {
+    if (_instance && _instance != this) {
+        platform::Destroy(gameObject());
+        return;
+    }
+    _instance = this;
+    isInstance_ = true;
+}
+
+void ShopManager::OnStart() {
+    if (!isInstance_) return;
+    // The advertising client is initialised once more here; a repeated initialisation is harmless.
+    ADManager::InitializeClient(scene(), ADManager::_instance ? ADManager::_instance->gameId : AdSettings{}.gameId, false);
+    for (const Charactor& entry : characterDB.charactors) charactorDictionary.emplace(entry.ID, entry);
+}
+
+void ShopManager::OnUpdate() {
+    if (!check) return;
+    check = false;
+    StartRoutine(CheckForReward());
+}
+
+const Charactor* ShopManager::getCharactor(const std::string& id) const {
+    const auto found = charactorDictionary.find(id);
+    return found == charactorDictionary.end() ? nullptr : &found->second;
+}
+
+const Charactor* ShopManager::onDisplay() const {
+    const auto& list = characterDB.charactors;
+    if (currOnDisplayIndex < 0 || static_cast<std::size_t>(currOnDisplayIndex) >= list.size()) return nullptr;
+    return &list[static_cast<std::size_t>(currOnDisplayIndex)];
+}
+
+void ShopManager::Wear(const Charactor& entry) {
+    if (!playerMeshRenderer) return;
+    playerMeshRenderer->SetSharedMesh(entry.mesh);
+    playerMeshRenderer->SetSharedMaterial(entry.mat);
+}
+
+void ShopManager::initMiniShop() {
+    // The shop always opens on the second entry (a checked catalogue has at least two).
+    currOnDisplayIndex = 1;
+    const Charactor* entry = onDisplay();
+    if (!entry) return;
+    Wear(*entry);
+    ShopHelperMethod();
+}
+
+void ShopManager::ScrollCharactors(std::int32_t side) {
+    const auto last = static_cast<std::int32_t>(characterDB.charactors.size()) - 1;
+    std::int32_t next = currOnDisplayIndex;
+    if (side == -1) {
+        if (currOnDisplayIndex - 1 < 0) return;
+        next = currOnDisplayIndex - 1;
+    } else if (side == 1) {
+        if (currOnDisplayIndex + 1 > last) return;
+        next = currOnDisplayIndex + 1;
+    } else {
+        return;
+    }
+    currOnDisplayIndex = next;
+    ShopHelperMethod();
+}
+
+void ShopManager::ShopHelperMethod() {
+    const Charactor* entry = onDisplay();
+    if (!entry) return;
+    Wear(*entry);
+    const bool owned = entry->buymethod == ShopBuyType::included || LoadOutfit().isCharactorOwned(entry->ID);
+    const std::string price = CoinText(entry->price);
+    const bool selected = PlayerController::_instance && PlayerController::_instance->charactorId == entry->ID;
+    if (UI) UI->init(entry->buymethod, owned, selected, entry->ID, price);
+}
+
+void ShopManager::Select(const std::string& id) {
+    CharactorData record = LoadOutfit();
+    record.currentCharactorId = id;
+    DataManager::SaveCharactorData(record);
+    PlayerController* player = PlayerController::_instance;
+    if (player) player->InitCharactor();
+    ShopHelperMethod();
+    if (!player) return;
+    player->anim_reset();
+    if (player->anim) player->anim->SetTrigger("wave");
+}
+
+void ShopManager::BuyWithCoins(const std::string& id) {
+    const Charactor* entry = getCharactor(id);
+    if (!entry) return;  // the panel only passes catalogue IDs
+    const float price = entry->price;
+    // A price of 0 always unlocks, whatever the purse holds.
+    const bool paid = price == 0 || (PlayerController::_instance && PlayerController::_instance->GetCoins(price) == price);
+    if (paid) {
+        UpdateCharactorData(id);
+        return;
+    }
+    PopUp("OPS", "Looks like you need more coins");
+}
+
+void ShopManager::UpdateCharactorData(const std::string& id) {
+    CharactorData record = LoadOutfit();
+    record.addRecentlyPurchased(id);
+    DataManager::SaveCharactorData(record);
+    ShopHelperMethod();
+}
+
+void ShopManager::WacthAdToBuy(const std::string& id) {
+    platform::Log::Info("BuyWithAds");
+    if (showReward(AdPlacementId::Buy)) adCharactorId = id;
+}
+
+void ShopManager::Ad_Buy() {
+    if (adCharactorId) UpdateCharactorData(*adCharactorId);
+}
+
+// ---- Coin rewards ----
+
+namespace {
+
+constexpr const char* kCoinRewardTime = "CoinRewardTime";
+
+std::int32_t ClampToInt32(double value) {
+    constexpr double lo = std::numeric_limits<std::int32_t>::min();
+    constexpr double hi = std::numeric_limits<std::int32_t>::max();
+    if (!(value >= lo)) return std::numeric_limits<std::int32_t>::min();
+    if (value > hi) return std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(value);
+}
+
+}  // namespace
+
+std::int32_t ShopManager::getFullTime() {
+    // Toward zero, as a whole number of seconds; a clock beyond the 32-bit range stays at its end.
+    return ClampToInt32(std::trunc(platform::Clock::NowUnix()));
+}
+
+platform::Routine ShopManager::CheckForReward() {
+    // Differences are taken in 64 bits: a stored time far from now must not overflow.
+    const std::int64_t t = platform::Prefs::Current().GetInt(kCoinRewardTime, 0);
+    bool granted = false;
+    if (t - getFullTime() <= 0) {
+        granted = true;
+        platform::Prefs::Current().SetInt(kCoinRewardTime,
+                                          ClampToInt32(static_cast<double>(getFullTime()) + rewardTime));
+    }
+    const platform::Ref<ShopManager> self(this);
+    co_await platform::Wait(0.1);
+    if (!self) co_return;  // the shop went while the check waited (run by another object)
+    if (granted) {
+        const int amount = platform::Random::Range(5, 39);
+        if (UIManager::_instance) UIManager::_instance->ShowReward(amount, "Daily Coins");
+        co_return;
+    }
+    const std::int64_t minutes = (t - getFullTime()) / 60;
+    const std::int64_t seconds = std::llabs(getFullTime() - t + 60 * minutes);
+    PopUp("NO REAWRD, CHECK LATER IN ", std::to_string(minutes) + " MIN " + std::to_string(seconds) + " Sec");
+    platform::Log::Info(std::to_string(t - getFullTime()));
+}
+
+void ShopManager::CollectCoins(std::int32_t amount) {
+    if (PlayerController::_instance) PlayerController::_instance->AddCoins(static_cast<float>(amount));
+}
+
+void ShopManager::DoubleCoinsWithAds(float amount) {
+    if (showReward(AdPlacementId::Double_Coins)) Ad_Double_coins_amount = amount + amount;
+}
+
+void ShopManager::DepositCoins() {
+    if (PlayerController::_instance) PlayerController::_instance->AddCoins(Ad_Double_coins_amount);
+}
+
+// ---- Adverts ----
+
+bool ShopManager::showReward(AdPlacementId placement) {
+    if (ADManager::_instance && ADManager::_instance->ShowRewardedVideo(placement)) return true;
+    PopUp("The Ads are Being Loaded", "Try Next Time");
+    return false;
+}
+
+void ShopManager::Revive() {
+    if (GameManager::_instance) GameManager::_instance->gameState(GameState::revivePlay);
+}
+
+std::string ShopManager::panelState() const { return UI ? UI->shown() : std::string(); }
+
+}  // namespace game

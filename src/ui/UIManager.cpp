@@ -1,0 +1,258 @@
+#include "ui/UIManager.hpp"
+
+#include <type_traits>
+
+#include "flow/GameManager.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/core/Scene.hpp"
+#include "platform/effects/Animator.hpp"
+#include "platform/widgets/Button.hpp"
+#include "platform/widgets/RectTransform.hpp"
+#include "platform/widgets/Slider.hpp"
+#include "platform/widgets/Text.hpp"
+#include "player/CoinText.hpp"
+#include "player/PlayerController.hpp"
+#include "shop/ShopManager.hpp"
+#include "ui/PopUp.hpp"
+
+namespace game {
+
+namespace {
+
+void Show(const platform::Ref<platform::GameObject>& object, bool on) {
+    if (object) object->SetActive(on);
+}
+
+void SetText(const platform::Ref<platform::Text>& label, const std::string& text) {
+    if (label) label->text = text;
+}
+
+void SetCameraAvatar(bool on) {
+    GameManager* flow = GameManager::_instance;
+    if (flow && flow->CameraBlendStates) flow->CameraBlendStates->SetBool("Avatar", on);
+}
+
+// Places `copy` under its new parent with the same rectangle on screen as `original`.
+void KeepScreenRect(platform::GameObject& copy, const platform::GameObject& original) {
+    auto* from = original.GetComponent<platform::RectTransform>();
+    auto* to = copy.GetComponent<platform::RectTransform>();
+    if (!from || !to) return;
+    const platform::CanvasRect target = from->rect();
+    to->size = from->size;
+    to->pivot = from->pivot;
+    to->anchor = from->anchor;
+    to->offset = {0, 0};
+    const platform::CanvasRect at = to->rect();
+    to->offset = target.min - at.min;
+}
+
+}  // namespace
+
+UIManager::~UIManager() {
+    if (_instance == this) _instance = nullptr;
+}
+
+void UIManager::OnCreate() {
+    if (_instance && _instance != this) {
+        platform::Destroy(gameObject());
+        return;
+    }
+    _instance = this;
+    isInstance_ = true;
+}
+
+void UIManager::OnEnable() { GameManager::GameStateChange.Add(this, &UIManager::OnGameStateChange); }
+
+void UIManager::OnDisable() { GameManager::GameStateChange.Remove(this, &UIManager::OnGameStateChange); }
+
+void UIManager::OnGameStateChange(GameState state) {
+    Reset();
+    switch (state) {
+        case GameState::menu: Menu(); break;
+        case GameState::play:
+        case GameState::revivePlay: Play(); break;
+        case GameState::over: Die(); break;
+        case GameState::reviveMode: PreDeath(); break;
+        case GameState::completed: break;
+    }
+}
+
+void UIManager::Reset() {
+    // The loading panel and the pop-up copies stay as they are.
+    Show(Menu_obj, false);
+    Show(Die_obj, false);
+    Show(ChangeA_Obj, false);
+    Show(Slider_obj, false);
+    Show(Coin_obj, false);
+    Show(secondChange_obj, false);
+    Show(Reward_Obj, false);
+    Show(Popup_OBJ, false);
+}
+
+void UIManager::Menu() {
+    Show(Menu_obj, true);
+    Show(Coin_obj, true);
+    if (GameManager::_instance) SetText(Level, std::to_string(GameManager::_instance->data.level));
+}
+
+void UIManager::Play() { Show(Slider_obj, true); }
+
+void UIManager::PreDeath() { Show(secondChange_obj, true); }
+
+void UIManager::Die() { Show(Die_obj, true); }
+
+void UIManager::load(bool b) { Show(loading, b); }
+
+void UIManager::CountDown(std::int32_t i) { SetText(countDown, std::to_string(i)); }
+
+void UIManager::UpdateCoins(float c) {
+    SetText(coin_txt, CoinText(c));
+    if (coin_amin) coin_amin->SetTrigger("enlarge");
+}
+
+void UIManager::SetSlider(float min, float max, std::int32_t currentL, std::int32_t nextL) {
+    if (progress_slider) {
+        progress_slider->SetValue(0);
+        progress_slider->SetMaxValue(max);
+        progress_slider->SetMinValue(min);
+    }
+    SetText(currectLevel, std::to_string(currentL));
+    SetText(nextLevel, std::to_string(nextL));
+}
+
+void UIManager::SetSliderValue(float v) {
+    if (progress_slider) progress_slider->SetValue(v);
+}
+
+void UIManager::ShowReward(std::int32_t amount, const std::string& heading) {
+    Show(Reward_Obj, true);
+    SetText(reward_amount, std::to_string(amount) + "C");
+    SetText(reward_heading, heading);
+    // Each button acts once, on the amount of the dialog now on screen.
+    if (CollectCoins) {
+        CollectCoins->RemoveAllListeners();
+        CollectCoins->AddListener(*this, [this, amount] { CollectReward(amount); });
+    }
+    if (double_coins) {
+        double_coins->RemoveAllListeners();
+        double_coins->AddListener(*this, [this, amount] {
+            if (ShopManager::_instance) ShopManager::_instance->DoubleCoinsWithAds(static_cast<float>(amount));
+            Show(Reward_Obj, false);
+        });
+    }
+}
+
+void UIManager::CollectReward(std::int32_t amount) {
+    Show(Reward_Obj, false);
+    if (ShopManager::_instance) ShopManager::_instance->CollectCoins(amount);
+}
+
+void UIManager::ShowPopUp(const std::string& message, const std::string& message2) {
+    platform::Log::Info("SHOW POPUP");
+    if (!popupTemplate || !Popup_OBJ || !PopUp_parent) return;
+    platform::GameObject& copy = scene().Instantiate(*popupTemplate, Popup_OBJ->transform().position(),
+                                                     glm::quat(1, 0, 0, 0), PopUp_parent.get());
+    copy.SetParent(PopUp_parent.get(), true);  // the newest copy is the last child
+    KeepScreenRect(copy, *Popup_OBJ);
+    copy.transform().SetLocalScale(glm::vec3(1));
+    if (auto* lines = copy.GetComponent<PopUp>()) {
+        SetText(lines->message, message);
+        SetText(lines->message2, message2);
+        if (lines->close) {
+            lines->close->RemoveAllListeners();
+            const platform::Ref<platform::GameObject> self(copy);
+            lines->close->AddListener(*this, [this, self] {
+                if (self) Close_Pop_Up(*self);
+            });
+        }
+    }
+    copy.SetActive(true);
+}
+
+void UIManager::Close_Pop_Up(platform::GameObject& popup) { platform::Destroy(popup); }
+
+void UIManager::TapToPlay() {
+    if (GameManager::_instance) GameManager::_instance->gameState(GameState::play);
+}
+
+void UIManager::Revive() {
+    if (GameManager::_instance) GameManager::_instance->WatchAdToRevive();
+}
+
+void UIManager::EnterShop() {
+    SetCameraAvatar(true);
+    Reset();
+    Show(ChangeA_Obj, true);
+    Show(Coin_obj, true);
+    if (ShopManager::_instance) ShopManager::_instance->initMiniShop();
+}
+
+void UIManager::ExitMiniShop() {
+    Reset();
+    Menu();
+    SetCameraAvatar(false);
+    if (PlayerController::_instance) PlayerController::_instance->InitCharactor();
+}
+
+void UIManager::CheckForReward() {
+    if (ShopManager::_instance) StartRoutine(ShopManager::_instance->CheckForReward());
+}
+
+// ---- For the state dump ----
+
+namespace {
+
+template <class Widget>
+platform::GameObject* ObjectOf(const platform::Ref<Widget>& field) {
+    if constexpr (std::is_same_v<Widget, platform::GameObject>) {
+        return field.get();
+    } else {
+        return field ? &field->gameObject() : nullptr;
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> UIManager::VisibleFields() const {
+    std::vector<std::string> visible;
+    const auto add = [&visible](const char* name, platform::GameObject* object) {
+        if (object && object->activeInHierarchy()) visible.emplace_back(name);
+    };
+#define JW_FIELD(name) add(#name, ObjectOf(name))
+    JW_FIELD(Menu_obj); JW_FIELD(Level); JW_FIELD(Die_obj); JW_FIELD(ChangeA_Obj); JW_FIELD(Slider_obj);
+    JW_FIELD(progress_slider); JW_FIELD(currectLevel); JW_FIELD(nextLevel); JW_FIELD(Coin_obj);
+    JW_FIELD(coin_txt); JW_FIELD(coin_amin); JW_FIELD(Reward_Obj); JW_FIELD(reward_heading);
+    JW_FIELD(reward_amount); JW_FIELD(double_coins); JW_FIELD(CollectCoins); JW_FIELD(secondChange_obj);
+    JW_FIELD(countDown); JW_FIELD(loading); JW_FIELD(Popup_OBJ); JW_FIELD(PopUp_parent);
+#undef JW_FIELD
+    return visible;
+}
+
+std::vector<std::pair<std::string, std::string>> UIManager::LabelTexts() const {
+    std::vector<std::pair<std::string, std::string>> texts;
+    const auto add = [&texts](const char* name, const platform::Ref<platform::Text>& label) {
+        if (label) texts.emplace_back(name, label->text);
+    };
+    add("Level", Level);
+    add("currectLevel", currectLevel);
+    add("nextLevel", nextLevel);
+    add("coin_txt", coin_txt);
+    add("reward_heading", reward_heading);
+    add("reward_amount", reward_amount);
+    add("countDown", countDown);
+    return texts;
+}
+
+std::vector<std::pair<std::string, std::string>> UIManager::PopUpTexts() const {
+    std::vector<std::pair<std::string, std::string>> popups;
+    if (!PopUp_parent) return popups;
+    for (platform::GameObject* child : PopUp_parent->children()) {
+        if (child == Popup_OBJ.get() || child->isDestroyPending() || !child->activeInHierarchy()) continue;
+        const auto* lines = child->GetComponent<PopUp>();
+        if (!lines) continue;
+        popups.emplace_back(lines->message ? lines->message->text : "", lines->message2 ? lines->message2->text : "");
+    }
+    return popups;
+}
+
+}  // namespace game
