@@ -1,0 +1,33 @@
+#pragma once
+// Internal to the physics module: conversions between glm and Bullet, and rigid poses.
+#include <btBulletDynamicsCommon.h>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+namespace platform {
+
+inline btVector3 ToBt(glm::vec3 v) { return {v.x, v.y, v.z}; }
+inline glm::vec3 ToGlm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+inline btQuaternion ToBt(glm::quat q) { return {q.x, q.y, q.z, q.w}; }
+inline glm::quat ToGlm(const btQuaternion& q) { return glm::quat(q.w(), q.x(), q.y(), q.z()); }
+
+// A position and rotation without scale (Bullet's frames are rigid).
+struct Pose {
+    glm::vec3 position{0.0f};
+    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+
+    Pose operator*(const Pose& local) const {
+        return {position + rotation * local.position, glm::normalize(rotation * local.rotation)};
+    }
+    Pose Inverse() const {
+        const glm::quat inv = glm::conjugate(rotation);
+        return {inv * -position, inv};
+    }
+    glm::vec3 Apply(glm::vec3 point) const { return position + rotation * point; }
+};
+
+inline btTransform ToBt(const Pose& pose) { return btTransform(ToBt(pose.rotation), ToBt(pose.position)); }
+inline Pose ToPose(const btTransform& t) { return {ToGlm(t.getOrigin()), glm::normalize(ToGlm(t.getRotation()))}; }
+
+}  // namespace platform

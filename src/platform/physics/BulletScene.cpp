@@ -1,0 +1,72 @@
+#include "platform/physics/BulletScene.hpp"
+
+#include "platform/physics/PhysicsProxies.hpp"
+#include "platform/physics/PhysicsWorld.hpp"
+
+namespace platform {
+namespace {
+
+struct Side {
+    bool valid = false;
+    const BodyProxy* body = nullptr;
+    bool trigger = false;
+    bool dynamic = false;
+};
+
+Side Describe(const btBroadphaseProxy* proxy) {
+    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    if (!object) return {};
+    switch (static_cast<ProxyKind>(object->getUserIndex())) {
+        case ProxyKind::Body: {
+            const auto* body = static_cast<const BodyProxy*>(object->getUserPointer());
+            return {body->hasSolid, body, false, !body->kinematic};
+        }
+        case ProxyKind::Collider: {
+            const auto* collider = static_cast<const ColliderProxy*>(object->getUserPointer());
+            const BodyProxy* owner = collider->owner;
+            return {true, owner, collider->trigger, owner && !owner->kinematic};
+        }
+        case ProxyKind::None:
+            break;
+    }
+    return {};
+}
+
+}  // namespace
+
+bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
+    const Side first = Describe(a), second = Describe(b);
+    if (!first.valid || !second.valid) return false;
+    if (!first.body && !second.body) return false;
+    if (first.body == second.body) return false;
+    if (first.trigger || second.trigger) return true;
+    return first.dynamic || second.dynamic;
+}
+
+BulletScene::BulletScene() {
+    world_.setGravity(ToBt(PhysicsWorld::gravity()));
+    world_.setForceUpdateAllAabbs(false);  // resting statics keep their bounds
+    world_.getPairCache()->setOverlapFilterCallback(&filter_);
+}
+
+BulletScene::~BulletScene() {
+    // Proxies remove their objects first; anything left is only unlinked here.
+    auto& objects = world_.getCollisionObjectArray();
+    while (objects.size() > 0) world_.removeCollisionObject(objects[objects.size() - 1]);
+}
+
+void BulletScene::Add(btRigidBody& body) { world_.addRigidBody(&body, 1, -1); }
+
+void BulletScene::Add(btCollisionObject& object) { world_.addCollisionObject(&object, 1, -1); }
+
+void BulletScene::Remove(btCollisionObject& object) {
+    if (auto* body = btRigidBody::upcast(&object)) {
+        world_.removeRigidBody(body);
+    } else {
+        world_.removeCollisionObject(&object);
+    }
+}
+
+void BulletScene::Step(float seconds) { world_.stepSimulation(seconds, 0, seconds); }
+
+}  // namespace platform

@@ -1,0 +1,41 @@
+#pragma once
+// Internal to the physics module: the Bullet world and the rule of which pairs may touch.
+#include <btBulletDynamicsCommon.h>
+
+namespace platform {
+
+// Decides, per pair of Bullet objects, whether they take part in contacts at all: never two
+// parts of one body, never two static colliders, triggers with anything else, and solids only
+// when one side is a dynamic body. Decisions are cached by Bullet per pair, so an object whose
+// kind changes is removed and added again.
+class PairFilter final : public btOverlapFilterCallback {
+public:
+    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
+};
+
+// Owns Bullet's world and its parts; objects added to it stay owned by their proxies.
+class BulletScene {
+public:
+    BulletScene();
+    ~BulletScene();
+    BulletScene(const BulletScene&) = delete;
+    BulletScene& operator=(const BulletScene&) = delete;
+
+    btDiscreteDynamicsWorld& world() { return world_; }
+    btCollisionDispatcher& dispatcher() { return dispatcher_; }
+
+    void Add(btRigidBody& body);
+    void Add(btCollisionObject& object);
+    void Remove(btCollisionObject& object);  // bodies too
+    void Step(float seconds);
+
+private:
+    btDefaultCollisionConfiguration configuration_;
+    btCollisionDispatcher dispatcher_{&configuration_};
+    btDbvtBroadphase broadphase_;
+    btSequentialImpulseConstraintSolver solver_;
+    btDiscreteDynamicsWorld world_{&dispatcher_, &broadphase_, &solver_, &configuration_};
+    PairFilter filter_;
+};
+
+}  // namespace platform

@@ -1,0 +1,30 @@
+#include "platform/physics/Collider.hpp"
+
+#include "platform/core/GameObject.hpp"
+#include "platform/physics/PhysicsEngine.hpp"
+#include "platform/physics/PhysicsWorld.hpp"
+#include "platform/physics/Rigidbody.hpp"
+
+namespace platform {
+
+Rigidbody* Collider::attachedRigidbody() const {
+    for (const GameObject* o = &gameObject(); o; o = o->parent()) {
+        for (const auto& component : o->components()) {
+            auto* rb = dynamic_cast<Rigidbody*>(component.get());
+            if (rb && rb->isActiveAndEnabled()) return rb;
+        }
+    }
+    return nullptr;
+}
+
+void Collider::OnEnable() {
+    world_ = &PhysicsWorld::Of(scene());
+    world_->engine_->Register(*this);
+}
+
+void Collider::OnDisable() {
+    if (world_) world_->engine_->Unregister(*this);
+    world_ = nullptr;
+}
+
+}  // namespace platform

@@ -1,0 +1,320 @@
+#include "platform/physics/PhysicsEngine.hpp"
+
+#include <algorithm>
+
+#include "platform/core/GameObject.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/physics/BodyBuilder.hpp"
+#include "platform/physics/Collider.hpp"
+#include "platform/physics/ContactDelivery.hpp"
+#include "platform/physics/Rigidbody.hpp"
+#include "platform/physics/ShapeBuilder.hpp"
+#include "platform/physics/TransformStamp.hpp"
+
+namespace platform {
+namespace {
+
+constexpr float kPoseTolerance = 1e-5f;  // smaller changes of a member's offset keep the body
+
+bool Near(glm::vec3 a, glm::vec3 b) { return glm::all(glm::lessThanEqual(glm::abs(a - b), glm::vec3(kPoseTolerance))); }
+
+bool Near(const Pose& a, const Pose& b) {
+    return Near(a.position, b.position) && std::abs(glm::dot(a.rotation, b.rotation)) > 1.0f - kPoseTolerance;
+}
+
+template <class T>
+void SwapRemove(std::vector<std::unique_ptr<T>>& list, T& item) {
+    const std::size_t at = item.index;
+    if (at + 1 != list.size()) {
+        std::swap(list[at], list.back());
+        list[at]->index = at;
+    }
+    list.pop_back();
+}
+
+}  // namespace
+
+PhysicsEngine::~PhysicsEngine() {
+    for (auto& proxy : colliders_) {
+        if (proxy->object && proxy->object->getBroadphaseHandle()) bullet_.Remove(*proxy->object);
+        proxy->collider->proxy_ = nullptr;
+    }
+    for (auto& proxy : bodies_) {
+        if (proxy->body && proxy->body->isInWorld()) bullet_.Remove(*proxy->body);
+        proxy->rigidbody->proxy_ = nullptr;
+    }
+}
+
+// ---- registration ----
+
+void PhysicsEngine::Register(Collider& collider) {
+    auto proxy = std::make_unique<ColliderProxy>();
+    proxy->collider = &collider;
+    proxy->serial = ++nextSerial_;
+    proxy->index = colliders_.size();
+    collider.proxy_ = proxy.get();
+    colliders_.push_back(std::move(proxy));
+}
+
+void PhysicsEngine::Unregister(Collider& collider) {
+    ColliderProxy* proxy = collider.proxy_;
+    if (!proxy) return;
+    RemoveOwnObject(*proxy);
+    LeaveOwner(*proxy);
+    tracker_.Forget(*proxy);
+    collider.proxy_ = nullptr;
+    SwapRemove(colliders_, *proxy);
+}
+
+void PhysicsEngine::Register(Rigidbody& body) {
+    auto proxy = std::make_unique<BodyProxy>();
+    proxy->rigidbody = &body;
+    proxy->index = bodies_.size();
+    body.proxy_ = proxy.get();
+    bodies_.push_back(std::move(proxy));
+    // Colliders below may now belong to this body.
+    std::vector<Collider*> below;
+    body.gameObject().GetComponentsInChildren(below);
+    for (Collider* collider : below) {
+        if (collider->proxy_) collider->proxy_->needsOwner = true;
+    }
+}
+
+void PhysicsEngine::Unregister(Rigidbody& body) {
+    BodyProxy* proxy = body.proxy_;
+    if (!proxy) return;
+    if (proxy->body && proxy->body->isInWorld()) bullet_.Remove(*proxy->body);
+    for (ColliderProxy* member : proxy->members) {
+        RemoveOwnObject(*member);  // its pair decisions named the old owner
+        member->owner = nullptr;
+        member->needsOwner = true;
+        member->forceRefresh = true;
+    }
+    body.proxy_ = nullptr;
+    SwapRemove(bodies_, *proxy);
+}
+
+// ---- ownership ----
+
+BodyProxy* PhysicsEngine::FindOwner(const Collider& collider) const {
+    for (const GameObject* o = &collider.gameObject(); o; o = o->parent()) {
+        for (const auto& component : o->components()) {
+            const auto* rb = dynamic_cast<const Rigidbody*>(component.get());
+            if (rb && rb->proxy_) return rb->proxy_;
+        }
+    }
+    return nullptr;
+}
+
+void PhysicsEngine::ResolveOwner(ColliderProxy& proxy) {
+    proxy.needsOwner = false;
+    BodyProxy* owner = FindOwner(*proxy.collider);
+    if (owner == proxy.owner) return;
+    RemoveOwnObject(proxy);
+    LeaveOwner(proxy);
+    proxy.owner = owner;
+    if (owner) {
+        owner->members.push_back(&proxy);
+        owner->dirty = true;
+    }
+    proxy.forceRefresh = true;
+}
+
+void PhysicsEngine::LeaveOwner(ColliderProxy& proxy) {
+    BodyProxy* owner = proxy.owner;
+    if (!owner) return;
+    std::erase(owner->members, &proxy);
+    // The compound points at this shape: take the body out before the shape can go.
+    if (!proxy.trigger && proxy.shape) BodyBuilder::Detach(bullet_, *owner);
+    owner->dirty = true;
+    proxy.owner = nullptr;
+}
+
+void PhysicsEngine::RemoveOwnObject(ColliderProxy& proxy) {
+    if (!proxy.object) return;
+    if (proxy.object->getBroadphaseHandle()) bullet_.Remove(*proxy.object);
+    proxy.object.reset();
+    proxy.staticAwake = false;
+}
+
+std::uint64_t PhysicsEngine::StampOf(const ColliderProxy& proxy) const {
+    const GameObject* stop = proxy.owner ? &proxy.owner->rigidbody->gameObject() : nullptr;
+    return TransformStamp::Chain(proxy.collider->gameObject(), stop);
+}
+
+// ---- pushing game changes into Bullet ----
+
+void PhysicsEngine::Sync() {
+    NoticeBodyMoves();
+    for (std::size_t i = 0; i < colliders_.size(); ++i) RefreshCollider(*colliders_[i]);
+    for (std::size_t i = 0; i < bodies_.size(); ++i) RefreshBody(*bodies_[i]);
+}
+
+void PhysicsEngine::NoticeBodyMoves() {
+    for (auto& proxy : bodies_) {
+        const std::uint64_t stamp = TransformStamp::Chain(proxy->rigidbody->gameObject(), nullptr);
+        if (stamp == proxy->stamp) continue;
+        proxy->stamp = stamp;
+        proxy->moved = true;
+        // A scale change reaches the members' shapes and offsets.
+        for (ColliderProxy* member : proxy->members) member->forceRefresh = true;
+    }
+}
+
+void PhysicsEngine::RefreshCollider(ColliderProxy& proxy) {
+    const Collider& collider = *proxy.collider;
+    if (proxy.needsOwner) ResolveOwner(proxy);
+    std::uint64_t stamp = StampOf(proxy);
+    if (stamp != proxy.stamp && !proxy.forceRefresh) {
+        ResolveOwner(proxy);  // reparented under another body, perhaps
+        stamp = StampOf(proxy);
+    }
+    const bool kindChanged = collider.isTrigger() != proxy.trigger;
+    const bool reshaped = collider.shapeVersion_ != proxy.shapeVersion;
+    if (!proxy.forceRefresh && !kindChanged && !reshaped && stamp == proxy.stamp) return;
+    proxy.forceRefresh = false;
+    proxy.stamp = stamp;
+
+    const Transform& t = collider.transform();
+    const glm::vec3 scale = t.lossyScale();
+    if (kindChanged) {
+        RemoveOwnObject(proxy);
+        if (proxy.owner && proxy.shape) BodyBuilder::Detach(bullet_, *proxy.owner);
+        proxy.trigger = collider.isTrigger();
+    }
+    if (reshaped || !Near(scale, proxy.scale) || !proxy.shapeBuilt) RebuildShape(proxy, scale);
+    proxy.shapeVersion = collider.shapeVersion_;
+
+    const Pose frame{t.TransformPoint(ShapeBuilder::FrameOrigin(collider)), t.rotation()};
+    const Pose offset = proxy.owner ? TransformStamp::WorldPose(proxy.owner->rigidbody->gameObject()).Inverse() * frame : frame;
+    const bool offsetChanged = !Near(offset, proxy.offset);
+    proxy.offset = offset;
+    if (proxy.owner && !proxy.trigger) {
+        if (offsetChanged || kindChanged) proxy.owner->dirty = true;
+        return;
+    }
+    PlaceCollider(proxy);
+}
+
+void PhysicsEngine::RebuildShape(ColliderProxy& proxy, glm::vec3 scale) {
+    RemoveOwnObject(proxy);
+    if (proxy.owner && !proxy.trigger && proxy.shape) BodyBuilder::Detach(bullet_, *proxy.owner);
+    BuiltShape built = ShapeBuilder::Build(*proxy.collider, scale);
+    if (!built.shape && !proxy.shapeBuilt) {
+        Log::Warning("Collider on \"" + proxy.collider->gameObject().name() +
+                     "\" has no points; it takes no part in physics until it gets some");
+    }
+    proxy.shape = std::move(built.shape);
+    proxy.shapeCenter = built.boundsCenter;
+    proxy.volume = built.volume;
+    proxy.scale = scale;
+    proxy.shapeBuilt = true;
+    if (proxy.owner && !proxy.trigger) proxy.owner->dirty = true;
+}
+
+void PhysicsEngine::PlaceCollider(ColliderProxy& proxy) {
+    // Static colliders and triggers have Bullet objects of their own.
+    if (!proxy.shape) return;
+    if (!proxy.object) {
+        proxy.object = std::make_unique<btCollisionObject>();
+        proxy.object->setCollisionShape(proxy.shape.get());
+        proxy.object->setUserIndex(static_cast<int>(ProxyKind::Collider));
+        proxy.object->setUserPointer(&proxy);
+        int flags = btCollisionObject::CF_STATIC_OBJECT;
+        if (proxy.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+        proxy.object->setCollisionFlags(flags);
+        proxy.object->setFriction(0.775f);
+        if (proxy.owner) proxy.object->setActivationState(DISABLE_DEACTIVATION);
+        proxy.object->setWorldTransform(ToBt(proxy.offset));
+        bullet_.Add(*proxy.object);
+    }
+    if (proxy.owner) return;  // triggers of bodies follow them in PlaceTriggers
+    proxy.object->setWorldTransform(ToBt(proxy.offset));
+    bullet_.world().updateSingleAabb(proxy.object.get());
+    // A static collider takes part for one step after it moves, then rests again.
+    proxy.object->forceActivationState(ACTIVE_TAG);
+    proxy.staticAwake = true;
+}
+
+void PhysicsEngine::RefreshBody(BodyProxy& proxy) {
+    Rigidbody& rb = *proxy.rigidbody;
+    if (proxy.settingsVersion != rb.settingsVersion_) proxy.dirty = true;
+    if (proxy.dirty) {
+        BodyBuilder::Rebuild(bullet_, proxy);
+        proxy.settingsVersion = rb.settingsVersion_;
+        rb.velocityWritten_ = rb.angularVelocityWritten_ = false;
+    } else if (proxy.moved) {
+        btRigidBody& body = *proxy.body;
+        const btTransform t = ToBt(TransformStamp::WorldPose(rb.gameObject()) * Pose{proxy.centerOfMass, {1, 0, 0, 0}});
+        body.setWorldTransform(t);
+        if (!proxy.kinematic) {
+            body.setInterpolationWorldTransform(t);  // a teleport, not a sweep
+            body.activate(true);
+        }
+        bullet_.world().updateSingleAabb(&body);
+    }
+    proxy.moved = false;
+    btRigidBody& body = *proxy.body;
+    if (!proxy.kinematic && rb.velocityWritten_) {
+        body.setLinearVelocity(ToBt(BodyBuilder::MaskLinear(rb.velocity_, rb.constraints_)));
+        body.activate(true);
+    }
+    if (!proxy.kinematic && rb.angularVelocityWritten_) {
+        body.setAngularVelocity(ToBt(BodyBuilder::MaskAngular(rb.angularVelocity_, rb.constraints_)));
+        body.activate(true);
+    }
+    rb.velocityWritten_ = rb.angularVelocityWritten_ = false;
+    proxy.preStepVelocity = proxy.kinematic ? rb.velocity_ : ToGlm(body.getLinearVelocity());
+    PlaceTriggers(proxy);
+}
+
+void PhysicsEngine::PlaceTriggers(BodyProxy& proxy) {
+    const Pose bodyPose = ToPose(proxy.body->getWorldTransform()) * Pose{-proxy.centerOfMass, {1, 0, 0, 0}};
+    for (ColliderProxy* member : proxy.members) {
+        if (!member->trigger || !member->object) continue;
+        member->object->setWorldTransform(ToBt(bodyPose * member->offset));
+        bullet_.world().updateSingleAabb(member->object.get());
+    }
+}
+
+// ---- stepping ----
+
+void PhysicsEngine::Step(float seconds) {
+    Sync();
+    bullet_.Step(seconds);
+    SleepStatics();
+    PullBodies();
+    tracker_.Collect(bullet_.dispatcher());
+    events_.clear();
+    tracker_.Compare(events_);
+    ContactDelivery::Deliver(events_);
+}
+
+void PhysicsEngine::SleepStatics() {
+    for (auto& proxy : colliders_) {
+        if (!proxy->staticAwake) continue;
+        proxy->object->forceActivationState(ISLAND_SLEEPING);
+        proxy->staticAwake = false;
+    }
+}
+
+void PhysicsEngine::PullBodies() {
+    for (auto& proxy : bodies_) {
+        if (!proxy->body) continue;  // enabled during the last delivery
+        Rigidbody& rb = *proxy->rigidbody;
+        const btRigidBody& body = *proxy->body;
+        rb.velocity_ = ToGlm(body.getLinearVelocity());  // a kinematic body's comes from its move
+        rb.angularVelocity_ = ToGlm(body.getAngularVelocity());
+        if (proxy->kinematic || !body.isActive()) continue;
+        const Pose pose = ToPose(body.getWorldTransform()) * Pose{-proxy->centerOfMass, {1, 0, 0, 0}};
+        rb.transform().SetPositionAndRotation(pose.position, pose.rotation);
+        proxy->stamp = TransformStamp::Chain(rb.gameObject(), nullptr);
+    }
+}
+
+bool PhysicsEngine::IsSleeping(const Rigidbody& body) {
+    const BodyProxy* proxy = body.proxy_;
+    return proxy && proxy->body && !proxy->kinematic && !proxy->body->isActive();
+}
+
+}  // namespace platform

@@ -1,0 +1,63 @@
+#pragma once
+// Internal to the physics module: the world behind PhysicsWorld.
+#include <memory>
+#include <vector>
+
+#include "platform/physics/BulletScene.hpp"
+#include "platform/physics/ContactTracker.hpp"
+#include "platform/physics/PhysicsProxies.hpp"
+
+namespace platform {
+
+class Collider;
+class Rigidbody;
+
+// Keeps Bullet in step with the scene: records every enabled collider and body, pushes what
+// game code changed (poses, shapes, flags, velocities) into Bullet, steps it, writes dynamic
+// poses back and reports contacts. Owned by PhysicsWorld; owns the proxies and Bullet objects.
+class PhysicsEngine {
+public:
+    PhysicsEngine() = default;
+    ~PhysicsEngine();
+    PhysicsEngine(const PhysicsEngine&) = delete;
+    PhysicsEngine& operator=(const PhysicsEngine&) = delete;
+
+    void Register(Collider& collider);
+    void Unregister(Collider& collider);
+    void Register(Rigidbody& body);
+    void Unregister(Rigidbody& body);
+
+    // Brings Bullet up to date with the scene without stepping.
+    void Sync();
+    void Step(float seconds);
+
+    BulletScene& bullet() { return bullet_; }
+    int bodyCount() const { return static_cast<int>(bodies_.size()); }
+    int colliderCount() const { return static_cast<int>(colliders_.size()); }
+    static bool IsSleeping(const Rigidbody& body);
+
+private:
+    BodyProxy* FindOwner(const Collider& collider) const;
+    void ResolveOwner(ColliderProxy& proxy);
+    void LeaveOwner(ColliderProxy& proxy);
+    void RemoveOwnObject(ColliderProxy& proxy);
+    std::uint64_t StampOf(const ColliderProxy& proxy) const;
+
+    void NoticeBodyMoves();
+    void RefreshCollider(ColliderProxy& proxy);
+    void RebuildShape(ColliderProxy& proxy, glm::vec3 scale);
+    void PlaceCollider(ColliderProxy& proxy);
+    void RefreshBody(BodyProxy& proxy);
+    void PlaceTriggers(BodyProxy& proxy);
+    void SleepStatics();
+    void PullBodies();
+
+    BulletScene bullet_;
+    ContactTracker tracker_;
+    std::vector<std::unique_ptr<ColliderProxy>> colliders_;
+    std::vector<std::unique_ptr<BodyProxy>> bodies_;
+    std::vector<ContactEvent> events_;
+    std::uint32_t nextSerial_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,55 @@
+#include "platform/physics/PhysicsWorld.hpp"
+
+#include <algorithm>
+
+#include "platform/core/Scene.hpp"
+#include "platform/physics/PhysicsEngine.hpp"
+#include "platform/physics/PhysicsQueries.hpp"
+
+namespace platform {
+
+PhysicsWorld& PhysicsWorld::Of(Scene& scene) {
+    if (auto* world = scene.GetSystem<PhysicsWorld>()) return *world;
+    return scene.AddSystem<PhysicsWorld>(scene);
+}
+
+PhysicsWorld::PhysicsWorld(Scene&) : engine_(std::make_unique<PhysicsEngine>()) {}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+void PhysicsWorld::FixedStep(float step) { engine_->Step(step); }
+
+bool PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance, RaycastHit& hit,
+                           bool includeTriggers) {
+    engine_->Sync();
+    return PhysicsQueries::Raycast(engine_->bullet(), origin, direction, maxDistance, hit, includeTriggers);
+}
+
+bool PhysicsWorld::SphereCast(glm::vec3 origin, float radius, glm::vec3 direction, float maxDistance,
+                              RaycastHit& hit, bool includeTriggers) {
+    engine_->Sync();
+    return PhysicsQueries::SphereCast(engine_->bullet(), origin, radius, direction, maxDistance, hit,
+                                      includeTriggers);
+}
+
+void PhysicsWorld::OverlapBox(glm::vec3 center, glm::vec3 halfExtents, glm::quat rotation,
+                              std::vector<Collider*>& out, bool includeTriggers) {
+    engine_->Sync();
+    const glm::vec3 half = glm::max(glm::abs(halfExtents), glm::vec3(1e-4f));
+    btBoxShape box(ToBt(half));
+    box.setMargin(std::min({0.04f, half.x, half.y, half.z}) * 0.5f);
+    PhysicsQueries::Overlap(engine_->bullet(), box, center, rotation, out, includeTriggers);
+}
+
+void PhysicsWorld::OverlapSphere(glm::vec3 center, float radius, std::vector<Collider*>& out,
+                                 bool includeTriggers) {
+    engine_->Sync();
+    btSphereShape sphere(std::max(radius, 1e-4f));
+    PhysicsQueries::Overlap(engine_->bullet(), sphere, center, glm::quat(1, 0, 0, 0), out, includeTriggers);
+}
+
+int PhysicsWorld::bodyCount() const { return engine_->bodyCount(); }
+
+int PhysicsWorld::colliderCount() const { return engine_->colliderCount(); }
+
+}  // namespace platform
