@@ -51,7 +51,6 @@ std::vector<fs::path> PushInbox::Arrived() {
 }
 
 std::optional<PushMessage> PushInbox::Take(const fs::path& file) {
-    taken_.insert(file.filename().string());
     std::string text;
     std::string what = Read(file, text);
     if (what.empty()) {
@@ -82,6 +81,7 @@ std::string PushInbox::Read(const fs::path& file, std::string& text) const {
 }
 
 void PushInbox::MoveTo(const char* subfolder, const fs::path& file) {
+    // A file that moved is gone: a later one of the same name is a new message.
     const fs::path target = folder_ / subfolder;
     std::error_code error;
     fs::create_directories(target, error);
@@ -91,6 +91,7 @@ void PushInbox::MoveTo(const char* subfolder, const fs::path& file) {
     }
     if (!error) fs::rename(file, destination, error);
     if (error) {
+        taken_.insert(file.filename().string());
         Log::Warning("push inbox: " + file.filename().string() + " cannot be moved to " + subfolder + "/ (" +
                      error.message() + "); it is taken once in this run");
     }

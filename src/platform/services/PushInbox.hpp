@@ -32,7 +32,7 @@ private:
 
     std::filesystem::path folder_;
     std::uintmax_t maxFileBytes_;
-    std::set<std::string> taken_;  // file names, so a file that would not move is taken once
+    std::set<std::string> taken_;  // names of files that would not move, so each is taken once
     bool folderReported_ = false;
 };
 
