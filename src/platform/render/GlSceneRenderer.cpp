@@ -6,6 +6,7 @@
 #include "platform/core/Transform.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/DirectionalLight.hpp"
+#include "platform/render/GlParticleRenderer.hpp"
 #include "platform/render/RenderList.hpp"
 #include "platform/render/SceneShaders.hpp"
 
@@ -20,7 +21,8 @@ const glm::vec3 kDefaultSunDirection = glm::normalize(glm::vec3(-0.45f, -0.8f, 0
 
 GlSceneRenderer::GlSceneRenderer()
     : program_("scene", shaders::kSceneVertex, shaders::kSceneFragment),
-      shadowProgram_("shadow", shaders::kSceneVertex, shaders::kShadowFragment) {
+      shadowProgram_("shadow", shaders::kSceneVertex, shaders::kShadowFragment),
+      particles_(std::make_unique<GlParticleRenderer>()) {
     glGenBuffers(1, &instanceBuffer_);
 }
 
@@ -67,6 +69,7 @@ void GlSceneRenderer::Draw(Scene& scene, int width, int height, FrameStats& stat
     glFrontFace(GL_CW);
     MainPass(view, stats);
     glFrontFace(GL_CCW);
+    particles_->Draw(scene, view.viewProjection, view.view, stats);
 
     stats.culled = batcher_.culled();
     if (++frames_ % 300 == 0) meshes_.Sweep();

@@ -17,6 +17,7 @@ namespace platform {
 class Scene;
 class Camera;
 class DirectionalLight;
+class GlParticleRenderer;
 
 // Draws a scene's renderers: the sun's shadow pass, then opaque and transparent batches, each
 // batch one instanced draw. Owns its GL objects; the context must be current for every call.
@@ -61,6 +62,7 @@ private:
     std::vector<std::size_t> visibleOffset_, casterOffset_;
     std::size_t skinnedOffset_ = 0;
     long frames_ = 0;
+    std::unique_ptr<GlParticleRenderer> particles_;
 };
 
 }  // namespace platform

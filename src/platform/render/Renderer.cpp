@@ -4,12 +4,14 @@
 
 #include <stdexcept>
 
+#include "platform/render/GlCanvasRenderer.hpp"
 #include "platform/render/GlSceneRenderer.hpp"
 
 namespace platform {
 
 struct Renderer::Passes {
     GlSceneRenderer scene;
+    GlCanvasRenderer canvas;
 };
 
 Renderer::Renderer(RenderTarget& target) : target_(target) {
@@ -30,6 +32,7 @@ void Renderer::RenderFrame(Scene& scene) {
     const int width = target_.width(), height = target_.height();
     if (width > 0 && height > 0) {
         passes_->scene.Draw(scene, width, height, stats_);
+        if (drawWidgets_) passes_->canvas.Draw(scene, width, height, stats_);
     }
     target_.Present();
 }

@@ -1,0 +1,45 @@
+#pragma once
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/render/Font.hpp"
+#include "platform/widgets/CanvasRect.hpp"
+#include "platform/widgets/Text.hpp"
+
+namespace platform {
+
+class Scene;
+
+// The widgets of a scene turned into coloured and textured rectangles on the canvas, in draw
+// order, ready for one draw call. No GL. Owns its vertex list (kept between frames).
+class CanvasBatch {
+public:
+    struct Vertex {
+        glm::vec2 position;  // canvas units, y up
+        glm::vec2 uv;        // atlas coordinates for text; offset from the centre for shapes
+        glm::vec4 colour;
+        glm::vec4 shape;     // x: 0 shape / 1 text, yz: half size, w: corner radius (canvas units)
+    };
+
+    explicit CanvasBatch(const Font& font) : font_(font) {}
+
+    void Collect(const Scene& scene);
+    const std::vector<Vertex>& vertices() const { return vertices_; }
+
+    void AddRect(const CanvasRect& rect, glm::vec4 colour, float radius = 0);
+    void AddText(const CanvasRect& rect, std::string_view text, float fontSize, glm::vec4 colour,
+                 TextAlignment alignment);
+
+private:
+    void AddQuad(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax, glm::vec4 colour, glm::vec4 shape);
+
+    const Font& font_;
+    std::vector<Vertex> vertices_;
+    std::vector<class RectTransform*> order_;
+    std::vector<std::string_view> lines_;
+    std::vector<Font::Quad> quads_;
+};
+
+}  // namespace platform

@@ -1,0 +1,34 @@
+#pragma once
+// Internal to platform/render: includes GL.
+#include <epoxy/gl.h>
+
+#include "platform/render/CanvasBatch.hpp"
+#include "platform/render/Font.hpp"
+#include "platform/render/FrameStats.hpp"
+#include "platform/render/GlProgram.hpp"
+
+namespace platform {
+
+class Scene;
+
+// Draws the widgets over the frame: the portrait canvas fitted into the window with its aspect
+// kept, every rectangle and glyph of the frame in one draw. Owns the font atlas texture and
+// its buffers.
+class GlCanvasRenderer {
+public:
+    GlCanvasRenderer();
+    ~GlCanvasRenderer();
+    GlCanvasRenderer(const GlCanvasRenderer&) = delete;
+    GlCanvasRenderer& operator=(const GlCanvasRenderer&) = delete;
+
+    void Draw(const Scene& scene, int width, int height, FrameStats& stats);
+
+private:
+    Font font_;
+    CanvasBatch batch_{font_};
+    GlProgram program_;
+    GLuint vao_ = 0, buffer_ = 0, atlas_ = 0;
+    std::size_t capacity_ = 0;
+};
+
+}  // namespace platform
