@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "SaveRecordTable.hpp"
+#include "support/SharedFile.hpp"
 #include "support/TempFolder.hpp"
 
 namespace {
@@ -13,8 +14,7 @@ namespace {
 using game::SaveCodec;
 
 std::vector<std::uint8_t> Fixture(const std::string& name) {
-    const char* shared = std::getenv("JAYWALK_SHARED_DIR");
-    const std::string path = std::string(shared ? shared : "../shared") + "/fixtures/nrbf/" + name;
+    const std::string path = testing_support::SharedFile("fixtures/nrbf/" + name);
     auto bytes = testing_support::TempFolder::Read(path);
     EXPECT_FALSE(bytes.empty()) << "missing fixture " << path;
     return bytes;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "NrbfBytes.hpp"
+#include "support/SharedFile.hpp"
 #include "support/TempFolder.hpp"
 
 namespace {
@@ -15,8 +16,7 @@ using platform::NrbfValue;
 using testing_support::NrbfBytes;
 
 std::vector<std::uint8_t> Fixture(const std::string& name) {
-    const char* shared = std::getenv("JAYWALK_SHARED_DIR");
-    const std::string path = std::string(shared ? shared : "../shared") + "/fixtures/nrbf/" + name;
+    const std::string path = testing_support::SharedFile("fixtures/nrbf/" + name);
     auto bytes = testing_support::TempFolder::Read(path);
     EXPECT_FALSE(bytes.empty()) << "missing fixture " << path;
     return bytes;
@@ -100,6 +100,7 @@ struct BadCase {
 
 std::vector<BadCase> BadCases() {
     auto level = Fixture("level-7.fun");
+    if (level.size() != 122) return {};
     auto record = [&](std::uint8_t type) {
         auto bytes = level;
         bytes[0x54] = type;  // the Player_Data class record
@@ -152,6 +153,7 @@ std::vector<BadCase> BadCases() {
 }
 
 TEST(NrbfDecoder, EveryMalformedInputIsAnErrorValue) {
+    ASSERT_FALSE(BadCases().empty());
     for (const BadCase& c : BadCases()) {
         const auto result = NrbfDecoder::Decode(c.bytes);
         EXPECT_FALSE(result.ok()) << c.what;
