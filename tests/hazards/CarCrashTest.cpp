@@ -22,6 +22,7 @@ protected:
         crash = &at.AddComponent<game::CarCrash>();
         crash->trigger1 = zone;
         crash->car = &car;
+        HazardKit::Relink(*crash);
     }
 
     std::vector<GameObject*> Cars() const { return kit.TopLevel("CrashCar"); }
@@ -84,6 +85,7 @@ TEST(CarCrashLifetime, ACarGoesFourSecondsAfterItWasMadeOrTwoSecondsAfterItLeftT
         auto& cc = k.Object("Crash").AddComponent<game::CarCrash>();
         cc.trigger1 = &z;
         cc.car = &car;
+        HazardKit::Relink(cc);
         local.Step();
         const double made = platform::Time::time();
         platform::Ref<GameObject> first = k.TopLevel("CrashCar").front();

@@ -37,6 +37,7 @@ public:
         auto& spawner = obj.AddComponent<game::CarSpawner>();
         spawner.car_prefabs = cars;
         spawner.destroy_trig = &kit.Zone("Despawn");
+        HazardKit::Relink(spawner);
         return spawner;
     }
 

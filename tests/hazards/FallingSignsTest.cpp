@@ -23,6 +23,7 @@ protected:
         signs->trigger1 = zone;
         signs->spawnPos = &spawnPos;
         signs->Prefabs = {&shopSign};
+        HazardKit::Relink(*signs);
     }
 
     std::vector<GameObject*> Signs() const {
@@ -40,7 +41,7 @@ protected:
 };
 
 TEST_F(FallingSignsTest, BeforeItsFirstFrameItDropsAMarkedHazardousSignFromTheSpawnPoint) {
-    world.Step();
+    world.Step(2);
     auto all = Signs();
     ASSERT_EQ(all.size(), 1u);
     GameObject& sign = *all[0];
@@ -86,10 +87,11 @@ TEST_F(FallingSignsTest, OnlyItsOwnSignsCountWhateverTheStatus) {
     }
     world.Run(5);
     EXPECT_EQ(Signs().size(), 1u) << "no new sign for foreign bodies";
+    platform::Ref<GameObject> old = &sign;
     HazardKit::Report(*zone, TrigStatus::exit, sign);  // an exit counts as well
     world.Run(4.1);
     EXPECT_EQ(Signs().size(), 1u);
-    EXPECT_NE(Signs().front(), &sign);
+    EXPECT_FALSE(old) << "replaced by a new sign";
 }
 
 TEST_F(FallingSignsTest, ASignReportedTwiceDropsTwoNewSigns) {

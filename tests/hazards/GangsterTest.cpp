@@ -26,6 +26,7 @@ protected:
         gangster->trigger1 = zone;
         gangster->waypoints = path;
         gangster->anim = anim;
+        HazardKit::Relink(*gangster);
         world.Run(1);
     }
 

@@ -26,6 +26,7 @@ protected:
         hammer->trigger1 = low;
         hammer->trigger2 = high;
         hammer->explosion = explosion;
+        HazardKit::Relink(*hammer);
     }
 
     // Seconds until the hammer's velocity becomes `v`; negative when it does not within `limit`.

@@ -21,6 +21,7 @@ struct ReverseScene {
         body = car.GetComponent<platform::Rigidbody>();
         reverse = &car.AddComponent<game::RadomReverse>();
         reverse->trigger = zone;
+        HazardKit::Relink(*reverse);
         world.Step();
     }
     HazardKit kit;

@@ -25,6 +25,7 @@ protected:
         }
         spawner->prefab = {&brick, &tyre};
         spawner->trigger1 = zone;
+        HazardKit::Relink(*spawner);
     }
 
     std::vector<GameObject*> Pieces() const {

@@ -27,6 +27,7 @@ protected:
         spawner->trigger = arming;
         spawner->trigger2 = despawn;
         spawner->pooler = pool;
+        HazardKit::Relink(*spawner);
         world.Step();
         platform::Log::ClearCaptured();
     }
@@ -99,6 +100,7 @@ TEST(SpawnerTimers, EveryNewEntryOfThePlayerAddsATimer) {
         spawner.trigger = &zone;
         spawner.trigger2 = &kit.Zone("Despawn");
         spawner.pooler = &pool;
+        HazardKit::Relink(spawner);
         world.Step();
         GameObject& player = kit.Object("Player", glm::vec3(0), "Player");
         for (int e = 0; e < c.entries; ++e) {

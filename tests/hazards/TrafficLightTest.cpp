@@ -17,6 +17,7 @@ protected:
         zone = &kit.Zone("LightZone");
         light = &kit.Object("TrafficLight").AddComponent<game::TrafficLight>();
         light->trigger1 = zone;
+        HazardKit::Relink(*light);
         car = &kit.Body("Car", "traffic");
         cab = &kit.Object("Cab", glm::vec3(0), "enemy");
         cab->SetParent(car);

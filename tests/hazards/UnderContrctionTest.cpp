@@ -20,6 +20,7 @@ protected:
         zone = &kit.Zone("SiteEdge");
         site = &kit.Object("Site").AddComponent<game::UnderContrction>();
         site->trigger1 = zone;
+        HazardKit::Relink(*site);
     }
 
     testing_support::TestWorld world;

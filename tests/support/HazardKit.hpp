@@ -41,6 +41,13 @@ public:
         return obj;
     }
 
+    // Tests wire a listener's zone fields after AddComponent has already enabled it; enabling
+    // it again subscribes it to the zones it now names, as a template copy is at creation.
+    static void Relink(platform::Component& listener) {
+        listener.SetEnabled(false);
+        listener.SetEnabled(true);
+    }
+
     static void Report(game::Trigger& zone, game::TrigStatus status, platform::GameObject& obj) {
         zone.TriggerTripped.Raise(status, obj);
     }
