@@ -18,13 +18,13 @@ LocalAdService::LocalAdService(Scene& scene, LocalAdSettings settings)
     }
 }
 
-LocalAdService::Placement* LocalAdService::Find(const std::string& placementId) {
+const LocalAdService::Placement* LocalAdService::Find(const std::string& placementId) const {
     auto it = std::find_if(placements_.begin(), placements_.end(), [&](const Placement& p) { return p.id == placementId; });
     return it == placements_.end() ? nullptr : &*it;
 }
 
-const LocalAdService::Placement* LocalAdService::Find(const std::string& placementId) const {
-    return const_cast<LocalAdService*>(this)->Find(placementId);
+LocalAdService::Placement* LocalAdService::Find(const std::string& placementId) {
+    return const_cast<Placement*>(std::as_const(*this).Find(placementId));
 }
 
 void LocalAdService::Initialize(const std::string& gameId, bool testMode) {
