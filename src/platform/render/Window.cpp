@@ -1,0 +1,152 @@
+#include "platform/render/Window.hpp"
+
+#include <epoxy/gl.h>
+#define GLFW_INCLUDE_NONE
+#include <GLFW/glfw3.h>
+
+#include "platform/input/Pointer.hpp"
+#include "platform/widgets/Canvas.hpp"
+
+namespace platform {
+namespace {
+
+std::string lastGlfwError;
+
+void RecordError(int code, const char* text) {
+    lastGlfwError = std::string(text ? text : "unknown") + " (GLFW error " + std::to_string(code) + ")";
+}
+
+}  // namespace
+
+struct Window::Handle {
+    GLFWwindow* window = nullptr;
+    ~Handle() {
+        if (window) glfwDestroyWindow(window);
+        glfwTerminate();
+    }
+};
+
+std::unique_ptr<Window> Window::Open(int width, int height, std::string& error) {
+    glfwSetErrorCallback(RecordError);
+    lastGlfwError.clear();
+    if (!glfwInit()) {
+        error = "no window can be opened: " + (lastGlfwError.empty() ? std::string("GLFW cannot start") : lastGlfwError);
+        return nullptr;
+    }
+    auto handle = std::make_unique<Handle>();
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
+    glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
+    glfwWindowHint(GLFW_OPENGL_FORWARD_COMPAT, GLFW_TRUE);
+    glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
+    glfwWindowHint(GLFW_SAMPLES, 4);
+    handle->window = glfwCreateWindow(width, height, "Jaywalk", nullptr, nullptr);
+    if (!handle->window) {
+        error = "no OpenGL 3.3 window can be opened: " + lastGlfwError;
+        return nullptr;
+    }
+    glfwMakeContextCurrent(handle->window);
+    glfwSwapInterval(1);  // vsync
+    std::unique_ptr<Window> window(new Window(std::move(handle)));
+    return window;
+}
+
+Window::Window(std::unique_ptr<Handle> handle) : handle_(std::move(handle)) {
+    GLFWwindow* w = handle_->window;
+    glfwSetWindowUserPointer(w, this);
+    glfwSetMouseButtonCallback(w, [](GLFWwindow* gw, int button, int action, int) {
+        static_cast<Window*>(glfwGetWindowUserPointer(gw))->OnMouseButton(button, action);
+    });
+    glfwSetCursorPosCallback(w, [](GLFWwindow* gw, double x, double y) {
+        static_cast<Window*>(glfwGetWindowUserPointer(gw))->OnCursor(x, y);
+    });
+    glfwSetKeyCallback(w, [](GLFWwindow* gw, int key, int, int action, int) {
+        static_cast<Window*>(glfwGetWindowUserPointer(gw))->OnKey(key, action);
+    });
+}
+
+Window::~Window() = default;
+
+void Window::PollEvents() { glfwPollEvents(); }
+bool Window::shouldClose() const { return glfwWindowShouldClose(handle_->window); }
+void Window::RequestClose() { glfwSetWindowShouldClose(handle_->window, GLFW_TRUE); }
+
+void Window::CursorToCanvas(double x, double y, float& cx, float& cy) const {
+    int w = 0, h = 0;
+    glfwGetWindowSize(handle_->window, &w, &h);
+    const glm::vec2 p = Canvas::FromWindow({static_cast<float>(x), static_cast<float>(y)}, {w, h});
+    cx = p.x;
+    cy = p.y;
+}
+
+void Window::OnMouseButton(int button, int action) {
+    if (button != GLFW_MOUSE_BUTTON_LEFT || !pointer_) return;
+    double x = 0, y = 0;
+    glfwGetCursorPos(handle_->window, &x, &y);
+    float cx = 0, cy = 0;
+    CursorToCanvas(x, y, cx, cy);
+    if (action == GLFW_PRESS && !mouseDown_) {
+        mouseDown_ = true;
+        pointer_->QueuePress({cx, cy});
+    } else if (action == GLFW_RELEASE && mouseDown_) {
+        mouseDown_ = false;
+        pointer_->QueueRelease({cx, cy});
+    }
+}
+
+void Window::OnCursor(double x, double y) {
+    if (!pointer_) return;
+    float cx = 0, cy = 0;
+    CursorToCanvas(x, y, cx, cy);
+    pointer_->QueueMove({cx, cy});
+}
+
+void Window::OnKey(int key, int action) {
+    if (action == GLFW_REPEAT) return;
+    if (key == GLFW_KEY_SPACE && pointer_) {
+        if (action == GLFW_PRESS && !spaceDown_) pointer_->QueueHold();
+        if (action == GLFW_RELEASE && spaceDown_) pointer_->QueueLift();
+        spaceDown_ = action == GLFW_PRESS;
+    } else if (key == GLFW_KEY_F11 && action == GLFW_PRESS) {
+        ToggleFullscreen();
+    } else if (key == GLFW_KEY_ESCAPE && action == GLFW_PRESS && onBack_) {
+        onBack_();
+    }
+}
+
+void Window::ToggleFullscreen() {
+    GLFWwindow* w = handle_->window;
+    if (!fullscreen_) {
+        GLFWmonitor* monitor = glfwGetPrimaryMonitor();
+        const GLFWvidmode* mode = monitor ? glfwGetVideoMode(monitor) : nullptr;
+        if (!mode) return;
+        glfwGetWindowPos(w, &restoreX_, &restoreY_);
+        glfwGetWindowSize(w, &restoreWidth_, &restoreHeight_);
+        glfwSetWindowMonitor(w, monitor, 0, 0, mode->width, mode->height, mode->refreshRate);
+        fullscreen_ = true;
+    } else {
+        glfwSetWindowMonitor(w, nullptr, restoreX_, restoreY_, restoreWidth_, restoreHeight_, GLFW_DONT_CARE);
+        fullscreen_ = false;
+    }
+    glfwSwapInterval(1);
+}
+
+void Window::MakeCurrent() {
+    if (glfwGetCurrentContext() != handle_->window) glfwMakeContextCurrent(handle_->window);
+}
+
+int Window::width() const {
+    int w = 0, h = 0;
+    glfwGetFramebufferSize(handle_->window, &w, &h);
+    return w;
+}
+
+int Window::height() const {
+    int w = 0, h = 0;
+    glfwGetFramebufferSize(handle_->window, &w, &h);
+    return h;
+}
+
+void Window::Present() { glfwSwapBuffers(handle_->window); }
+
+}  // namespace platform

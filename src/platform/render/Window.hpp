@@ -1,0 +1,60 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/render/RenderTarget.hpp"
+
+namespace platform {
+
+class Pointer;
+
+// The game's window (GLFW): title "Jaywalk", resizable, vsync on, OpenGL 3.3 core. F11 toggles
+// fullscreen; Esc calls the back handler (the game decides what back means). The left mouse
+// button (and a touch screen, which the system reports as the mouse) presses the pointer at
+// its position on the canvas; the space bar holds it without touching a widget. Owns the GL
+// context; a Renderer made for it must be destroyed first. One window per process.
+class Window final : public RenderTarget {
+public:
+    // Null, with `error` telling why (no display, no GL 3.3), when no window can be opened.
+    static std::unique_ptr<Window> Open(int width, int height, std::string& error);
+    ~Window() override;
+
+    // Events since the last call go to the pointer (queued for the scene's input phase) and
+    // to the handlers.
+    void PollEvents();
+    bool shouldClose() const;
+    // As the window's close button does.
+    void RequestClose();
+
+    // The pointer that mouse, touch and space bar feed; null stops feeding. Not owned.
+    void SetPointer(Pointer* pointer) { pointer_ = pointer; }
+    void SetBackHandler(std::function<void()> handler) { onBack_ = std::move(handler); }
+    void ToggleFullscreen();
+    bool fullscreen() const { return fullscreen_; }
+
+    void MakeCurrent() override;
+    int width() const override;   // framebuffer pixels
+    int height() const override;  // framebuffer pixels
+    unsigned framebuffer() const override { return 0; }
+    void Present() override;  // swaps buffers
+
+private:
+    struct Handle;
+    explicit Window(std::unique_ptr<Handle> handle);
+    void OnMouseButton(int button, int action);
+    void OnCursor(double x, double y);
+    void OnKey(int key, int action);
+    // Window coordinates (screen units, y down) to canvas units.
+    void CursorToCanvas(double x, double y, float& cx, float& cy) const;
+
+    std::unique_ptr<Handle> handle_;
+    Pointer* pointer_ = nullptr;
+    std::function<void()> onBack_;
+    bool mouseDown_ = false;
+    bool spaceDown_ = false;
+    bool fullscreen_ = false;
+    int restoreX_ = 0, restoreY_ = 0, restoreWidth_ = 0, restoreHeight_ = 0;
+};
+
+}  // namespace platform
