@@ -62,7 +62,7 @@ void BodyBuilder::BuildCompound(BodyProxy& proxy) {
     proxy.compound = std::make_unique<btCompoundShape>(false, std::max(solids, 1));
     for (ColliderProxy* member : proxy.members) {
         if (member->trigger || !member->shape) continue;
-        const Pose child{member->offset.position - proxy.centerOfMass, member->offset.rotation};
+        const RigidPose child{member->offset.position - proxy.centerOfMass, member->offset.rotation};
         member->shape->setUserPointer(member);
         proxy.compound->addChildShape(ToBt(child), member->shape.get());
     }
@@ -93,7 +93,7 @@ void BodyBuilder::Rebuild(BulletScene& scene, BodyProxy& proxy) {
     info.m_angularDamping = kAngularDamping;
     info.m_linearSleepingThreshold = kSleepLinear;
     info.m_angularSleepingThreshold = kSleepAngular;
-    const Pose pose = TransformStamp::WorldPose(rb.gameObject()) * Pose{proxy.centerOfMass, {1, 0, 0, 0}};
+    const RigidPose pose = TransformStamp::WorldPose(rb.gameObject()) * RigidPose{proxy.centerOfMass, {1, 0, 0, 0}};
     info.m_startWorldTransform = ToBt(pose);
     proxy.body = std::make_unique<btRigidBody>(info);
     Configure(proxy);

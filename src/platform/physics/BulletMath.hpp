@@ -13,21 +13,21 @@ inline btQuaternion ToBt(glm::quat q) { return {q.x, q.y, q.z, q.w}; }
 inline glm::quat ToGlm(const btQuaternion& q) { return glm::quat(q.w(), q.x(), q.y(), q.z()); }
 
 // A position and rotation without scale (Bullet's frames are rigid).
-struct Pose {
+struct RigidPose {
     glm::vec3 position{0.0f};
     glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
 
-    Pose operator*(const Pose& local) const {
+    RigidPose operator*(const RigidPose& local) const {
         return {position + rotation * local.position, glm::normalize(rotation * local.rotation)};
     }
-    Pose Inverse() const {
+    RigidPose Inverse() const {
         const glm::quat inv = glm::conjugate(rotation);
         return {inv * -position, inv};
     }
     glm::vec3 Apply(glm::vec3 point) const { return position + rotation * point; }
 };
 
-inline btTransform ToBt(const Pose& pose) { return btTransform(ToBt(pose.rotation), ToBt(pose.position)); }
-inline Pose ToPose(const btTransform& t) { return {ToGlm(t.getOrigin()), glm::normalize(ToGlm(t.getRotation()))}; }
+inline btTransform ToBt(const RigidPose& pose) { return btTransform(ToBt(pose.rotation), ToBt(pose.position)); }
+inline RigidPose ToPose(const btTransform& t) { return {ToGlm(t.getOrigin()), glm::normalize(ToGlm(t.getRotation()))}; }
 
 }  // namespace platform

@@ -18,7 +18,7 @@ constexpr float kPoseTolerance = 1e-5f;  // smaller changes of a member's offset
 
 bool Near(glm::vec3 a, glm::vec3 b) { return glm::all(glm::lessThanEqual(glm::abs(a - b), glm::vec3(kPoseTolerance))); }
 
-bool Near(const Pose& a, const Pose& b) {
+bool Near(const RigidPose& a, const RigidPose& b) {
     return Near(a.position, b.position) && std::abs(glm::dot(a.rotation, b.rotation)) > 1.0f - kPoseTolerance;
 }
 
@@ -185,8 +185,8 @@ void PhysicsEngine::RefreshCollider(ColliderProxy& proxy) {
     if (reshaped || !Near(scale, proxy.scale) || !proxy.shapeBuilt) RebuildShape(proxy, scale);
     proxy.shapeVersion = collider.shapeVersion_;
 
-    const Pose frame{t.TransformPoint(ShapeBuilder::FrameOrigin(collider)), t.rotation()};
-    const Pose offset = proxy.owner ? TransformStamp::WorldPose(proxy.owner->rigidbody->gameObject()).Inverse() * frame : frame;
+    const RigidPose frame{t.TransformPoint(ShapeBuilder::FrameOrigin(collider)), t.rotation()};
+    const RigidPose offset = proxy.owner ? TransformStamp::WorldPose(proxy.owner->rigidbody->gameObject()).Inverse() * frame : frame;
     const bool offsetChanged = !Near(offset, proxy.offset);
     proxy.offset = offset;
     if (proxy.owner && !proxy.trigger) {
@@ -245,7 +245,7 @@ void PhysicsEngine::RefreshBody(BodyProxy& proxy) {
         rb.velocityWritten_ = rb.angularVelocityWritten_ = false;
     } else if (proxy.moved) {
         btRigidBody& body = *proxy.body;
-        const btTransform t = ToBt(TransformStamp::WorldPose(rb.gameObject()) * Pose{proxy.centerOfMass, {1, 0, 0, 0}});
+        const btTransform t = ToBt(TransformStamp::WorldPose(rb.gameObject()) * RigidPose{proxy.centerOfMass, {1, 0, 0, 0}});
         body.setWorldTransform(t);
         if (!proxy.kinematic) {
             body.setInterpolationWorldTransform(t);  // a teleport, not a sweep
@@ -269,7 +269,7 @@ void PhysicsEngine::RefreshBody(BodyProxy& proxy) {
 }
 
 void PhysicsEngine::PlaceTriggers(BodyProxy& proxy) {
-    const Pose bodyPose = ToPose(proxy.body->getWorldTransform()) * Pose{-proxy.centerOfMass, {1, 0, 0, 0}};
+    const RigidPose bodyPose = ToPose(proxy.body->getWorldTransform()) * RigidPose{-proxy.centerOfMass, {1, 0, 0, 0}};
     for (ColliderProxy* member : proxy.members) {
         if (!member->trigger || !member->object) continue;
         member->object->setWorldTransform(ToBt(bodyPose * member->offset));
@@ -306,7 +306,7 @@ void PhysicsEngine::PullBodies() {
         rb.velocity_ = ToGlm(body.getLinearVelocity());  // a kinematic body's comes from its move
         rb.angularVelocity_ = ToGlm(body.getAngularVelocity());
         if (proxy->kinematic || !body.isActive()) continue;
-        const Pose pose = ToPose(body.getWorldTransform()) * Pose{-proxy->centerOfMass, {1, 0, 0, 0}};
+        const RigidPose pose = ToPose(body.getWorldTransform()) * RigidPose{-proxy->centerOfMass, {1, 0, 0, 0}};
         rb.transform().SetPositionAndRotation(pose.position, pose.rotation);
         proxy->stamp = TransformStamp::Chain(rb.gameObject(), nullptr);
     }

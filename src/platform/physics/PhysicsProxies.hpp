@@ -34,7 +34,7 @@ struct ColliderProxy {
     glm::vec3 scale{1.0f};
     glm::vec3 shapeCenter{0.0f};  // centre of the shape's bounds in its frame
     float volume = 0.0f;
-    Pose offset;                  // shape frame in the owner object's frame (world when static)
+    RigidPose offset;                  // shape frame in the owner object's frame (world when static)
     std::uint64_t stamp = 0;      // transform chain as last seen
     std::unique_ptr<btCollisionShape> shape;    // null: no geometry (a mesh without points)
     std::unique_ptr<btCollisionObject> object;  // own object: static colliders and triggers

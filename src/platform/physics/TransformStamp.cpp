@@ -22,7 +22,7 @@ std::uint64_t TransformStamp::Chain(const GameObject& object, const GameObject* 
     return Mix(h, reinterpret_cast<std::uintptr_t>(o));
 }
 
-Pose TransformStamp::WorldPose(const GameObject& object) {
+RigidPose TransformStamp::WorldPose(const GameObject& object) {
     return {object.transform().position(), object.transform().rotation()};
 }
 

@@ -15,7 +15,7 @@ class TransformStamp {
 public:
     static std::uint64_t Chain(const GameObject& object, const GameObject* stop);
     // World position and rotation, without scale.
-    static Pose WorldPose(const GameObject& object);
+    static RigidPose WorldPose(const GameObject& object);
 };
 
 }  // namespace platform
