@@ -39,11 +39,11 @@ public:
     static glm::vec3 gravity() { return {0.0f, -9.81f, 0.0f}; }
 
     // Nearest collider along the ray within maxDistance; false when none. Direction need not
-    // be unit length (a zero one hits nothing).
+    // be unit length (a zero one hits nothing). A collider around the origin is not hit.
     bool Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance, RaycastHit& hit,
                  bool includeTriggers = false);
-    // Nearest collider touched by a sphere moved along the ray; a collider that already
-    // overlaps the sphere at the origin is not reported (test with OverlapSphere).
+    // Nearest collider touched by a sphere moved along the ray; one that already overlaps the
+    // sphere at the origin is hit at distance 0.
     bool SphereCast(glm::vec3 origin, float radius, glm::vec3 direction, float maxDistance,
                     RaycastHit& hit, bool includeTriggers = false);
     // Replaces `out` with every collider overlapping the box or sphere, in the order the
