@@ -265,8 +265,14 @@ TEST_F(ParticleEffectTest, DeactivatingEndsTheRunAtOnceWithoutAStop) {
 }
 
 TEST_F(ParticleEffectTest, DestroyedMidRunGoesQuietly) {
+    struct StopCount : platform::Component {  // the count outlives the object
+        explicit StopCount(int& n) : n(n) {}
+        int& n;
+        void OnEffectStopped() override { ++n; }
+    };
+    int leakStops = 0;
     GameObject& leak = world.scene().CreateObject("Leak");
-    StopProbe& leakStops = leak.AddComponent<StopProbe>();
+    leak.AddComponent<StopCount>(leakStops);
     platform::Ref<ParticleEffect> effect = &leak.AddComponent<ParticleEffect>(Puff(1.0f, 1.0f, {{0, 5}}, 20));
     effect->Play();
     world.Step(5);
@@ -274,7 +280,7 @@ TEST_F(ParticleEffectTest, DestroyedMidRunGoesQuietly) {
     world.Step();
     EXPECT_FALSE(effect);
     world.Run(3);  // the effects phase no longer sees it (AddressSanitizer would say)
-    EXPECT_TRUE(leakStops.times.empty());
+    EXPECT_EQ(leakStops, 0);
     ParticleEffect& next = Make(Puff(0.2f, 0.1f, {{0, 1}}));
     next.Play();
     world.Run(1);
