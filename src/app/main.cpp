@@ -2,10 +2,8 @@
 #include <variant>
 
 #include "app/CommandLine.hpp"
-#include "app/HeadlessRunner.hpp"
-#include "content/MainScene.hpp"
+#include "app/GameSession.hpp"
 #include "platform/core/Log.hpp"
-#include "platform/core/Scene.hpp"
 
 int main(int argc, char** argv) {
     auto parsed = app::ParseCommandLine(argc, argv);
@@ -24,11 +22,20 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    platform::Scene scene;
-    content::MainScene::Load(scene);
-    const app::RunSummary summary = app::HeadlessRunner(options).Run(scene);
+    app::GameSession session(options);
+    if (const auto error = session.Start()) {
+        std::fprintf(stderr, "jaywalk: %s\n", error->c_str());
+        platform::Log::CloseFile();
+        return 2;
+    }
+    const app::RunSummary summary = session.Run();
     std::printf("jaywalk: ran %.3f s of game time in %ld frames (%ld physics steps)\n", summary.gameSeconds,
                 summary.frames, summary.physicsSteps);
+    int status = 0;
+    if (const auto error = session.WriteStateDump()) {
+        std::fprintf(stderr, "jaywalk: %s\n", error->c_str());
+        status = 1;
+    }
     platform::Log::CloseFile();
-    return 0;
+    return status;
 }

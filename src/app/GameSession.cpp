@@ -1,0 +1,90 @@
+#include "app/GameSession.hpp"
+
+#include <exception>
+#include <variant>
+
+#include "app/StateDump.hpp"
+#include "content/MainScene.hpp"
+#include "platform/core/Clock.hpp"
+#include "platform/core/Time.hpp"
+#include "platform/input/InputScript.hpp"
+#include "platform/input/Pointer.hpp"
+#include "platform/input/ScriptPlayer.hpp"
+#include "platform/services/LocalAdService.hpp"
+#include "platform/services/LocalPushService.hpp"
+#include "platform/storage/DataFolder.hpp"
+
+namespace app {
+
+namespace {
+
+platform::AdServiceMode ServiceMode(AdMode mode) {
+    switch (mode) {
+        case AdMode::ready: return platform::AdServiceMode::ready;
+        case AdMode::none: return platform::AdServiceMode::none;
+        case AdMode::skip: return platform::AdServiceMode::skip;
+        case AdMode::fail: return platform::AdServiceMode::fail;
+    }
+    return platform::AdServiceMode::ready;
+}
+
+}  // namespace
+
+GameSession::GameSession(AppOptions options) : options_(std::move(options)) {}
+
+GameSession::~GameSession() = default;
+
+std::optional<std::string> GameSession::Start() {
+    std::optional<platform::InputScript> script;
+    if (!options_.script.empty()) {
+        auto loaded = platform::InputScript::Load(options_.script);
+        if (auto* error = std::get_if<platform::ScriptError>(&loaded)) return error->message();
+        script = std::move(std::get<platform::InputScript>(loaded));
+    }
+
+    const std::string folder = platform::DataFolder::Resolve(options_.dataDir);
+    if (folder.empty()) return "no data folder: give --data-dir, or set XDG_DATA_HOME or HOME";
+    platform::DataFolder::SetCurrent(platform::DataFolder(folder));
+
+    scene_ = std::make_unique<platform::Scene>();  // game time starts here
+    if (options_.now) platform::Clock::Set(*options_.now);
+    platform::LocalAdSettings ads;
+    ads.mode = ServiceMode(options_.ads);
+    ads.adSeconds = options_.adSeconds;
+    ads.placements = {"Revive", "Buy", "Double_Coins"};
+    scene_->AddSystem<platform::LocalAdService>(*scene_, ads);
+    scene_->AddSystem<platform::LocalPushService>(folder);
+    platform::Pointer::Of(*scene_);
+    if (script) script_ = &platform::ScriptPlayer::Play(*scene_, std::move(*script));
+
+    try {
+        content::MainScene::Load(*scene_);
+    } catch (const std::exception& e) {
+        return std::string("the main scene cannot be built: ") + e.what();
+    }
+    return std::nullopt;
+}
+
+void GameSession::Tick() { scene_->Tick(options_.dt); }
+
+bool GameSession::quitRequested() const { return script_ && script_->quitRequested(); }
+
+RunSummary GameSession::Run() {
+    RunSummary summary;
+    // Stop at the first frame that reaches the requested time (float steps may land a hair short).
+    const double end = options_.seconds - 1e-3 * options_.dt;
+    while (platform::Time::time() < end && !quitRequested()) {
+        Tick();
+        ++summary.frames;
+    }
+    summary.gameSeconds = platform::Time::time();
+    summary.physicsSteps = scene_->physicsStepCount();
+    return summary;
+}
+
+std::optional<std::string> GameSession::WriteStateDump() const {
+    if (options_.dumpState.empty()) return std::nullopt;
+    return StateDump::Write(options_.dumpState);
+}
+
+}  // namespace app

@@ -1,0 +1,48 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/AppOptions.hpp"
+#include "app/HeadlessRunner.hpp"
+#include "platform/core/Scene.hpp"
+
+namespace platform {
+class ScriptPlayer;
+}
+
+namespace app {
+
+// One run of the game as the command line asked for it: the data folder, the UTC clock, the
+// local advert service, the scripted input and the main scene, ticked on the fixed frame step.
+// Owns the scene; the options are copied.
+class GameSession {
+public:
+    explicit GameSession(AppOptions options);
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    // Checks the script first (a bad one is reported before anything touches the data folder),
+    // then installs the folder, the clock and the services and builds the main scene. An error
+    // message when the run cannot start.
+    std::optional<std::string> Start();
+
+    void Tick();  // one frame of options.dt
+    bool quitRequested() const;
+    // Ticks until options.seconds of game time have passed or the script quits.
+    RunSummary Run();
+
+    // Writes the state dump when the options ask for one; an error message when it fails.
+    std::optional<std::string> WriteStateDump() const;
+
+    platform::Scene& scene() { return *scene_; }
+    const AppOptions& options() const { return options_; }
+
+private:
+    AppOptions options_;
+    std::unique_ptr<platform::Scene> scene_;
+    platform::ScriptPlayer* script_ = nullptr;
+};
+
+}  // namespace app

@@ -1,0 +1,105 @@
+#include "app/StateDump.hpp"
+
+#include <fstream>
+
+#include "flow/GameManager.hpp"
+#include "level/MapCreator.hpp"
+#include "persistence/DataManager.hpp"
+#include "platform/core/Time.hpp"
+#include "platform/storage/Prefs.hpp"
+#include "platform/widgets/Slider.hpp"
+#include "player/PlayerController.hpp"
+#include "shop/ShopManager.hpp"
+#include "ui/UIManager.hpp"
+
+namespace app {
+
+namespace {
+
+using nlohmann::json;
+
+json Vec3(glm::vec3 v) { return json::array({v.x, v.y, v.z}); }
+
+// The blocks of the street in order and where its finish stands; null without a street.
+json Street() {
+    const auto* flow = game::GameManager::_instance;
+    if (!flow || !flow->Map || !flow->Map->environment || flow->Map->environment->isDestroyPending()) return nullptr;
+    const auto& pieces = flow->Map->environment->children();
+    json blocks = json::array();
+    json finishZ = nullptr;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        if (pieces[i]->isDestroyPending()) continue;
+        if (i + 1 == pieces.size()) {
+            finishZ = pieces[i]->transform().position().z;  // the finish is placed last
+        } else {
+            blocks.push_back(pieces[i]->name());
+        }
+    }
+    return {{"blocks", blocks}, {"finishZ", finishZ}};
+}
+
+json Screen() {
+    const auto* ui = game::UIManager::_instance;
+    if (!ui) return nullptr;
+    json texts = json::object();
+    for (const auto& [field, text] : ui->LabelTexts()) texts[field] = text;
+    json popups = json::array();
+    for (const auto& [first, second] : ui->PopUpTexts()) popups.push_back({first, second});
+    json slider = nullptr;
+    if (ui->progress_slider) {
+        slider = {{"min", ui->progress_slider->minValue()},
+                  {"max", ui->progress_slider->maxValue()},
+                  {"value", ui->progress_slider->value()}};
+    }
+    return {{"visible", ui->VisibleFields()}, {"texts", texts}, {"slider", slider}, {"popups", popups}};
+}
+
+json Shop() {
+    const auto* shop = game::ShopManager::_instance;
+    if (!shop) return nullptr;
+    json owned = json::array();
+    json selected = nullptr;
+    if (const auto record = game::DataManager::LoadCharactorData()) {
+        for (const auto& [id, value] : record->ownedCharactors) owned.push_back(id);
+        selected = record->currentCharactorId;
+    }
+    return {{"currOnDisplayIndex", shop->currOnDisplayIndex},
+            {"owned", owned},
+            {"selected", selected},
+            {"panel", shop->panelState()}};
+}
+
+}  // namespace
+
+json StateDump::Capture() {
+    json dump = json::object();
+    dump["time"] = platform::Time::time();
+    if (const auto* flow = game::GameManager::_instance) {
+        dump["gameState"] = game::GameStateName(flow->gameState());
+        dump["level"] = flow->data.level;
+    }
+    auto& prefs = platform::Prefs::Current();
+    dump["coins"] = prefs.GetFloat("COINS", 0);
+    dump["coinRewardTime"] = prefs.GetInt("CoinRewardTime", 0);
+    if (const auto* player = game::PlayerController::_instance) {
+        dump["playerState"] = game::PlayerStateName(player->playerState());
+        dump["player"] = {{"position", Vec3(player->transform().position())},
+                          {"charactorId", player->charactorId},
+                          {"sheild", player->sheild}};
+    }
+    dump["street"] = Street();
+    dump["screen"] = Screen();
+    dump["shop"] = Shop();
+    return dump;
+}
+
+std::optional<std::string> StateDump::Write(const std::string& path) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out) return "cannot write the state dump " + path;
+    out << Capture().dump(2) << '\n';
+    out.close();
+    if (!out) return "cannot write the state dump " + path;
+    return std::nullopt;
+}
+
+}  // namespace app

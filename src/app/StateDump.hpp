@@ -1,0 +1,19 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace app {
+
+// The game's state as one JSON object (the --dump-state file): time, game and player state,
+// level, purse, gift time, the player, the street, the screen and the shop. Reads the managers'
+// single instances; a manager that is missing leaves its fields out.
+class StateDump {
+public:
+    static nlohmann::json Capture();
+    // Writes Capture() to the file; an error message when it cannot.
+    static std::optional<std::string> Write(const std::string& path);
+};
+
+}  // namespace app
