@@ -8,9 +8,16 @@
 #define STB_IMAGE_STATIC
 #include <stb/stb_image.h>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "StreetFixture.hpp"
 #include "platform/core/Scene.hpp"
+#include "platform/effects/ParticleEffect.hpp"
+#include "platform/render/Camera.hpp"
+#include "platform/render/DirectionalLight.hpp"
+#include "platform/render/MeshBuilder.hpp"
 #include "platform/render/OffscreenSurface.hpp"
+#include "platform/render/SkinnedMeshRenderer.hpp"
 #include "platform/render/Renderer.hpp"
 #include "platform/widgets/Button.hpp"
 #include "platform/widgets/Canvas.hpp"
@@ -212,6 +219,82 @@ TEST_F(WidgetDrawTest, HeldButtonLooksPressed) {
     ASSERT_TRUE(button->pressed());
     const int held = Render(scene, 270, 480).at(centre.x, centre.y).r;
     EXPECT_LT(held, released - 20);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace platform;
+
+int CountNear(const std::vector<std::uint8_t>& rgba, glm::ivec3 colour, int tolerance) {
+    int n = 0;
+    for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) {
+        const glm::ivec3 d = glm::abs(glm::ivec3(rgba[i], rgba[i + 1], rgba[i + 2]) - colour);
+        n += d.x + d.y + d.z <= tolerance;
+    }
+    return n;
+}
+
+// A posed model draws its bones where the pose puts them; particles show as discs.
+TEST_F(OffscreenTest, PosedModelsAndParticlesAreDrawn) {
+    Scene scene;
+    GameObject& eye = scene.CreateObject("camera");
+    auto& camera = eye.AddComponent<Camera>();
+    camera.fogEnd = 0;  // no fog: colours stay pure
+    camera.clearColor = {0, 0, 0, 1};
+    eye.transform().SetPosition({0, 1, -6});
+    GameObject& sun = scene.CreateObject("sun");
+    auto& light = sun.AddComponent<DirectionalLight>();
+    light.ambientSky = light.ambientGround = glm::vec3(1);
+    light.intensity = 0;
+    light.shadows = false;
+    // Bone 1 is a green block left of centre at rest; the pose lifts it 2 units.
+    auto mesh = MeshBuilder("figure")
+                    .AddBox({1, 1, 1}, glm::mat4(1), {1, 1, 1, 1}, 0)
+                    .AddBox({0.6f, 0.6f, 0.6f}, glm::translate(glm::mat4(1), {-1.5f, 0, 0}), {0, 1, 0, 1}, 1)
+                    .Build();
+    GameObject& figure = scene.CreateObject("figure");
+    auto& skinned = figure.AddComponent<SkinnedMeshRenderer>(mesh, std::make_shared<Material>());
+    figure.transform().SetPosition({0, 1, 0});
+
+    std::string error;
+    auto surface = OffscreenSurface::Create(160, 160, error);
+    ASSERT_TRUE(surface) << error;
+    Renderer renderer(*surface);
+    auto frame = [&] {
+        renderer.RenderFrame(scene);
+        return surface->ReadPixels();
+    };
+    auto greenIn = [](const std::vector<std::uint8_t>& rgba, int rowFrom, int rowTo) {
+        const std::vector<std::uint8_t> band(rgba.begin() + rowFrom * 160 * 4, rgba.begin() + rowTo * 160 * 4);
+        return CountNear(band, {0, 255, 0}, 60);
+    };
+    const auto rest = frame();
+    EXPECT_GT(greenIn(rest, 70, 100), 20) << "at rest the block is level with the body";
+    skinned.SetPoseHook([](Pose& pose) { pose.bones[1] = glm::translate(glm::mat4(1), {0, 2, 0}); });
+    const auto posed = frame();
+    EXPECT_EQ(greenIn(posed, 70, 100), 0);
+    EXPECT_GT(greenIn(posed, 0, 70), 20) << "posed, it is drawn higher";
+
+    GameObject& sparks = scene.CreateObject("sparks");
+    ParticleSettings settings;
+    settings.emissionRate = 0;
+    settings.bursts = {{0.0f, 40}};
+    settings.lifetime = 10;
+    settings.startSpeed = 0.5f;
+    settings.spreadAngle = 180;
+    settings.startSize = settings.endSize = 0.6f;
+    settings.startColour = settings.endColour = {1, 0, 1, 1};
+    auto& effect = sparks.AddComponent<ParticleEffect>(settings);
+    sparks.transform().SetPosition({0, 1, -2});
+    EXPECT_EQ(CountNear(frame(), {255, 0, 255}, 60), 0);
+    const int callsBefore = renderer.lastFrame().drawCalls;
+    effect.Play();
+    scene.Tick(0.1f);
+    ASSERT_FALSE(effect.particles().empty());
+    EXPECT_GT(CountNear(frame(), {255, 0, 255}, 60), 100);
+    EXPECT_EQ(renderer.lastFrame().drawCalls, callsBefore + 1) << "every particle in one draw";
 }
 
 }  // namespace
