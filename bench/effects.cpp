@@ -136,7 +136,8 @@ void BM_EffectsFrame(benchmark::State& state) {
     state.counters["allocs_per_frame"] = static_cast<double>(allocations.load() - before) / frames;
     long live = 0;
     for (const auto& object : scene.objects()) {
-        if (auto* e = object->GetComponent<ParticleEffect>()) live += static_cast<long>(e->particles().size());
+        if (auto* e = object->GetComponent<ParticleEffect>())
+            live += static_cast<long>(e->particles().size());
     }
     state.counters["live_particles"] = static_cast<double>(live);
 }

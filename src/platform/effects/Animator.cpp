@@ -41,7 +41,8 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
         return;
     }
     controller_ = std::move(controller);
-    for (const AnimatorParameter& p : controller_->parameters()) values_.push_back({p.name, p.type, p.defaultValue});
+    for (const AnimatorParameter& p : controller_->parameters())
+        values_.push_back({p.name, p.type, p.defaultValue});
     state_ = controller_->defaultState();
 }
 
@@ -100,7 +101,8 @@ Animator::Value* Animator::Find(std::string_view name, AnimatorParameterType typ
     }
     if (found->type != type) {
         WarnOnce(name, std::string(call) + " on the animator of '" + gameObject().name() + "': '" +
-                           std::string(name) + "' is a " + TypeName(found->type) + ", not a " + TypeName(type));
+                           std::string(name) + "' is a " + TypeName(found->type) + ", not a " +
+                           TypeName(type));
         return nullptr;
     }
     return found;

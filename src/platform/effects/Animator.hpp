@@ -47,7 +47,7 @@ public:
 
     // "" when the controller has no states.
     const std::string& currentState() const;
-    const std::string& previousState() const;  // the state blended from; "" before any transition
+    const std::string& previousState() const;           // the state blended from; "" before any transition
     float timeInState() const { return timeInState_; }  // seconds since the current state began
     float previousStateTime() const;  // the previous state's clip time, running on during the blend
     float normalizedTime() const;     // timeInState / the state's length; wraps when it loops

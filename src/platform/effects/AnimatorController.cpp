@@ -88,9 +88,11 @@ std::string CheckCondition(const AnimatorController& c, const AnimatorTransition
 }
 
 std::string CheckTransition(const AnimatorController& c, const AnimatorTransition& t) {
-    if (t.to == AnimatorTransition::kMissing || t.from == AnimatorTransition::kMissing) return {};  // reported already
+    if (t.to == AnimatorTransition::kMissing || t.from == AnimatorTransition::kMissing)
+        return {};  // reported already
     if (t.conditions.empty() && !t.exitTime) {
-        return DescribeTransition(c, t) + " has neither a condition nor an exit time, so it would fire every frame";
+        return DescribeTransition(c, t) +
+               " has neither a condition nor an exit time, so it would fire every frame";
     }
     if (t.blendSeconds < 0) return DescribeTransition(c, t) + " has a negative blend time";
     if (t.exitTime && *t.exitTime < 0) return DescribeTransition(c, t) + " has a negative exit time";

@@ -36,12 +36,12 @@ struct AnimatorTransition {
     static constexpr int kAnyState = -1;
     static constexpr int kMissing = -2;  // named a state that does not exist (Validate says which)
 
-    int from = kAnyState;  // index of the source state, or any state
-    int to = 0;            // index of the target state
+    int from = kAnyState;                       // index of the source state, or any state
+    int to = 0;                                 // index of the target state
     std::vector<AnimatorCondition> conditions;  // all must hold
-    std::optional<float> exitTime;  // seconds in the source state before it may fire
-    float blendSeconds = 0.0f;      // seconds over which the target's weight rises from 0 to 1
-    bool canTransitionToSelf = false;  // any-state transitions only: may re-enter the current state
+    std::optional<float> exitTime;              // seconds in the source state before it may fire
+    float blendSeconds = 0.0f;                  // seconds over which the target's weight rises from 0 to 1
+    bool canTransitionToSelf = false;           // any-state transitions only: may re-enter the current state
 };
 
 // The shared description of an animation controller: parameters, named states and the

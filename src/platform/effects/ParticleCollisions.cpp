@@ -8,8 +8,8 @@
 namespace platform {
 namespace {
 
-constexpr float kSkin = 1e-3f;    // units: a bounced particle restarts this far off the surface
-constexpr int kMaxSkips = 4;      // the emitter's own colliders passed through on one move
+constexpr float kSkin = 1e-3f;  // units: a bounced particle restarts this far off the surface
+constexpr int kMaxSkips = 4;    // the emitter's own colliders passed through on one move
 
 bool IsOwn(const GameObject& emitter, const GameObject* hit) {
     return hit && (hit == &emitter || hit->IsDescendantOf(emitter));

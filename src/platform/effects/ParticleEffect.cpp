@@ -145,7 +145,8 @@ void ParticleEffect::EmitAt(double emitTime, double runTime) {
     p.velocity = launch + gravity * age;
     const glm::vec3 to = origin + launch * age + 0.5f * gravity * age * age;
     if (settings.collides) {
-        const auto result = ParticleCollisions::Move(PhysicsWorld::Of(scene()), gameObject(), settings, p, origin, to);
+        const auto result =
+            ParticleCollisions::Move(PhysicsWorld::Of(scene()), gameObject(), settings, p, origin, to);
         NoteHit(result.hit);
         if (result.outcome == ParticleCollisions::Outcome::Killed) {
             Kill(alive_ - 1);

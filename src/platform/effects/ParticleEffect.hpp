@@ -43,7 +43,7 @@ public:
     bool isPlaying() const { return playing_; }
     bool isEmitting() const { return emitting_; }
     float duration() const { return settings.duration; }  // seconds of one run
-    double runTime() const;  // seconds since the run started; 0 when stopped
+    double runTime() const;                               // seconds since the run started; 0 when stopped
 
     // The live particles, for the renderer; valid until the next effects phase.
     std::span<const Particle> particles() const { return {pool_.data(), alive_}; }
@@ -67,7 +67,7 @@ private:
 
     std::vector<Particle> pool_;
     std::size_t alive_ = 0;
-    std::vector<int> burstCycles_;  // per burst: runs (cycles) whose burst has gone off
+    std::vector<int> burstCycles_;             // per burst: runs (cycles) whose burst has gone off
     std::vector<Ref<GameObject>> hits_;        // objects hit this frame, each once
     std::vector<Ref<GameObject>> delivering_;  // the same, while their handlers run
     EffectsSystem* system_ = nullptr;

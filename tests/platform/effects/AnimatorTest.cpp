@@ -283,15 +283,14 @@ TEST_P(AnimatorMisuseTest, IsWarnedOnceAndIgnored) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AnimatorMisuseTest,
-    ::testing::Values(
-        MisuseCase{"UnknownTrigger", [](Animator& a) { a.SetTrigger("Play"); },
-                   "SetTrigger on the animator of 'Camera': it has no parameter 'Play'"},
-        MisuseCase{"BoolAsTrigger", [](Animator& a) { a.SetTrigger("Avatar"); },
-                   "SetTrigger on the animator of 'Camera': 'Avatar' is a bool, not a trigger"},
-        MisuseCase{"TriggerAsBool", [](Animator& a) { a.SetBool("Death", true); },
-                   "SetBool on the animator of 'Camera': 'Death' is a trigger, not a bool"},
-        MisuseCase{"ResetUnknown", [](Animator& a) { a.ResetTrigger("fight"); },
-                   "ResetTrigger on the animator of 'Camera': it has no parameter 'fight'"}),
+    ::testing::Values(MisuseCase{"UnknownTrigger", [](Animator& a) { a.SetTrigger("Play"); },
+                                 "SetTrigger on the animator of 'Camera': it has no parameter 'Play'"},
+                      MisuseCase{"BoolAsTrigger", [](Animator& a) { a.SetTrigger("Avatar"); },
+                                 "SetTrigger on the animator of 'Camera': 'Avatar' is a bool, not a trigger"},
+                      MisuseCase{"TriggerAsBool", [](Animator& a) { a.SetBool("Death", true); },
+                                 "SetBool on the animator of 'Camera': 'Death' is a trigger, not a bool"},
+                      MisuseCase{"ResetUnknown", [](Animator& a) { a.ResetTrigger("fight"); },
+                                 "ResetTrigger on the animator of 'Camera': it has no parameter 'fight'"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct BadControllerCase {
@@ -300,7 +299,8 @@ struct BadControllerCase {
     const char* error;
 };
 
-class AnimatorControllerCheckTest : public AnimatorTest, public ::testing::WithParamInterface<BadControllerCase> {};
+class AnimatorControllerCheckTest : public AnimatorTest,
+                                    public ::testing::WithParamInterface<BadControllerCase> {};
 
 TEST_P(AnimatorControllerCheckTest, FaultIsNamedAndTheControllerRefused) {
     const BadControllerCase& c = GetParam();
@@ -310,7 +310,8 @@ TEST_P(AnimatorControllerCheckTest, FaultIsNamedAndTheControllerRefused) {
     Animator& a = Make(controller);
     EXPECT_EQ(a.controller(), nullptr);
     ASSERT_EQ(world.LogTexts().size(), 1u);
-    EXPECT_EQ(world.LogTexts()[0], std::string("Animator on 'Camera': ") + c.error + "; its controller is not used");
+    EXPECT_EQ(world.LogTexts()[0],
+              std::string("Animator on 'Camera': ") + c.error + "; its controller is not used");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -318,30 +319,35 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadControllerCase{"UnknownState",
                           [](AnimatorController& c) {
-                              c.AddTrigger("go").AddState("a").AddTransition("a", "b", {AnimatorCondition::If("go")});
+                              c.AddTrigger("go").AddState("a").AddTransition("a", "b",
+                                                                             {AnimatorCondition::If("go")});
                           },
                           "state 'b' is used before it is added"},
         BadControllerCase{"UnknownSourceIsNotAnyState",
                           [](AnimatorController& c) {
-                              c.AddTrigger("go").AddState("a").AddTransition("x", "a", {AnimatorCondition::If("go")});
+                              c.AddTrigger("go").AddState("a").AddTransition("x", "a",
+                                                                             {AnimatorCondition::If("go")});
                           },
                           "state 'x' is used before it is added"},
         BadControllerCase{"UndeclaredParameter",
                           [](AnimatorController& c) {
-                              c.AddState("a").AddState("b").AddTransition("a", "b", {AnimatorCondition::If("go")});
+                              c.AddState("a").AddState("b").AddTransition("a", "b",
+                                                                          {AnimatorCondition::If("go")});
                           },
                           "transition from 'a' to 'b' tests parameter 'go', which is not declared"},
-        BadControllerCase{"TriggerTestedForUnset",
-                          [](AnimatorController& c) {
-                              c.AddTrigger("go").AddState("a").AddState("b");
-                              c.AddTransition("a", "b", {AnimatorCondition::IfNot("go")});
-                          },
-                          "transition from 'a' to 'b' tests trigger 'go' for being unset; triggers can only be "
-                          "tested for being set"},
-        BadControllerCase{"FiresEveryFrame",
-                          [](AnimatorController& c) { c.AddState("a").AddAnyStateTransition("a", {}, 0, true); },
-                          "transition from any state to 'a' has neither a condition nor an exit time, so it would "
-                          "fire every frame"},
+        BadControllerCase{
+            "TriggerTestedForUnset",
+            [](AnimatorController& c) {
+                c.AddTrigger("go").AddState("a").AddState("b");
+                c.AddTransition("a", "b", {AnimatorCondition::IfNot("go")});
+            },
+            "transition from 'a' to 'b' tests trigger 'go' for being unset; triggers can only be "
+            "tested for being set"},
+        BadControllerCase{
+            "FiresEveryFrame",
+            [](AnimatorController& c) { c.AddState("a").AddAnyStateTransition("a", {}, 0, true); },
+            "transition from any state to 'a' has neither a condition nor an exit time, so it would "
+            "fire every frame"},
         BadControllerCase{"DuplicateState", [](AnimatorController& c) { c.AddState("a").AddState("a"); },
                           "state 'a' is declared twice"},
         BadControllerCase{"DuplicateParameter", [](AnimatorController& c) { c.AddTrigger("a").AddBool("a"); },

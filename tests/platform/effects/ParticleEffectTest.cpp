@@ -69,15 +69,14 @@ TEST_P(ParticleStopTest, StopsWhenItsRunIsOverAndTheLastParticleIsGone) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ParticleStopTest,
-    ::testing::Values(
-        StopCase{"ShortParticlesStopAtTheDuration", Puff(1.0f, 0.5f, {{0, 5}}), 1.0, 5},
-        StopCase{"LongParticlesOutliveTheDuration", Puff(1.0f, 2.0f, {{0, 5}}), 2.0, 5},
-        // Ten a second from 0 to 0.9 s; the last dies 0.5 s after it came.
-        StopCase{"SteadyRate", Puff(1.0f, 0.5f, {}, 10), 1.4, 10},
-        StopCase{"LateBurst", Puff(1.0f, 0.5f, {{0.8f, 2}}), 1.3, 2},
-        StopCase{"BurstAtTheEndIsOutsideTheRun", Puff(1.0f, 0.5f, {{1.0f, 2}}), 1.0, 0},
-        StopCase{"ZeroDurationPuff", Puff(0.0f, 0.25f, {{0, 3}}), 0.25, 3},
-        StopCase{"NothingToEmit", Puff(0.5f, 1.0f, {}), 0.5, 0}),
+    ::testing::Values(StopCase{"ShortParticlesStopAtTheDuration", Puff(1.0f, 0.5f, {{0, 5}}), 1.0, 5},
+                      StopCase{"LongParticlesOutliveTheDuration", Puff(1.0f, 2.0f, {{0, 5}}), 2.0, 5},
+                      // Ten a second from 0 to 0.9 s; the last dies 0.5 s after it came.
+                      StopCase{"SteadyRate", Puff(1.0f, 0.5f, {}, 10), 1.4, 10},
+                      StopCase{"LateBurst", Puff(1.0f, 0.5f, {{0.8f, 2}}), 1.3, 2},
+                      StopCase{"BurstAtTheEndIsOutsideTheRun", Puff(1.0f, 0.5f, {{1.0f, 2}}), 1.0, 0},
+                      StopCase{"ZeroDurationPuff", Puff(0.0f, 0.25f, {{0, 3}}), 0.25, 3},
+                      StopCase{"NothingToEmit", Puff(0.5f, 1.0f, {}), 0.5, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ParticleEffectTest, WithoutTheFlagItStopsSilently) {
@@ -202,7 +201,8 @@ TEST_F(ParticleEffectTest, SpreadKeepsEveryDirectionInsideTheCone) {
     ASSERT_EQ(effect.particles().size(), 50u);
     float widest = 0;
     for (const platform::Particle& p : effect.particles()) {
-        const float angle = std::acos(std::clamp(glm::dot(glm::normalize(p.velocity), glm::vec3(0, 0, 1)), -1.0f, 1.0f));
+        const float angle =
+            std::acos(std::clamp(glm::dot(glm::normalize(p.velocity), glm::vec3(0, 0, 1)), -1.0f, 1.0f));
         widest = std::max(widest, angle);
     }
     EXPECT_LE(widest, glm::radians(30.0f) + 1e-4f);

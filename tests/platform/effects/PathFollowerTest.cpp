@@ -81,7 +81,14 @@ INSTANTIATE_TEST_SUITE_P(
         LegCase{"LoopTwiceRound", kSquare, true, 4, 8.75, {0, 0, 3}, 0, false},
         LegCase{"SingleWaypointIsReachedAndHeld", {{0, 0, 1}}, false, 4, 2, {0, 0, 1}, 0, true},
         LegCase{"SingleWaypointLoopHolds", {{0, 0, 1}}, true, 4, 2, {0, 0, 1}, 0, false},
-        LegCase{"EveryWaypointOnOneSpot", {{1, 0, 0}, {1, 0, 0}, {1, 0, 0}}, true, 4, 1, {1, 0, 0}, kAnyTarget, false},
+        LegCase{"EveryWaypointOnOneSpot",
+                {{1, 0, 0}, {1, 0, 0}, {1, 0, 0}},
+                true,
+                4,
+                1,
+                {1, 0, 0},
+                kAnyTarget,
+                false},
         LegCase{"ZeroSpeedStandsStill", kSquare, true, 0, 2, {0, 0, 0}, 0, false},
         LegCase{"NegativeSpeedStandsStill", kSquare, true, -3, 2, {0, 0, 0}, 0, false},
         LegCase{"EmptyPathStandsStill", {}, true, 4, 2, {0, 0, 0}, 0, false}),
@@ -133,7 +140,8 @@ TEST_F(PathFollowerTest, MarkersBelowTheMovingObjectStayPut) {
     GameObject& b = world.scene().CreateObject("B", &fighter);
     a.transform().SetLocalPosition({0, 0, 4});
     b.transform().SetLocalPosition({4, 0, 4});
-    fighter.AddComponent<PathFollower>(PathFollower::Settings{4, false, false}).SetWaypointsFromChildren(fighter);
+    fighter.AddComponent<PathFollower>(PathFollower::Settings{4, false, false})
+        .SetWaypointsFromChildren(fighter);
     world.Run(10);
     ExpectAt(fighter, {4, 0, 4});
 }
