@@ -12,6 +12,7 @@
 #include "platform/widgets/Text.hpp"
 #include "player/CoinText.hpp"
 #include "player/PlayerController.hpp"
+#include "shop/MiniShopUI.hpp"
 #include "shop/ShopManager.hpp"
 #include "ui/PopUp.hpp"
 
@@ -240,6 +241,7 @@ std::vector<std::pair<std::string, std::string>> UIManager::LabelTexts() const {
     add("reward_heading", reward_heading);
     add("reward_amount", reward_amount);
     add("countDown", countDown);
+    if (MiniShopUI::_instance) add("coin_price_txt", MiniShopUI::_instance->coin_price_txt);
     return texts;
 }
 
