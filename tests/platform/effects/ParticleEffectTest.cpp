@@ -287,6 +287,24 @@ TEST_F(ParticleEffectTest, DestroyedMidRunGoesQuietly) {
     EXPECT_EQ(stops.times.size(), 1u);
 }
 
+TEST_F(ParticleEffectTest, StopHandlerMayPlayItAgain) {
+    struct Replay : platform::Component {
+        int left = 2;
+        void OnEffectStopped() override {
+            if (left-- > 0) gameObject().GetComponent<ParticleEffect>()->Play();
+        }
+    };
+    hydrant.AddComponent<Replay>();
+    ParticleEffect& effect = Make(Puff(0.5f, 0.1f, {{0, 1}}));
+    effect.Play();
+    world.Run(3);
+    ASSERT_EQ(stops.times.size(), 3u);
+    EXPECT_NEAR(stops.times[0], 0.5, 1e-6);
+    EXPECT_NEAR(stops.times[1], 1.0, 1e-6);  // each run starts in the frame the last one stopped
+    EXPECT_NEAR(stops.times[2], 1.5, 1e-6);
+    EXPECT_EQ(effect.emittedCount(), 3);
+}
+
 TEST_F(ParticleEffectTest, StopHandlerMayDestroyItsObject) {
     struct DestroyOnStop : platform::Component {
         void OnEffectStopped() override { platform::Destroy(gameObject()); }
