@@ -1,5 +1,6 @@
 #pragma once
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Component.hpp"
@@ -16,10 +17,11 @@ class GameObject;
 // EffectsSystem). Particles live in a fixed pool sized by maxParticles, so a warm effect
 // allocates nothing per frame. Owned by its GameObject.
 //
-// A run: Play() starts it at once; particles are emitted during its first `duration` seconds
-// (bursts and a steady rate), then the effect keeps playing until its last particle is gone,
-// and at that frame it stops (with OnEffectStopped on its object's components when
-// reportStop is set). A looping effect emits until Stop(). Play() during a run starts the run
+// A run: Play() starts it, its clock running from the call (the first particles show at the
+// next effects phase). Particles are emitted during its first `duration` seconds (bursts and
+// a steady rate), then the effect keeps playing until its last particle is gone, and in that
+// frame it stops (with OnEffectStopped on its object's components when reportStop is set):
+// at `duration` after Play when every particle has died by then, later otherwise. A looping effect emits until Stop(). Play() during a run starts the run
 // over, keeping the particles in the air. Deactivating the object ends the run at once and
 // clears its particles, without a stop notification.
 //
