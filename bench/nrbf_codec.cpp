@@ -13,7 +13,8 @@ namespace {
 
 game::CharactorData OutfitOf(int characters) {
     game::CharactorData record;
-    for (int i = 1; i < characters; ++i) record.ownedCharactors.Add("character_" + std::to_string(i), "character_" + std::to_string(i));
+    for (int i = 1; i < characters; ++i)
+        record.ownedCharactors.Add("character_" + std::to_string(i), "character_" + std::to_string(i));
     record.currentCharactorId = "character_7";
     return record;
 }
@@ -44,7 +45,8 @@ BENCHMARK(BM_DecodeOutfit20)->Unit(benchmark::kMicrosecond);
 void BM_EncodeDecodeLevel(benchmark::State& state) {
     std::string error;
     for (auto _ : state) {
-        auto record = game::SaveCodec::DecodeLevel(game::SaveCodec::EncodeLevel(game::Player_Data(42)), error);
+        auto record =
+            game::SaveCodec::DecodeLevel(game::SaveCodec::EncodeLevel(game::Player_Data(42)), error);
         benchmark::DoNotOptimize(record);
     }
 }

@@ -16,7 +16,8 @@ std::size_t Walk(const platform::NrbfGraph& graph) {
         sum += object.text.size() + object.lengths.size();
         if (const platform::NrbfClass* type = graph.ClassOf(object)) sum += type->name.size();
         for (const platform::NrbfValue& value : object.values) {
-            if (const platform::NrbfObject* target = graph.Deref(value)) sum += static_cast<std::size_t>(target->kind);
+            if (const platform::NrbfObject* target = graph.Deref(value))
+                sum += static_cast<std::size_t>(target->kind);
             sum += static_cast<std::size_t>(value.bits & 1) + value.text.size();
         }
     }

@@ -27,19 +27,23 @@ void WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes) 
 
 void MoveAside(const std::string& path, const std::string& reason) {
     std::string movedTo;
-    const IoStatus moved = AtomicFile::MoveAside(DataFolder::Current().fs(), path, platform::Clock::NowUnixSeconds(), movedTo);
+    const IoStatus moved =
+        AtomicFile::MoveAside(DataFolder::Current().fs(), path, platform::Clock::NowUnixSeconds(), movedTo);
     if (!movedTo.empty()) {
-        Log::Warning("Damaged save " + path + " (" + reason + ") moved aside as " + movedTo + "; starting afresh");
+        Log::Warning("Damaged save " + path + " (" + reason + ") moved aside as " + movedTo +
+                     "; starting afresh");
     } else {
-        Log::Exception("Damaged save " + path + " (" + reason + ") could not be moved aside: " + moved.message());
+        Log::Exception("Damaged save " + path + " (" + reason +
+                       ") could not be moved aside: " + moved.message());
     }
 }
 
 // The record in the file; none when there is no file or it holds no such record.
 template <class Record, class Decode>
 std::optional<Record> ReadFile(const std::string& path, Decode decode) {
-    platform::FileSystem& fs = DataFolder::Current().fs();
-    if (!fs.Exists(path)) return std::nullopt;
+    const DataFolder& folder = DataFolder::Current();
+    platform::FileSystem& fs = folder.fs();
+    if (folder.path().empty() || !fs.Exists(path)) return std::nullopt;  // no folder: nothing saved yet
     std::vector<std::uint8_t> bytes;
     std::string error;
     if (IoStatus read = fs.ReadAll(path, DataManager::kMaxFileBytes, bytes); !read) {
@@ -56,7 +60,9 @@ std::optional<Record> ReadFile(const std::string& path, Decode decode) {
 std::string DataManager::LevelFilePath() { return DataFolder::Current().path() + "/Data.fun"; }
 std::string DataManager::OutfitFilePath() { return DataFolder::Current().path() + "/Char.fun"; }
 
-void DataManager::Save(const Player_Data& level) { WriteFile(LevelFilePath(), SaveCodec::EncodeLevel(level)); }
+void DataManager::Save(const Player_Data& level) {
+    WriteFile(LevelFilePath(), SaveCodec::EncodeLevel(level));
+}
 
 std::optional<Player_Data> DataManager::Load() {
     Log::Info("LOAD");
@@ -65,7 +71,9 @@ std::optional<Player_Data> DataManager::Load() {
     });
 }
 
-void DataManager::SaveCharactorData(const CharactorData& cd) { WriteFile(OutfitFilePath(), SaveCodec::EncodeOutfit(cd)); }
+void DataManager::SaveCharactorData(const CharactorData& cd) {
+    WriteFile(OutfitFilePath(), SaveCodec::EncodeOutfit(cd));
+}
 
 std::optional<CharactorData> DataManager::LoadCharactorData() {
     return ReadFile<CharactorData>(OutfitFilePath(), [](const auto& bytes, std::string& error) {

@@ -16,7 +16,8 @@ using platform::nrbf::PrimitiveType;
 namespace {
 
 // The root object of the stream when it is of the named class.
-const NrbfObject* RootOfClass(const platform::NrbfDecodeResult& decoded, const char* className, std::string& error) {
+const NrbfObject* RootOfClass(const platform::NrbfDecodeResult& decoded, const char* className,
+                              std::string& error) {
     if (!decoded.ok()) {
         error = decoded.error;
         return nullptr;
@@ -36,8 +37,8 @@ std::vector<std::uint8_t> SaveCodec::EncodeLevel(const Player_Data& record, cons
     NrbfWriter out;
     const std::int32_t libraryId = out.NextId();
     out.Library(libraryId, library);
-    out.ClassWithMembersAndTypes(1, "Player_Data", {{"level", BinaryType::Primitive, PrimitiveType::Int32, "", 0}},
-                                 libraryId);
+    out.ClassWithMembersAndTypes(1, "Player_Data",
+                                 {{"level", BinaryType::Primitive, PrimitiveType::Int32, "", 0}}, libraryId);
     out.Int32(record.level);
     out.End();
     return out.Take();
@@ -48,7 +49,8 @@ std::vector<std::uint8_t> SaveCodec::EncodeOutfit(const CharactorData& record, c
     const std::int32_t libraryId = out.NextId();
     out.Library(libraryId, library);
     const std::vector<NrbfMember> members = {
-        {"ownedCharactors", BinaryType::SystemClass, PrimitiveType::None, platform::NrbfStringDictionary::ClassName(), 0},
+        {"ownedCharactors", BinaryType::SystemClass, PrimitiveType::None,
+         platform::NrbfStringDictionary::ClassName(), 0},
         {"currentCharactorId", BinaryType::String, PrimitiveType::None, "", 0},
     };
     out.ClassWithMembersAndTypes(1, "CharactorData", members, libraryId);
@@ -73,7 +75,8 @@ std::optional<Player_Data> SaveCodec::DecodeLevel(std::span<const std::uint8_t> 
     return Player_Data(*value);
 }
 
-std::optional<CharactorData> SaveCodec::DecodeOutfit(std::span<const std::uint8_t> bytes, std::string& error) {
+std::optional<CharactorData> SaveCodec::DecodeOutfit(std::span<const std::uint8_t> bytes,
+                                                     std::string& error) {
     const auto decoded = platform::NrbfDecoder::Decode(bytes);
     const NrbfObject* root = RootOfClass(decoded, "CharactorData", error);
     if (!root) return std::nullopt;

@@ -18,10 +18,13 @@ namespace game {
 class SaveCodec {
 public:
     // The library the records are written under; readers go by class name only.
-    static constexpr const char* kLibrary = "Jaywalk.Saves, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
+    static constexpr const char* kLibrary =
+        "Jaywalk.Saves, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
 
-    static std::vector<std::uint8_t> EncodeLevel(const Player_Data& record, const std::string& library = kLibrary);
-    static std::vector<std::uint8_t> EncodeOutfit(const CharactorData& record, const std::string& library = kLibrary);
+    static std::vector<std::uint8_t> EncodeLevel(const Player_Data& record,
+                                                 const std::string& library = kLibrary);
+    static std::vector<std::uint8_t> EncodeOutfit(const CharactorData& record,
+                                                  const std::string& library = kLibrary);
 
     static std::optional<Player_Data> DecodeLevel(std::span<const std::uint8_t> bytes, std::string& error);
     static std::optional<CharactorData> DecodeOutfit(std::span<const std::uint8_t> bytes, std::string& error);

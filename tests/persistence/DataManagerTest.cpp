@@ -1,9 +1,8 @@
-#include "persistence/DataManager.hpp"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
+#include "persistence/DataManager.hpp"
 #include "persistence/SaveCodec.hpp"
 #include "platform/core/Clock.hpp"
 #include "platform/core/Log.hpp"
@@ -39,7 +38,9 @@ protected:
             if (entry.level == level) lines.push_back(entry.text);
         return lines;
     }
-    void UseFileSystem(platform::FileSystem& fs) { platform::DataFolder::SetCurrent(platform::DataFolder(temp.path(), fs)); }
+    void UseFileSystem(platform::FileSystem& fs) {
+        platform::DataFolder::SetCurrent(platform::DataFolder(temp.path(), fs));
+    }
 
     TempFolder temp;
 };

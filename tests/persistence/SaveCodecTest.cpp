@@ -1,11 +1,10 @@
-#include "persistence/SaveCodec.hpp"
-#include "platform/storage/NrbfStringDictionary.hpp"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 #include "SaveRecordTable.hpp"
+#include "persistence/SaveCodec.hpp"
+#include "platform/storage/NrbfStringDictionary.hpp"
 #include "support/SharedFile.hpp"
 #include "support/TempFolder.hpp"
 
@@ -39,8 +38,10 @@ TEST(SaveCodec, FixturesDecodeToTheirValues) {
 
 TEST(SaveCodec, WritesWhatTheReferenceSerializerWrites) {
     // Same records, same library names: the same bytes as the .NET-written files.
-    EXPECT_EQ(SaveCodec::EncodeLevel(game::Player_Data(7), "oracle" + kFixtureLibrary), Fixture("level-7.fun"));
-    EXPECT_EQ(SaveCodec::EncodeOutfit(game::CharactorData(), "fresh" + kFixtureLibrary), Fixture("outfit-fresh.fun"));
+    EXPECT_EQ(SaveCodec::EncodeLevel(game::Player_Data(7), "oracle" + kFixtureLibrary),
+              Fixture("level-7.fun"));
+    EXPECT_EQ(SaveCodec::EncodeOutfit(game::CharactorData(), "fresh" + kFixtureLibrary),
+              Fixture("outfit-fresh.fun"));
 }
 
 TEST(SaveCodec, EveryRecordOfTheTableRoundTrips) {
@@ -70,10 +71,14 @@ TEST(SaveCodec, ARecordOfTheOtherKindIsNone) {
 TEST(SaveCodec, AnOutfitWithARepeatedKeyIsNone) {
     // Rename "blue" to "red" in place (same length prefix), so "red" is a key twice.
     auto bytes = Fixture("outfit-red-of-3.fun");
-    const std::string blue = "\x04" "blue";
+    const std::string blue =
+        "\x04"
+        "blue";
     auto at = std::search(bytes.begin(), bytes.end(), blue.begin(), blue.end());
     ASSERT_NE(at, bytes.end());
-    const std::string red = "\x03" "red";
+    const std::string red =
+        "\x03"
+        "red";
     std::copy(red.begin(), red.end(), at);
     bytes.erase(at + 4);
     std::string error;

@@ -26,7 +26,8 @@ inline game::CharactorData Outfit(const std::vector<std::string>& owned, const s
 
 inline std::vector<SaveRecordCase> SaveRecordTable() {
     std::vector<SaveRecordCase> cases;
-    for (int level : {0, 1, -17, INT_MIN, INT_MAX}) cases.push_back({"level " + std::to_string(level), true, game::Player_Data(level), {}});
+    for (int level : {0, 1, -17, INT_MIN, INT_MAX})
+        cases.push_back({"level " + std::to_string(level), true, game::Player_Data(level), {}});
     auto outfit = [&](const std::string& name, const game::CharactorData& record) {
         cases.push_back({name, false, game::Player_Data(0), record});
     };

@@ -23,7 +23,9 @@ public:
 
     using Status = platform::IoStatus;
 
-    Status CreateFolders(const std::string& p) override { return Step("CreateFolders") ? PosixFileSystem::CreateFolders(p) : Fault(); }
+    Status CreateFolders(const std::string& p) override {
+        return Step("CreateFolders") ? PosixFileSystem::CreateFolders(p) : Fault();
+    }
     bool Exists(const std::string& p) override { return PosixFileSystem::Exists(p); }
     Status ReadAll(const std::string& p, std::size_t m, std::vector<std::uint8_t>& o) override {
         return Step("ReadAll") ? PosixFileSystem::ReadAll(p, m, o) : Fault();
@@ -49,8 +51,12 @@ public:
     Status Rename(const std::string& f, const std::string& t) override {
         return Step("Rename") ? PosixFileSystem::Rename(f, t) : Fault();
     }
-    Status SyncFolder(const std::string& f) override { return Step("SyncFolder") ? PosixFileSystem::SyncFolder(f) : Fault(); }
-    Status Remove(const std::string& p) override { return Step("Remove") ? PosixFileSystem::Remove(p) : Fault(); }
+    Status SyncFolder(const std::string& f) override {
+        return Step("SyncFolder") ? PosixFileSystem::SyncFolder(f) : Fault();
+    }
+    Status Remove(const std::string& p) override {
+        return Step("Remove") ? PosixFileSystem::Remove(p) : Fault();
+    }
 
 private:
     bool Step(const std::string& name) {

@@ -21,7 +21,8 @@ public:
 
     // Keeps a damaged file for recovery: renames it to "<path>.corrupt-<unixTime>" (with "-2",
     // "-3"... when that name is taken, so an earlier copy is never overwritten).
-    static IoStatus MoveAside(FileSystem& fs, const std::string& path, std::int64_t unixTime, std::string& movedTo);
+    static IoStatus MoveAside(FileSystem& fs, const std::string& path, std::int64_t unixTime,
+                              std::string& movedTo);
 
     // The folder part of a path ("." when there is none).
     static std::string FolderOf(const std::string& path);

@@ -52,7 +52,8 @@ std::string DataFolder::FilePath(std::string_view name) const {
 }
 
 IoStatus DataFolder::Ensure() const {
-    if (path_.empty()) return IoStatus::Error("no data folder: give --data-dir, or set HOME or XDG_DATA_HOME");
+    if (path_.empty())
+        return IoStatus::Error("no data folder: give --data-dir, or set HOME or XDG_DATA_HOME");
     return fs_->CreateFolders(path_);
 }
 

@@ -47,7 +47,8 @@ std::optional<std::string> NrbfGraph::Check(std::size_t maxDepth) const {
     for (const NrbfObject& object : objects) {
         for (const NrbfValue& value : object.values) {
             if (value.kind == NrbfValue::Kind::Reference && !Find(value.ref))
-                return "object " + std::to_string(object.id) + " refers to missing object " + std::to_string(value.ref);
+                return "object " + std::to_string(object.id) + " refers to missing object " +
+                       std::to_string(value.ref);
         }
     }
     if (!root()) return "the root object " + std::to_string(rootId) + " is missing";

@@ -42,9 +42,9 @@ struct NrbfObject {
 
     Kind kind = Kind::String;
     std::int32_t id = 0;
-    int classIndex = -1;              // Class: into NrbfGraph::classes
-    std::string text;                 // String
-    std::vector<NrbfValue> values;    // Class: members in declared order; Array: the elements
+    int classIndex = -1;                // Class: into NrbfGraph::classes
+    std::string text;                   // String
+    std::vector<NrbfValue> values;      // Class: members in declared order; Array: the elements
     std::vector<std::int32_t> lengths;  // Array: one length per rank
     nrbf::BinaryType elementType = nrbf::BinaryType::Object;  // Array
     std::string elementClass;                                 // Array of SystemClass / Class

@@ -35,13 +35,15 @@ bool NrbfParser::Header() {
     if (type != Byte(RecordType::SerializationHeader)) return in_.Fail("not a serialization header");
     std::int32_t root = 0, header = 0, major = 0, minor = 0;
     if (!in_.I32(root) || !in_.I32(header) || !in_.I32(major) || !in_.I32(minor)) return false;
-    if (major != 1 || minor != 0) return in_.Fail("unknown format version " + std::to_string(major) + "." + std::to_string(minor));
+    if (major != 1 || minor != 0)
+        return in_.Fail("unknown format version " + std::to_string(major) + "." + std::to_string(minor));
     graph_->rootId = root;
     return true;
 }
 
 bool NrbfParser::ReadRecordType(std::uint8_t& type) {
-    if (++records_ > limits_.maxRecords) return in_.Fail("more than " + std::to_string(limits_.maxRecords) + " records");
+    if (++records_ > limits_.maxRecords)
+        return in_.Fail("more than " + std::to_string(limits_.maxRecords) + " records");
     return in_.U8(type);
 }
 
@@ -97,7 +99,8 @@ bool NrbfParser::ValueRecord(Frame frame, std::size_t frameIndex) {
             return Append(frameIndex, std::move(value));
         case RecordType::MemberPrimitiveTyped: {
             PrimitiveType primitive{};
-            return PrimitiveTypeByte(primitive) && Primitive(primitive, value) && Append(frameIndex, std::move(value));
+            return PrimitiveTypeByte(primitive) && Primitive(primitive, value) &&
+                   Append(frameIndex, std::move(value));
         }
         case RecordType::ObjectNullMultiple256:
         case RecordType::ObjectNullMultiple: {
@@ -112,8 +115,10 @@ bool NrbfParser::ValueRecord(Frame frame, std::size_t frameIndex) {
             }
             const std::size_t room = frame.count - graph_->objects[frame.object].values.size();
             if (raw <= 0 || static_cast<std::size_t>(raw) > room)
-                return in_.Fail("a run of " + std::to_string(raw) + " nulls where " + std::to_string(room) + " elements are left");
-            graph_->objects[frame.object].values.resize(graph_->objects[frame.object].values.size() + static_cast<std::size_t>(raw));
+                return in_.Fail("a run of " + std::to_string(raw) + " nulls where " + std::to_string(room) +
+                                " elements are left");
+            graph_->objects[frame.object].values.resize(graph_->objects[frame.object].values.size() +
+                                                        static_cast<std::size_t>(raw));
             return true;
         }
         default:
@@ -188,6 +193,7 @@ bool NrbfParser::ClassRecord(std::uint8_t type, std::int32_t& id, std::optional<
     frame.count = info.memberNames.size();
     frame.typed = info.typed;
     id = object.id;
+    if (!ReserveValues(frame.count, 1)) return false;  // every member value takes a byte at least
     if (!AddObject(std::move(object))) return false;
     if (frame.count > 0) child = frame;
     return true;
@@ -214,11 +220,13 @@ bool NrbfParser::MemberTypeInfo(NrbfClass& type) {
     for (BinaryType& member : type.memberTypes) {
         std::uint8_t raw = 0;
         if (!in_.U8(raw)) return false;
-        if (raw > static_cast<std::uint8_t>(BinaryType::PrimitiveArray)) return in_.Fail("unknown member type " + std::to_string(raw));
+        if (raw > static_cast<std::uint8_t>(BinaryType::PrimitiveArray))
+            return in_.Fail("unknown member type " + std::to_string(raw));
         member = static_cast<BinaryType>(raw);
     }
     for (std::size_t i = 0; i < count; ++i) {
-        if (!AdditionalInfo(type.memberTypes[i], type.memberPrimitive[i], type.memberClassNames[i])) return false;
+        if (!AdditionalInfo(type.memberTypes[i], type.memberPrimitive[i], type.memberClassNames[i]))
+            return false;
     }
     return true;
 }
@@ -245,7 +253,8 @@ bool NrbfParser::BinaryArray(std::int32_t& id, std::optional<Frame>& child) {
     std::uint8_t kind = 0;
     std::int32_t rank = 0;
     if (!in_.I32(array.id) || !in_.U8(kind) || !in_.I32(rank)) return false;
-    if (kind > static_cast<std::uint8_t>(BinaryArrayType::RectangularOffset)) return in_.Fail("unknown array kind " + std::to_string(kind));
+    if (kind > static_cast<std::uint8_t>(BinaryArrayType::RectangularOffset))
+        return in_.Fail("unknown array kind " + std::to_string(kind));
     if (rank < 1 || rank > kMaxRank) return in_.Fail("array of rank " + std::to_string(rank));
     std::size_t total = 1;
     for (std::int32_t r = 0; r < rank; ++r) {
@@ -253,7 +262,7 @@ bool NrbfParser::BinaryArray(std::int32_t& id, std::optional<Frame>& child) {
         std::size_t count = 0;
         if (!in_.I32(length) || !Count(length, count, "array length")) return false;
         array.lengths.push_back(length);
-        total = count == 0 ? 0 : (total > limits_.maxElements / count ? limits_.maxElements + 1 : total * count);
+        total = count == 0 ? 0 : (total > limits_.maxValues / count ? limits_.maxValues + 1 : total * count);
     }
     const bool offsets = kind >= static_cast<std::uint8_t>(BinaryArrayType::SingleOffset);
     for (std::int32_t r = 0; offsets && r < rank; ++r) {
@@ -262,16 +271,17 @@ bool NrbfParser::BinaryArray(std::int32_t& id, std::optional<Frame>& child) {
     }
     std::uint8_t elementType = 0;
     if (!in_.U8(elementType)) return false;
-    if (elementType > static_cast<std::uint8_t>(BinaryType::PrimitiveArray)) return in_.Fail("unknown element type " + std::to_string(elementType));
+    if (elementType > static_cast<std::uint8_t>(BinaryType::PrimitiveArray))
+        return in_.Fail("unknown element type " + std::to_string(elementType));
     array.elementType = static_cast<BinaryType>(elementType);
     PrimitiveType primitive = PrimitiveType::None;
     if (!AdditionalInfo(array.elementType, primitive, array.elementClass)) return false;
     id = array.id;
     if (array.elementType == BinaryType::Primitive) {
-        return ReserveElements(total, static_cast<std::size_t>(nrbf::MinPrimitiveSize(primitive))) &&
+        return ReserveValues(total, static_cast<std::size_t>(nrbf::MinPrimitiveSize(primitive))) &&
                PrimitiveElements(array, primitive, total) && AddObject(std::move(array));
     }
-    if (!ReserveElements(total, 1)) return false;
+    if (!ReserveValues(total, 1)) return false;
     Frame frame;
     frame.object = graph_->objects.size();
     frame.count = total;
@@ -295,10 +305,10 @@ bool NrbfParser::SingleArray(std::uint8_t type, std::int32_t& id, std::optional<
         PrimitiveType primitive{};
         if (!PrimitiveTypeByte(primitive)) return false;
         array.elementType = BinaryType::Primitive;
-        return ReserveElements(count, static_cast<std::size_t>(nrbf::MinPrimitiveSize(primitive))) &&
+        return ReserveValues(count, static_cast<std::size_t>(nrbf::MinPrimitiveSize(primitive))) &&
                PrimitiveElements(array, primitive, count) && AddObject(std::move(array));
     }
-    if (!ReserveElements(count, 1)) return false;
+    if (!ReserveValues(count, 1)) return false;
     array.elementType = type == Byte(RecordType::ArraySingleString) ? BinaryType::String : BinaryType::Object;
     Frame frame;
     frame.object = graph_->objects.size();
@@ -335,7 +345,8 @@ bool NrbfParser::Primitive(PrimitiveType type, NrbfValue& out) {
 bool NrbfParser::PrimitiveTypeByte(PrimitiveType& out) {
     std::uint8_t raw = 0;
     if (!in_.U8(raw)) return false;
-    if (!nrbf::IsValuePrimitive(raw)) return in_.Fail("primitive type " + std::to_string(raw) + " cannot hold a value");
+    if (!nrbf::IsValuePrimitive(raw))
+        return in_.Fail("primitive type " + std::to_string(raw) + " cannot hold a value");
     out = static_cast<PrimitiveType>(raw);
     return true;
 }
@@ -344,7 +355,8 @@ bool NrbfParser::Library() {
     std::int32_t id = 0;
     std::string name;
     if (!in_.I32(id) || !in_.String(name, limits_.maxString)) return false;
-    if (!graph_->libraries.emplace(id, std::move(name)).second) return in_.Fail("library " + std::to_string(id) + " given twice");
+    if (!graph_->libraries.emplace(id, std::move(name)).second)
+        return in_.Fail("library " + std::to_string(id) + " given twice");
     return true;
 }
 
@@ -354,11 +366,13 @@ bool NrbfParser::Count(std::int32_t raw, std::size_t& out, const char* what) {
     return true;
 }
 
-bool NrbfParser::ReserveElements(std::size_t count, std::size_t minBytesEach) {
+bool NrbfParser::ReserveValues(std::size_t count, std::size_t minBytesEach) {
     if (count > in_.left() / minBytesEach)
-        return in_.Fail("array of " + std::to_string(count) + " elements is longer than the " + std::to_string(in_.left()) + " bytes left");
-    elements_ += count;
-    if (elements_ > limits_.maxElements) return in_.Fail("more than " + std::to_string(limits_.maxElements) + " array elements");
+        return in_.Fail(std::to_string(count) + " values are more than the " + std::to_string(in_.left()) +
+                        " bytes left");
+    values_ += count;
+    if (values_ > limits_.maxValues)
+        return in_.Fail("more than " + std::to_string(limits_.maxValues) + " values in the stream");
     return true;
 }
 
@@ -369,7 +383,8 @@ bool NrbfParser::AddObject(NrbfObject object) {
 }
 
 bool NrbfParser::Push(Frame frame) {
-    if (frames_.size() >= limits_.maxDepth) return in_.Fail("records nested deeper than " + std::to_string(limits_.maxDepth));
+    if (frames_.size() >= limits_.maxDepth)
+        return in_.Fail("records nested deeper than " + std::to_string(limits_.maxDepth));
     frames_.push_back(frame);
     return true;
 }

@@ -49,7 +49,7 @@ private:
     bool PrimitiveTypeByte(nrbf::PrimitiveType& out);
     bool Library();
     bool Count(std::int32_t raw, std::size_t& out, const char* what);
-    bool ReserveElements(std::size_t count, std::size_t minBytesEach);
+    bool ReserveValues(std::size_t count, std::size_t minBytesEach);
     bool AddObject(NrbfObject object);
     bool Push(Frame frame);
 
@@ -58,7 +58,7 @@ private:
     NrbfGraph* graph_ = nullptr;
     std::vector<Frame> frames_;
     std::size_t records_ = 0;
-    std::size_t elements_ = 0;
+    std::size_t values_ = 0;  // member values and elements so far
 };
 
 }  // namespace platform

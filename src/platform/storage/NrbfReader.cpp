@@ -53,7 +53,8 @@ bool NrbfReader::String(std::string& out, std::size_t maxLength) {
     }
     if (length > maxLength) {
         pos_ = start;
-        return Fail("string of " + std::to_string(length) + " bytes is over the limit of " + std::to_string(maxLength));
+        return Fail("string of " + std::to_string(length) + " bytes is over the limit of " +
+                    std::to_string(maxLength));
     }
     if (!Need(length)) return false;
     if (!Utf8::IsValid(bytes_.data() + pos_, length)) return Fail("string is not valid UTF-8");
@@ -67,7 +68,8 @@ bool NrbfReader::Utf8Char(std::string& out) {
     const int length = Utf8::SequenceLength(bytes_[pos_]);
     if (length == 0) return Fail("bad UTF-8 character");
     if (!Need(static_cast<std::size_t>(length))) return false;
-    if (!Utf8::IsValid(bytes_.data() + pos_, static_cast<std::size_t>(length))) return Fail("bad UTF-8 character");
+    if (!Utf8::IsValid(bytes_.data() + pos_, static_cast<std::size_t>(length)))
+        return Fail("bad UTF-8 character");
     out.assign(reinterpret_cast<const char*>(bytes_.data() + pos_), static_cast<std::size_t>(length));
     pos_ += static_cast<std::size_t>(length);
     return true;

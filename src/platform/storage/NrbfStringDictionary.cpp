@@ -9,15 +9,16 @@ using nrbf::PrimitiveType;
 
 namespace {
 
-const std::string kString = "[System.String, mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089]";
+const std::string kString =
+    "[System.String, mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089]";
 const std::string kDictionary = "System.Collections.Generic.Dictionary`2[" + kString + "," + kString + "]";
 const std::string kComparer = "System.Collections.Generic.GenericEqualityComparer`1[" + kString + "]";
 const std::string kPair = "System.Collections.Generic.KeyValuePair`2[" + kString + "," + kString + "]";
 const std::string kPairArray = kPair + "[]";
 
 // .NET grows a dictionary's buckets through these primes (and odd primes beyond them).
-constexpr std::array<std::int32_t, 30> kPrimes = {3,   7,   11,  17,  23,  29,  37,  47,   59,   71,
-                                                  89,  107, 131, 163, 197, 239, 293, 353,  431,  521,
+constexpr std::array<std::int32_t, 30> kPrimes = {3,   7,   11,  17,   23,   29,   37,   47,   59,   71,
+                                                  89,  107, 131, 163,  197,  239,  293,  353,  431,  521,
                                                   631, 761, 919, 1103, 1327, 1597, 1931, 2333, 2801, 3371};
 
 bool IsPrime(std::int32_t n) {
@@ -70,7 +71,8 @@ void NrbfStringDictionary::Write(NrbfWriter& out, std::int32_t id, const StringD
         {"HashSize", BinaryType::Primitive, PrimitiveType::Int32, "", 0},
     };
     // A dictionary that never held a pair has no buckets, and .NET then leaves the array out.
-    if (count > 0) members.push_back({"KeyValuePairs", BinaryType::SystemClass, PrimitiveType::None, kPairArray, 0});
+    if (count > 0)
+        members.push_back({"KeyValuePairs", BinaryType::SystemClass, PrimitiveType::None, kPairArray, 0});
     out.ClassWithMembersAndTypes(id, kDictionary, members);
     out.Int32(count);  // Version: one change per addition
     const std::int32_t comparerId = out.NextId();
@@ -90,7 +92,9 @@ void NrbfStringDictionary::Write(NrbfWriter& out, std::int32_t id, const StringD
         const std::int32_t pairId = out.NextValueTypeId();
         if (pairClass == 0) {
             pairClass = pairId;
-            out.ClassWithMembersAndTypes(pairId, kPair, {{"key", BinaryType::String, PrimitiveType::None, "", 0}, {"value", BinaryType::String, PrimitiveType::None, "", 0}});
+            out.ClassWithMembersAndTypes(pairId, kPair,
+                                         {{"key", BinaryType::String, PrimitiveType::None, "", 0},
+                                          {"value", BinaryType::String, PrimitiveType::None, "", 0}});
         } else {
             out.ClassWithId(pairId, pairClass);
         }
@@ -122,7 +126,8 @@ std::optional<StringDictionary> NrbfStringDictionary::Read(const NrbfGraph& grap
         const NrbfValue* valueValue = pairType ? graph.Member(*pair, "value") : nullptr;
         const auto key = keyValue ? graph.StringOf(*keyValue) : std::nullopt;
         const auto text = valueValue ? graph.StringOf(*valueValue) : std::nullopt;
-        if (!pairType || pairType->name.rfind("System.Collections.Generic.KeyValuePair`2[", 0) != 0 || !key || !text) {
+        if (!pairType || pairType->name.rfind("System.Collections.Generic.KeyValuePair`2[", 0) != 0 || !key ||
+            !text) {
             error = "dictionary pair is not a pair of strings";
             return std::nullopt;
         }

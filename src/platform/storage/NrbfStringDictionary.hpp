@@ -19,7 +19,8 @@ public:
     // Writes the dictionary's record as object `id` (its member reference is already written).
     static void Write(NrbfWriter& out, std::int32_t id, const StringDictionary& dictionary);
     // Reads the dictionary that `value` refers to; nullopt with `error` set when it is none.
-    static std::optional<StringDictionary> Read(const NrbfGraph& graph, const NrbfValue& value, std::string& error);
+    static std::optional<StringDictionary> Read(const NrbfGraph& graph, const NrbfValue& value,
+                                                std::string& error);
 
     // The bucket count .NET's Dictionary has after `count` additions (its HashSize).
     static std::int32_t HashSizeAfter(std::int32_t count);

@@ -69,9 +69,7 @@ enum class BinaryArrayType : std::uint8_t {
 };
 
 // A primitive that can stand as a raw value (in a member, an array, or MemberPrimitiveTyped).
-constexpr bool IsValuePrimitive(std::uint8_t type) {
-    return (type >= 1 && type <= 16 && type != 4);
-}
+constexpr bool IsValuePrimitive(std::uint8_t type) { return (type >= 1 && type <= 16 && type != 4); }
 
 // Bytes a raw value of this primitive takes at the least (Char and Decimal vary).
 constexpr int MinPrimitiveSize(PrimitiveType type) {

@@ -32,8 +32,8 @@ public:
 
     void Library(std::int32_t id, std::string_view name);
     // SystemClassWithMembersAndTypes (libraryId 0) or ClassWithMembersAndTypes.
-    void ClassWithMembersAndTypes(std::int32_t id, std::string_view name, const std::vector<NrbfMember>& members,
-                                  std::int32_t libraryId = 0);
+    void ClassWithMembersAndTypes(std::int32_t id, std::string_view name,
+                                  const std::vector<NrbfMember>& members, std::int32_t libraryId = 0);
     void ClassWithId(std::int32_t id, std::int32_t metadataId);
     // A BinaryArray of one rank whose elements are of a system class.
     void SystemClassArray(std::int32_t id, std::int32_t length, std::string_view elementClass);

@@ -32,7 +32,8 @@ IoStatus PosixFileSystem::CreateFolders(const std::string& path) {
         partial = path.substr(0, slash);
         start = slash + 1;
         if (partial.empty()) continue;  // leading '/'
-        if (::mkdir(partial.c_str(), 0755) != 0 && errno != EEXIST) return Failed("cannot create folder", partial, errno);
+        if (::mkdir(partial.c_str(), 0755) != 0 && errno != EEXIST)
+            return Failed("cannot create folder", partial, errno);
     }
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) return Failed("cannot reach folder", path, errno);
@@ -45,7 +46,8 @@ bool PosixFileSystem::Exists(const std::string& path) {
     return ::lstat(path.c_str(), &info) == 0;
 }
 
-IoStatus PosixFileSystem::ReadAll(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& out) {
+IoStatus PosixFileSystem::ReadAll(const std::string& path, std::size_t maxBytes,
+                                  std::vector<std::uint8_t>& out) {
     out.clear();
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return Failed("cannot open", path, errno);
@@ -60,7 +62,8 @@ IoStatus PosixFileSystem::ReadAll(const std::string& path, std::size_t maxBytes,
         }
         if (got == 0) break;
         if (out.size() + static_cast<std::size_t>(got) > maxBytes) {
-            status = IoStatus::Error("file " + path + " is larger than " + std::to_string(maxBytes) + " bytes");
+            status =
+                IoStatus::Error("file " + path + " is larger than " + std::to_string(maxBytes) + " bytes");
             break;
         }
         out.insert(out.end(), chunk, chunk + got);
@@ -91,7 +94,8 @@ IoStatus PosixFileSystem::WriteAll(int fd, std::span<const std::uint8_t> bytes) 
 }
 
 IoStatus PosixFileSystem::SyncFile(int fd) {
-    if (::fsync(fd) != 0) return IoStatus::Error(std::string("cannot flush to disk: ") + std::strerror(errno));
+    if (::fsync(fd) != 0)
+        return IoStatus::Error(std::string("cannot flush to disk: ") + std::strerror(errno));
     return IoStatus::Ok();
 }
 

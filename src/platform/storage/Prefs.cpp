@@ -13,7 +13,9 @@ namespace {
 constexpr std::size_t kMaxPrefsBytes = 1 << 20;
 }
 
-Prefs::Prefs(DataFolder folder) : folder_(std::move(folder)), path_(folder_.path() + "/" + kFileName) { Load(); }
+Prefs::Prefs(DataFolder folder) : folder_(std::move(folder)), path_(folder_.path() + "/" + kFileName) {
+    Load();
+}
 
 void Prefs::Load() {
     FileSystem& fs = folder_.fs();

@@ -23,7 +23,8 @@ std::string CaseText(const SaveRecordCase& c) {
 
 // Runs the peer over the folder; its output and exit status.
 std::pair<int, std::string> RunPeer(const std::string& folder) {
-    const std::string command = std::string("'") + JAYWALK_MONO + "' '" + JAYWALK_PEER_EXE + "' '" + folder + "' 2>&1";
+    const std::string command =
+        std::string("'") + JAYWALK_MONO + "' '" + JAYWALK_PEER_EXE + "' '" + folder + "' 2>&1";
     std::FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return {-1, "cannot start " + command};
     std::string output;

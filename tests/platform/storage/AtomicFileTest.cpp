@@ -1,7 +1,6 @@
-#include "platform/storage/AtomicFile.hpp"
-
 #include <gtest/gtest.h>
 
+#include "platform/storage/AtomicFile.hpp"
 #include "support/FaultyFileSystem.hpp"
 #include "support/TempFolder.hpp"
 

@@ -1,9 +1,8 @@
-#include "platform/storage/DataFolder.hpp"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
+#include "platform/storage/DataFolder.hpp"
 #include "support/TempFolder.hpp"
 
 namespace {

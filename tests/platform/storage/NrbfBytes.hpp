@@ -13,7 +13,8 @@ public:
         return *this;
     }
     NrbfBytes& i32(std::int32_t v) {
-        for (int s = 0; s < 32; s += 8) bytes.push_back(static_cast<std::uint8_t>(static_cast<std::uint32_t>(v) >> s));
+        for (int s = 0; s < 32; s += 8)
+            bytes.push_back(static_cast<std::uint8_t>(static_cast<std::uint32_t>(v) >> s));
         return *this;
     }
     NrbfBytes& str(const std::string& s) {

@@ -1,10 +1,9 @@
-#include "platform/storage/NrbfDecoder.hpp"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 #include "NrbfBytes.hpp"
+#include "platform/storage/NrbfDecoder.hpp"
 #include "support/SharedFile.hpp"
 #include "support/TempFolder.hpp"
 
@@ -37,7 +36,7 @@ TEST(NrbfDecoder, ReadsTheOutfitFixtureAsAGraph) {
     ASSERT_NE(pairs, nullptr);
     ASSERT_EQ(pairs->values.size(), 3u);
     const NrbfObject* third = graph.Deref(pairs->values[2]);
-    EXPECT_EQ(graph.StringOf(*graph.Member(*third, "key")), "blue");  // through a ClassWithId
+    EXPECT_EQ(graph.StringOf(*graph.Member(*third, "key")), "blue");    // through a ClassWithId
     EXPECT_EQ(graph.StringOf(*graph.Member(*third, "value")), "blue");  // a backward reference
 }
 
@@ -108,8 +107,8 @@ std::vector<BadCase> BadCases() {
     };
     auto trailing = level;
     trailing.push_back(0);
-    NrbfBytes overLongPrefix, longerThanLeft, negativeLength, negativeMembers, duplicate, missing, cycle, bigArray,
-        nullsOutside, unknownClass, badUtf8, version, tooManyNulls, primitiveString;
+    NrbfBytes overLongPrefix, longerThanLeft, negativeLength, negativeMembers, duplicate, missing, cycle,
+        bigArray, nullsOutside, unknownClass, badUtf8, version, tooManyNulls, primitiveString;
     overLongPrefix.header().library().u8(6).i32(1).raw({0xFF, 0xFF, 0xFF, 0xFF, 0x7F}).end();
     longerThanLeft.header().library().u8(6).i32(1).raw({100, 'a', 'b'}).end();
     negativeLength.header().u8(16).i32(1).i32(-1).end();
@@ -176,6 +175,20 @@ TEST(NrbfDecoder, NestingUpToTheLimitIsFine) {
     EXPECT_TRUE(NrbfDecoder::Decode(Nested(64)).ok()) << NrbfDecoder::Decode(Nested(64)).error;
     const auto deep = NrbfDecoder::Decode(Nested(65));
     EXPECT_NE(deep.error.find("nested"), std::string::npos) << deep.error;
+}
+
+TEST(NrbfDecoder, EveryLimitIsEnforced) {
+    const auto outfit = Fixture("outfit-red-of-3.fun");  // 14 records, names of 226 bytes, depth 4
+    ASSERT_TRUE(NrbfDecoder::Decode(outfit).ok());
+    const std::pair<const char*, platform::NrbfLimits> cases[] = {
+        {"bytes", {.maxBytes = 1000}}, {"string", {.maxString = 200}}, {"records", {.maxRecords = 10}},
+        {"depth", {.maxDepth = 2}},    {"values", {.maxValues = 8}},   {"members", {.maxMembers = 3}},
+    };
+    for (const auto& [what, limits] : cases) {
+        const auto result = NrbfDecoder::Decode(outfit, limits);
+        EXPECT_FALSE(result.ok()) << what;
+        EXPECT_FALSE(result.error.empty()) << what;
+    }
 }
 
 TEST(NrbfDecoder, ErrorsSayWhereAndWhat) {

@@ -1,5 +1,3 @@
-#include "platform/storage/Prefs.hpp"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,6 +5,7 @@
 
 #include "platform/core/Clock.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/storage/Prefs.hpp"
 #include "support/FaultyFileSystem.hpp"
 #include "support/TempFolder.hpp"
 
@@ -79,9 +78,9 @@ TEST_F(PrefsTest, AKeyHoldsOneTypeAndReadsAsTheOtherGiveTheDefault) {
 TEST_F(PrefsTest, DamagedFileIsMovedAsideWithAWarningAndTheStoreStartsEmpty) {
     const std::string cases[] = {
         "",
-        "{\"int\": {\"CoinRewardTime\": 12",           // truncated
+        "{\"int\": {\"CoinRewardTime\": 12",  // truncated
         "not json at all",
-        "[1, 2, 3]",                                   // not an object
+        "[1, 2, 3]",                                    // not an object
         "{\"int\": {\"CoinRewardTime\": 4294967296}}",  // beyond 32 bits
         "{\"int\": {\"CoinRewardTime\": 1.5}}",
         "{\"float\": {\"COINS\": \"many\"}}",
@@ -135,7 +134,8 @@ TEST_F(PrefsTest, DamagedFileThatCannotBeMovedIsNeverOverwritten) {
     fs.FailEvery("Rename");
     Prefs prefs{platform::DataFolder(temp.path(), fs)};
     EXPECT_FALSE(prefs.SetFloat("COINS", 1));
-    EXPECT_EQ(TempFolder::Read(temp.File("prefs.json")), (std::vector<std::uint8_t>{'{', 'b', 'r', 'o', 'k', 'e', 'n'}));
+    EXPECT_EQ(TempFolder::Read(temp.File("prefs.json")),
+              (std::vector<std::uint8_t>{'{', 'b', 'r', 'o', 'k', 'e', 'n'}));
 }
 
 TEST_F(PrefsTest, CurrentFollowsTheCurrentFolder) {
