@@ -2,16 +2,21 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "ads/ADManager.hpp"
 #include "content/Blocks.hpp"
+#include "content/Catalogue.hpp"
 #include "content/Finish.hpp"
 #include "content/PlayerRig.hpp"
+#include "content/Screens.hpp"
 #include "flow/GameManager.hpp"
 #include "level/MapCreator.hpp"
 #include "level/ObjPooler.hpp"
+#include "messaging/NotController.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/effects/Animator.hpp"
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/render/DirectionalLight.hpp"
+#include "platform/render/SkinnedMeshRenderer.hpp"
 #include "player/PlayerController.hpp"
 
 namespace content {
@@ -53,7 +58,7 @@ game::MapCreator& BuildMap(GameObject& root) {
     map.transform().SetPosition(glm::vec3(0, 0, kStreetStart));
     auto& creator = map.AddComponent<game::MapCreator>();
     creator.win_Prefab = &Finish::Template();
-    creator.blocks = Blocks::PlainBlocks();
+    creator.blocks = MainScene::StreetBlocks();
     return creator;
 }
 
@@ -71,7 +76,14 @@ void BuildScene(GameObject& root) {
     flow.car_pooler = carPool;
     flow.CameraBlendStates = cameraRig.GetComponent<platform::Animator>();
     flow.Map = map;
-    flow.player = player.GetComponent<game::PlayerController>();
+    auto& controller = *player.GetComponent<game::PlayerController>();
+    flow.player = controller;
+
+    scene.CreateObject("ADManager", &root).AddComponent<game::ADManager>();
+    scene.CreateObject("NotController", &root).AddComponent<game::NotController>();
+    // The screens come last so they draw over everything else.
+    const Screens::Built screens = Screens::Build(root);
+    Catalogue::BuildShop(root, controller.playerSkinnedMeshRenderer, screens.miniShop);
 }
 
 }  // namespace
@@ -80,6 +92,8 @@ const platform::Prefab& MainScene::Template() {
     static const platform::Prefab scene("Main", BuildScene);
     return scene;
 }
+
+std::vector<game::Block> MainScene::StreetBlocks() { return Blocks::PlainBlocks(); }
 
 platform::GameObject& MainScene::Load(platform::Scene& scene) { return scene.Instantiate(Template()); }
 

@@ -1,4 +1,7 @@
 #pragma once
+#include <vector>
+
+#include "level/Block.hpp"
 #include "platform/core/Scene.hpp"
 
 namespace content {
@@ -8,6 +11,8 @@ class MainScene {
 public:
     static const platform::Prefab& Template();
     static platform::GameObject& Load(platform::Scene& scene);
+    // The builder's block list: the plain blocks, then the hazard blocks.
+    static std::vector<game::Block> StreetBlocks();
 };
 
 }  // namespace content

@@ -197,10 +197,10 @@ bool OutfitFileExists() {
 }  // namespace
 
 void PlayerController::InitCharactor() {
+    // The 50 coins of a first start come with a missing outfit file only: a damaged one (moved
+    // aside by the load) gets a fresh record, but the purse is kept.
+    const bool firstStart = !OutfitFileExists();
     if (!DataManager::LoadCharactorData()) {
-        // The 50 coins of a first start come with a missing outfit file only: a damaged one
-        // (moved aside by the load) gets a fresh record, but the purse is kept.
-        const bool firstStart = !OutfitFileExists();
         DataManager::SaveCharactorData(CharactorData());
         if (firstStart) platform::Prefs::Current().SetFloat(kCoins, 50);
         UpdateCoins();

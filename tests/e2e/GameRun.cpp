@@ -1,0 +1,131 @@
+#include "e2e/GameRun.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "flow/GameManager.hpp"
+#include "platform/input/Pointer.hpp"
+#include "platform/physics/BoxCollider.hpp"
+#include "platform/widgets/WidgetRouter.hpp"
+#include "ui/UIManager.hpp"
+#include "player/PlayerController.hpp"
+
+namespace e2e {
+
+GameRun::GameRun(app::AdMode ads, double adSeconds) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "jaywalk-e2e-XXXXXX").string();
+    const char* made = mkdtemp(pattern.data());
+    EXPECT_NE(made, nullptr);
+    folder_ = pattern;
+    options_.headless = true;
+    options_.dataDir = folder_;
+    options_.ads = ads;
+    options_.adSeconds = adSeconds;
+    options_.now = 1766400000;
+    options_.quiet = true;
+    platform::Log::SetStdout(false);
+    platform::Log::CaptureToMemory(true);
+    platform::Log::ClearCaptured();
+}
+
+GameRun::~GameRun() {
+    session_.reset();
+    platform::Log::CaptureToMemory(false);
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+}
+
+void GameRun::Start() {
+    session_ = std::make_unique<app::GameSession>(options_);
+    const auto error = session_->Start();
+    ASSERT_FALSE(error.has_value()) << *error;
+}
+
+void GameRun::Step(int frames) {
+    for (int i = 0; i < frames; ++i) session_->Tick();
+}
+
+void GameRun::Run(double seconds) {
+    const double end = Now() + seconds;
+    while (Now() + 1e-3 * options_.dt < end) Step();
+}
+
+void GameRun::Hold() { platform::Pointer::Of(session_->scene()).Hold(); }
+
+void GameRun::Release() { platform::Pointer::Of(session_->scene()).Lift(); }
+
+bool GameRun::Tap(const std::string& buttonName) {
+    return platform::WidgetRouter::Of(session_->scene()).TapByName(buttonName);
+}
+
+void GameRun::RunPastStartUp() { Run(5.5); }
+
+void GameRun::StartLevel() {
+    ASSERT_TRUE(Tap("PlayButton"));
+    Step();
+}
+
+std::vector<std::string> GameRun::LogTexts() const {
+    std::vector<std::string> texts;
+    for (const auto& entry : platform::Log::Captured()) texts.push_back(entry.text);
+    return texts;
+}
+
+double GameRun::LoggedAt(const std::string& text, double from) const {
+    for (const auto& entry : platform::Log::Captured()) {
+        if (entry.text == text && entry.time >= from - 1e-9) return entry.time;
+    }
+    return -1;
+}
+
+int GameRun::CountLogged(const std::string& text) const {
+    int count = 0;
+    for (const auto& entry : platform::Log::Captured()) count += entry.text == text ? 1 : 0;
+    return count;
+}
+
+int GameRun::CountLevel(platform::LogLevel level) const {
+    int count = 0;
+    for (const auto& entry : platform::Log::Captured()) count += entry.level == level ? 1 : 0;
+    return count;
+}
+
+bool GameRun::Visible(const std::string& field) {
+    for (const std::string& name : game::UIManager::_instance->VisibleFields()) {
+        if (name == field) return true;
+    }
+    return false;
+}
+
+std::string GameRun::Label(const std::string& field) {
+    for (const auto& [name, text] : game::UIManager::_instance->LabelTexts()) {
+        if (name == field) return text;
+    }
+    return "<no label " + field + ">";
+}
+
+game::GameState GameRun::gameState() { return game::GameManager::_instance->gameState(); }
+
+game::PlayerState GameRun::playerState() { return game::PlayerController::_instance->playerState(); }
+
+platform::GameObject& GameRun::PutEnemyZoneAround() {
+    auto* player = game::PlayerController::_instance;
+    platform::GameObject& enemy = session_->scene().CreateObject("test enemy zone");
+    enemy.SetTag("enemy");
+    enemy.transform().SetPosition(player->transform().position());
+    enemy.AddComponent<platform::BoxCollider>(glm::vec3(3, 3, 3)).SetTrigger(true);
+    return enemy;
+}
+
+platform::GameObject& GameRun::PutEnemyAhead(float distance) {
+    auto* player = game::PlayerController::_instance;
+    platform::GameObject& enemy = session_->scene().CreateObject("test enemy");
+    enemy.SetTag("enemy");
+    enemy.transform().SetPosition(player->transform().position() + glm::vec3(0, 0, distance));
+    enemy.AddComponent<platform::BoxCollider>(glm::vec3(1, 2, 0.5f));
+    return enemy;
+}
+
+}  // namespace e2e

@@ -1,0 +1,75 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/AppOptions.hpp"
+#include "app/GameSession.hpp"
+#include "flow/GameState.hpp"
+#include "player/PlayerState.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/core/Time.hpp"
+
+namespace e2e {
+
+// The real main scene in a headless session on its own temporary data folder, stepped on a
+// fixed frame step with the log captured. Input goes through the same pointer and widget
+// router as a script's. The folder is removed afterwards.
+class GameRun {
+public:
+    // `prepare` runs on the options before the session starts (ads mode, clock, ...).
+    explicit GameRun(app::AdMode ads = app::AdMode::ready, double adSeconds = 3);
+    ~GameRun();
+
+    // Builds the session on the folder as it stands (files may be put there first).
+    void Start();
+    const std::string& folder() const { return folder_; }
+    app::AppOptions& options() { return options_; }
+    app::GameSession& session() { return *session_; }
+
+    void Step(int frames = 1);
+    void Run(double seconds);  // to the frame
+    template <class Predicate>
+    bool RunUntil(Predicate done, double limit) {
+        const double end = platform::Time::time() + limit;
+        while (!done()) {
+            if (platform::Time::time() >= end) return false;
+            Step();
+        }
+        return true;
+    }
+    static double Now() { return platform::Time::time(); }
+
+    void Hold();
+    void Release();
+    bool Tap(const std::string& buttonName);  // false when no such button is active
+
+    // Start-up done (menu entered, outfit on, loading panel gone, gift checked).
+    void RunPastStartUp();
+    // From the menu: tap play and wait for the street.
+    void StartLevel();
+
+    // Log lines as text; the time of the first line with this text at or after `from`.
+    std::vector<std::string> LogTexts() const;
+    double LoggedAt(const std::string& text, double from = 0) const;
+    int CountLogged(const std::string& text) const;
+    int CountLevel(platform::LogLevel level) const;
+
+    // An "enemy" box just in front of the player, so the next frames bring a contact.
+    platform::GameObject& PutEnemyAhead(float distance = 0.5f);
+    // An "enemy" trigger volume around the player: one enter, and it stays inside.
+    platform::GameObject& PutEnemyZoneAround();
+
+    // Shortcuts into the managers and screens.
+    static bool Visible(const std::string& uiField);
+    static std::string Label(const std::string& uiField);
+    static game::GameState gameState();
+    static game::PlayerState playerState();
+
+private:
+    std::string folder_;
+    app::AppOptions options_;
+    std::unique_ptr<app::GameSession> session_;
+};
+
+}  // namespace e2e
