@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "platform/core/GameObject.hpp"
-#include "platform/core/Log.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/effects/Animator.hpp"
 #include "platform/effects/AnimatorController.hpp"
@@ -18,8 +17,6 @@ using platform::AnimatorCall;
 using platform::AnimatorCondition;
 using platform::AnimatorController;
 using platform::GameObject;
-using platform::Log;
-using platform::LogLevel;
 using testing_support::TestWorld;
 
 // A camera rig like the game's: three poses by trigger and a shop pose while a bool holds.
@@ -258,7 +255,7 @@ TEST_F(AnimatorTest, BareAnimatorKeepsEveryNameItIsGiven) {
     EXPECT_TRUE(a.GetTrigger("die"));  // no transition uses it up
     EXPECT_EQ(a.currentState(), "");
     EXPECT_FALSE(a.GetBool("die"));  // a trigger is not a bool
-    EXPECT_EQ(Log::Count(LogLevel::Warning), 0u);
+    EXPECT_TRUE(world.LogTexts().empty());
 }
 
 struct MisuseCase {
