@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/Clock.hpp"
+#include "platform/core/Time.hpp"
+#include "support/ShopWorld.hpp"
+
+namespace {
+
+using platform::AdServiceMode;
+using testing_support::ShopWorld;
+
+using Lines = std::vector<std::pair<std::string, std::string>>;
+
+constexpr const char* kDue = "CoinRewardTime";
+
+class CoinRewardTest : public ::testing::Test {
+protected:
+    void SetUp() override { game.Start(); }
+    // Steps to the first frame of the next whole clock second, so a check made now reads the
+    // same second before and after its 0.1 s wait.
+    void ToStartOfSecond() {
+        const std::int64_t second = platform::Clock::NowUnixSeconds();
+        while (platform::Clock::NowUnixSeconds() == second) game.Step();
+    }
+    std::int32_t Now() { return game::ShopManager::getFullTime(); }
+    void SetDue(std::int64_t t) { platform::Prefs::Current().SetInt(kDue, static_cast<std::int32_t>(t)); }
+
+    ShopWorld game;
+};
+
+TEST_F(CoinRewardTest, TheWaitIsToldInMinutesAndSecondsAndLoggedInSeconds) {
+    struct Case {
+        int remaining;
+        const char* text;
+    };
+    const Case cases[] = {{59, "0 MIN 59 Sec"}, {60, "1 MIN 0 Sec"}, {125, "2 MIN 5 Sec"}, {500, "8 MIN 20 Sec"},
+                          {7205, "120 MIN 5 Sec"}};
+    for (const Case& c : cases) {
+        ToStartOfSecond();
+        SetDue(Now() + c.remaining);
+        platform::Log::ClearCaptured();
+        ASSERT_TRUE(game.Tap("GiftButton"));
+        EXPECT_TRUE(game.PopUps().empty()) << "nothing is shown before the 0.1 s wait";
+        game.Run(0.1);
+        EXPECT_EQ(game.PopUps(), (Lines{{"NO REAWRD, CHECK LATER IN ", c.text}})) << c.remaining;
+        EXPECT_TRUE(game.world().Logged(std::to_string(c.remaining))) << c.remaining;
+        EXPECT_FALSE(game.Reward());
+        game.Tap("close");
+        game.Step();
+    }
+}
+
+TEST_F(CoinRewardTest, AStoredTimeEqualToNowGrantsTheGiftAndStoresTheNextDueTimeAtOnce) {
+    for (int round = 0; round < 20; ++round) {
+        ToStartOfSecond();
+        const std::int32_t now = Now();
+        SetDue(now);
+        ASSERT_TRUE(game.Tap("GiftButton"));
+        EXPECT_EQ(platform::Prefs::Current().GetInt(kDue), now + 500) << "stored before anything is shown";
+        EXPECT_FALSE(game.Reward());
+        game.Run(0.1);
+        ASSERT_TRUE(game.Reward());
+        EXPECT_EQ(game.Label("reward_heading"), "Daily Coins");
+        const std::string amount = game.Label("reward_amount");
+        ASSERT_EQ(amount.back(), 'C');
+        const int coins = std::stoi(amount);
+        EXPECT_GE(coins, 5);
+        EXPECT_LE(coins, 39);
+        EXPECT_TRUE(game.PopUps().empty());
+        game.Tap("CollectCoins");
+        game.Tap("close");
+    }
+}
+
+TEST_F(CoinRewardTest, ADueTimeReachedDuringTheWaitReadsZeroMinutesZeroSeconds) {
+    ToStartOfSecond();
+    game.Run(0.95);  // late in the second: the clock turns during the check's wait
+    const std::int32_t now = Now();
+    SetDue(now + 1);
+    ASSERT_TRUE(game.Tap("GiftButton"));
+    EXPECT_EQ(platform::Prefs::Current().GetInt(kDue), now + 1) << "not due at the decision";
+    game.Run(0.1);
+    EXPECT_EQ(game.PopUps(), (Lines{{"NO REAWRD, CHECK LATER IN ", "0 MIN 0 Sec"}}));
+    EXPECT_FALSE(game.Reward());
+}
+
+TEST_F(CoinRewardTest, ASecondCheckDuringTheFirstsWaitAlreadySeesTheNewDueTime) {
+    ToStartOfSecond();
+    SetDue(0);
+    game.Tap("GiftButton");
+    game.Tap("GiftButton");
+    game.Run(0.1);
+    EXPECT_TRUE(game.Reward());
+    EXPECT_EQ(game.PopUps(), (Lines{{"NO REAWRD, CHECK LATER IN ", "8 MIN 20 Sec"}}));
+}
+
+TEST_F(CoinRewardTest, TheCheckFlagStartsOneCheckOnTheNextFrame) {
+    ToStartOfSecond();
+    SetDue(Now() + 60);
+    game.shop().check = true;
+    game.Run(0.15);
+    EXPECT_FALSE(game.shop().check);
+    EXPECT_EQ(game.PopUps(), (Lines{{"NO REAWRD, CHECK LATER IN ", "1 MIN 0 Sec"}}));
+}
+
+TEST_F(CoinRewardTest, CollectingPaysTheAmountOnTheDialogOnScreenOnce) {
+    game.ui().ShowReward(12, "Level 3 Done ");
+    game.ui().ShowReward(17, "Daily Coins");  // replaces the first before it was answered
+    EXPECT_EQ(game.Label("reward_amount"), "17C");
+    ASSERT_TRUE(game.Tap("CollectCoins"));
+    EXPECT_FALSE(game.Reward());
+    EXPECT_EQ(game.Coins(), 67);
+    EXPECT_EQ(game.Label("coin_txt"), "67");
+    EXPECT_EQ(game.PopUps(), (Lines{{"YOU GOT ", "17C"}}));
+    EXPECT_FALSE(game.Tap("CollectCoins")) << "the dialog is closed";
+    EXPECT_EQ(game.Coins(), 67);
+}
+
+class DoublingTest : public ::testing::TestWithParam<AdServiceMode> {};
+
+TEST_P(DoublingTest, OnlyAWatchedAdvertPaysTwiceTheAmount) {
+    const AdServiceMode mode = GetParam();
+    ShopWorld game(mode);
+    game.Start();
+    const std::int32_t due = platform::Prefs::Current().GetInt(kDue);
+    game.ui().ShowReward(12, "Daily Coins");
+    ASSERT_TRUE(game.Tap("double_coins"));
+    EXPECT_FALSE(game.Reward()) << "the dialog closes whether or not an advert could be shown";
+    if (mode == AdServiceMode::none) {
+        EXPECT_EQ(game.PopUps(), (Lines{{"The Ads are Being Loaded", "Try Next Time"}}));
+        EXPECT_EQ(game.shop().Ad_Double_coins_amount, 0);
+    } else {
+        EXPECT_EQ(game.shop().Ad_Double_coins_amount, 24);
+        EXPECT_TRUE(game.PopUps().empty());
+        game.WatchAdvert();
+    }
+    const bool watched = mode == AdServiceMode::ready;
+    EXPECT_EQ(game.Coins(), watched ? 74 : 50);
+    if (watched) {
+        EXPECT_EQ(game.PopUps(), (Lines{{"YOU GOT ", "24C"}, {"YOUR REWARD WAS DOUBLED", "CONGRATS"}}));
+    } else if (mode != AdServiceMode::none) {
+        EXPECT_TRUE(game.PopUps().empty());
+    }
+    EXPECT_EQ(game.world().Logged("The ad did not finish due to an error."), mode == AdServiceMode::fail);
+    EXPECT_EQ(platform::Prefs::Current().GetInt(kDue), due) << "the gift time is not given back";
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, DoublingTest,
+                         ::testing::Values(AdServiceMode::ready, AdServiceMode::none, AdServiceMode::skip,
+                                           AdServiceMode::fail),
+                         [](const auto& info) { return ShopWorld::ModeName(info.param); });
+
+TEST(FirstGiftTest, TheFirstCheckEverFindsNoStoredTimeAndGrantsAtOnce) {
+    ShopWorld game;
+    game.Start(false);
+    EXPECT_TRUE(game.Reward());
+    EXPECT_EQ(game.Label("reward_heading"), "Daily Coins");
+    const double grantedAt = platform::Clock::NowUnix();
+    const std::int32_t due = platform::Prefs::Current().GetInt(kDue);
+    EXPECT_NEAR(due, grantedAt + 500, 1.5);
+}
+
+}  // namespace
