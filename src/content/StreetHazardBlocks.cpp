@@ -1,0 +1,149 @@
+#include "content/StreetHazardBlocks.hpp"
+
+#include <array>
+
+#include "content/BlockKit.hpp"
+#include "content/HazardLook.hpp"
+#include "hazards/DrainPipe.hpp"
+#include "hazards/FallingSigns.hpp"
+#include "hazards/FireHyrant.hpp"
+#include "hazards/RandomSpawner.hpp"
+#include "hazards/Translator.hpp"
+#include "hazards/Trigger.hpp"
+#include "platform/core/Scene.hpp"
+#include "platform/effects/ParticleEffect.hpp"
+#include "platform/render/MeshBuilder.hpp"
+
+namespace content {
+
+namespace {
+
+using platform::GameObject;
+
+// Water: a steady jet along the effect's forward axis for `seconds`.
+platform::ParticleSettings Water(float seconds, float speed, float gravity) {
+    platform::ParticleSettings s;
+    s.duration = seconds;
+    s.emissionRate = 70;
+    s.maxParticles = 120;
+    s.lifetime = 0.8f;
+    s.startSpeed = speed;
+    s.speedVariation = 0.15f;
+    s.spreadAngle = 7;
+    s.gravityModifier = gravity;
+    s.startSize = 0.25f;
+    s.endSize = 0.55f;
+    s.startColour = glm::vec4(0.75f, 0.88f, 1, 0.9f);
+    s.endColour = glm::vec4(0.85f, 0.93f, 1, 0);
+    return s;
+}
+
+// A sign falls from 7 units up onto the road at z = 11 and lies there, deadly, until 3 s after
+// it landed; the next one falls 1 s later: go as soon as the lying sign is gone.
+void BuildSigns(GameObject& root) {
+    BlockKit::LayRoad(root, 22);
+    static const auto gantry = HazardLook::Gantry(7.6f);
+    HazardLook::Draw(BlockKit::Child(root, "Gantry", glm::vec3(0, 0, 11)), gantry);
+    GameObject& from = BlockKit::Child(root, "SignSpawn", glm::vec3(0, 7, 11));
+    auto& signs = BlockKit::Child(root, "FallingSigns", glm::vec3(0, 0, 11)).AddComponent<game::FallingSigns>();
+    signs.spawnPos = from;
+    signs.Prefabs = {&StreetHazardBlocks::Sign(0), &StreetHazardBlocks::Sign(1)};
+    // Flat on the road, below the fall: a sign comes to rest inside and never leaves it.
+    signs.trigger1 = &BlockKit::Zone(root, "SignZone", glm::vec3(0, 0.6f, 11), glm::vec3(5, 1.2f, 3.5f));
+}
+
+// The hydrant on the left kerb sprays across the road at z = 10 for 2 s every 4 to 6 s.
+void BuildHydrant(GameObject& root) {
+    BlockKit::LayRoad(root, 20);
+    HazardLook::Draw(BlockKit::Child(root, "Hydrant", glm::vec3(-6.6f, 0, 10)), HazardLook::Hydrant());
+    GameObject& nozzle = BlockKit::Child(root, "Nozzle", glm::vec3(-6.3f, 0.55f, 10), 90);
+    platform::ParticleSettings jet = Water(2, 9, 0.5f);
+    jet.reportStop = true;
+    auto& water = nozzle.AddComponent<platform::ParticleEffect>(jet);
+    auto& hydrant = nozzle.AddComponent<game::FireHyrant>();
+    hydrant.waterleak = water;
+    GameObject& volume = BlockKit::HazardVolume(root, "Jet", glm::vec3(-2.5f, 0.9f, 10), glm::vec3(8, 1.8f, 1.2f));
+    volume.SetActive(false);
+    hydrant.p_collider = volume;
+    // A pigeon that paces above the road.
+    GameObject& pigeon = BlockKit::Child(root, "Pigeon", glm::vec3(0, 6, 15));
+    static const auto bird = platform::MeshBuilder::Box(glm::vec3(0.3f, 0.25f, 0.5f), glm::vec4(0.5f, 0.5f, 0.55f, 1));
+    HazardLook::Draw(pigeon, bird);
+    auto& pace = pigeon.AddComponent<game::Translator>();
+    pace.SetPingPong(true);
+    pace.SetDelta(4);
+    pace.speed = 1.5f;
+}
+
+// A pipe from the building on the right spouts onto the centre line at z = 10 for 1.5 s, then
+// pauses 2 to 4 s.
+void BuildDrainPipe(GameObject& root) {
+    BlockKit::LayRoad(root, 20);
+    static const auto wall = HazardLook::Wall(glm::vec3(1, 10, 18));
+    static const auto pipe = HazardLook::Pipe(9.7f);
+    HazardLook::Draw(BlockKit::Child(root, "Building", glm::vec3(10.5f, 5, 10)), wall);
+    HazardLook::Draw(BlockKit::Child(root, "Pipe", glm::vec3(0.3f, 5.5f, 10)), pipe);
+    GameObject& spout = BlockKit::Child(root, "Spout", glm::vec3(0.3f, 5.2f, 10));
+    spout.transform().SetLocalEulerAngles(glm::vec3(90, 0, 0));  // forward points down
+    auto& water = spout.AddComponent<platform::ParticleEffect>(Water(1.5f, 5, 1));
+    auto& drain = spout.AddComponent<game::DrainPipe>();
+    drain.water = water;
+    GameObject& stream = BlockKit::HazardVolume(root, "Stream", glm::vec3(0.3f, 2, 10), glm::vec3(2, 4, 1.4f));
+    stream.SetActive(false);
+    drain.water_collider = stream;
+}
+
+// Chunks fall from a scaffold at three points across z = 12, every 1.2 to 3 s each; the zone
+// reaches up to just below the drop points, so each chunk is gone 1 s after it starts falling.
+void BuildDebris(GameObject& root) {
+    BlockKit::LayRoad(root, 24);
+    static const auto scaffold = HazardLook::Gantry(9.6f);
+    HazardLook::Draw(BlockKit::Child(root, "Scaffold", glm::vec3(0, 0, 12)), scaffold);
+    auto& spawner = BlockKit::Child(root, "RandomSpawner", glm::vec3(0, 0, 12)).AddComponent<game::RandomSpawner>();
+    for (float x : {-3.0f, 0.0f, 3.0f}) spawner.spawnpoints.emplace_back(&BlockKit::Child(root, "DropPoint", glm::vec3(x, 9, 12)));
+    spawner.prefab = {&StreetHazardBlocks::Chunk()};
+    spawner.trigger1 = &BlockKit::Zone(root, "DebrisZone", glm::vec3(0, 4.1f, 12), glm::vec3(9, 8.2f, 5));
+}
+
+}  // namespace
+
+const platform::Prefab& StreetHazardBlocks::Signs() {
+    static const platform::Prefab prefab("signs", BuildSigns);
+    return prefab;
+}
+
+const platform::Prefab& StreetHazardBlocks::Hydrant() {
+    static const platform::Prefab prefab("hydrant", BuildHydrant);
+    return prefab;
+}
+
+const platform::Prefab& StreetHazardBlocks::DrainPipe() {
+    static const platform::Prefab prefab("drainpipe", BuildDrainPipe);
+    return prefab;
+}
+
+const platform::Prefab& StreetHazardBlocks::Debris() {
+    static const platform::Prefab prefab("debris", BuildDebris);
+    return prefab;
+}
+
+const platform::Prefab& StreetHazardBlocks::Sign(int face) {
+    static const std::array<platform::Prefab, 2> signs = [] {
+        const std::array<glm::vec4, 2> faces{glm::vec4(0.85f, 0.2f, 0.15f, 1), glm::vec4(0.15f, 0.4f, 0.85f, 1)};
+        std::array<platform::Prefab, 2> made;
+        for (std::size_t i = 0; i < made.size(); ++i) {
+            made[i] = platform::Prefab("Sign", [face = faces[i]](GameObject& root) {
+                HazardLook::Draw(root, HazardLook::SignBoard(face));
+            });
+        }
+        return made;
+    }();
+    return signs[static_cast<std::size_t>(face) % signs.size()];
+}
+
+const platform::Prefab& StreetHazardBlocks::Chunk() {
+    static const platform::Prefab prefab("Debris", [](GameObject& root) { HazardLook::Draw(root, HazardLook::Debris()); });
+    return prefab;
+}
+
+}  // namespace content
