@@ -28,7 +28,15 @@ std::string_view NextWord(std::string_view s, std::string_view& rest) {
     return word;
 }
 
-std::string Quoted(std::string_view s) { return "'" + std::string(s) + "'"; }
+// Built by appends: GCC 12 at -O3 warns falsely (-Wrestrict) on "'" + std::string(s).
+std::string Quoted(std::string_view s) {
+    std::string quoted;
+    quoted.reserve(s.size() + 2);
+    quoted += '\'';
+    quoted += s;
+    quoted += '\'';
+    return quoted;
+}
 
 // Empty when `word` is a time in seconds (stored in `time`), else what is wrong with it.
 std::string ParseTime(std::string_view word, double& time) {
