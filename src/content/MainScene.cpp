@@ -6,6 +6,7 @@
 #include "content/Blocks.hpp"
 #include "content/Catalogue.hpp"
 #include "content/Finish.hpp"
+#include "content/HazardBlocks.hpp"
 #include "content/PlayerRig.hpp"
 #include "content/Screens.hpp"
 #include "flow/GameManager.hpp"
@@ -93,7 +94,12 @@ const platform::Prefab& MainScene::Template() {
     return scene;
 }
 
-std::vector<game::Block> MainScene::StreetBlocks() { return Blocks::PlainBlocks(); }
+std::vector<game::Block> MainScene::StreetBlocks() {
+    std::vector<game::Block> blocks = Blocks::PlainBlocks();
+    const std::vector<game::Block> hazards = HazardBlocks::List();
+    blocks.insert(blocks.end(), hazards.begin(), hazards.end());
+    return blocks;
+}
 
 platform::GameObject& MainScene::Load(platform::Scene& scene) { return scene.Instantiate(Template()); }
 
