@@ -60,11 +60,15 @@ void BodyBuilder::BuildCompound(BodyProxy& proxy) {
     proxy.centerOfMass = volume > 0.0f ? weighted / volume : glm::vec3(0.0f);
     proxy.hasSolid = solids > 0;
     proxy.compound = std::make_unique<btCompoundShape>(false, std::max(solids, 1));
+    proxy.direct = nullptr;
     for (ColliderProxy* member : proxy.members) {
         if (member->trigger || !member->shape) continue;
         const RigidPose child{member->offset.position - proxy.centerOfMass, member->offset.rotation};
         member->shape->setUserPointer(member);
         proxy.compound->addChildShape(ToBt(child), member->shape.get());
+        // A lone shape centred on the body needs no compound around it.
+        const bool centred = glm::length(child.position) < 1e-6f && std::abs(child.rotation.w) > 1.0f - 1e-7f;
+        if (solids == 1 && centred) proxy.direct = member;
     }
     if (!proxy.emptyShape) proxy.emptyShape = std::make_unique<btEmptyShape>();
 }
@@ -76,16 +80,17 @@ void BodyBuilder::Rebuild(BulletScene& scene, BodyProxy& proxy) {
     Rigidbody& rb = *proxy.rigidbody;
     proxy.kinematic = rb.isKinematic();
     const float mass = proxy.kinematic ? 0.0f : std::max(rb.mass(), kMinMass);
+    btCollisionShape* shape = proxy.direct     ? proxy.direct->shape.get()
+                              : proxy.hasSolid ? static_cast<btCollisionShape*>(proxy.compound.get())
+                                               : static_cast<btCollisionShape*>(proxy.emptyShape.get());
     btVector3 inertia(0, 0, 0);
     if (!proxy.kinematic) {
         if (proxy.hasSolid) {
-            proxy.compound->calculateLocalInertia(mass, inertia);
+            shape->calculateLocalInertia(mass, inertia);
         } else {
             inertia = btVector3(1, 1, 1) * (mass / 6.0f);  // a unit cube's
         }
     }
-    btCollisionShape* shape = proxy.hasSolid ? static_cast<btCollisionShape*>(proxy.compound.get())
-                                             : static_cast<btCollisionShape*>(proxy.emptyShape.get());
     btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, inertia);
     info.m_friction = kFriction;
     info.m_restitution = 0.0f;
@@ -123,7 +128,7 @@ void BodyBuilder::Configure(BodyProxy& proxy) {
     if (!proxy.kinematic && proxy.hasSolid) {
         // Fast small bodies sweep a sphere so they do not pass through thin colliders.
         btVector3 low, high;
-        proxy.compound->getAabb(btTransform::getIdentity(), low, high);
+        proxy.body->getCollisionShape()->getAabb(btTransform::getIdentity(), low, high);
         const btVector3 size = high - low;
         const float smallest = std::min({size.x(), size.y(), size.z()});
         body.setCcdMotionThreshold(smallest * 0.5f);

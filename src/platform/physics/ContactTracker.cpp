@@ -7,6 +7,10 @@
 namespace platform {
 namespace {
 
+bool IsCompound(const btCollisionObject* object) {
+    return object->getCollisionShape()->getShapeType() == COMPOUND_SHAPE_PROXYTYPE;
+}
+
 bool HasBody(const ColliderProxy& p) { return p.owner != nullptr; }
 bool IsDynamic(const ColliderProxy& p) { return p.owner && !p.owner->kinematic; }
 
@@ -23,7 +27,11 @@ void ContactTracker::Collect(btCollisionDispatcher& dispatcher) {
 }
 
 void ContactTracker::AddManifold(const btPersistentManifold& manifold) {
-    for (int i = 0; i < manifold.getNumContacts(); ++i) {
+    const int count = manifold.getNumContacts();
+    if (count == 0) return;
+    // Only a compound's points can name different colliders; elsewhere the first point serves.
+    const bool perPoint = IsCompound(manifold.getBody0()) || IsCompound(manifold.getBody1());
+    for (int i = 0; i < (perPoint ? count : 1); ++i) {
         const btManifoldPoint& point = manifold.getContactPoint(i);
         ColliderProxy* x = ResolveCollider(manifold.getBody0(), point.m_index0);
         ColliderProxy* y = ResolveCollider(manifold.getBody1(), point.m_index1);

@@ -269,6 +269,9 @@ void PhysicsEngine::RefreshBody(BodyProxy& proxy) {
 }
 
 void PhysicsEngine::PlaceTriggers(BodyProxy& proxy) {
+    const bool any = std::any_of(proxy.members.begin(), proxy.members.end(),
+                                 [](const ColliderProxy* m) { return m->trigger && m->object; });
+    if (!any) return;
     const RigidPose bodyPose = ToPose(proxy.body->getWorldTransform()) * RigidPose{-proxy.centerOfMass, {1, 0, 0, 0}};
     for (ColliderProxy* member : proxy.members) {
         if (!member->trigger || !member->object) continue;

@@ -58,6 +58,7 @@ struct BodyProxy {
     std::uint64_t stamp = 0;       // transform chain as last written or seen
     glm::vec3 preStepVelocity{0.0f};
     std::unique_ptr<btCompoundShape> compound;
+    ColliderProxy* direct = nullptr;  // the one solid member, used as the shape itself (faster)
     std::unique_ptr<btEmptyShape> emptyShape;  // stands in while it has no solid collider
     std::unique_ptr<btRigidBody> body;
 };
@@ -72,6 +73,7 @@ inline ColliderProxy* ResolveCollider(const btCollisionObject* object, int child
         case ProxyKind::Body: {
             const auto* body = static_cast<const BodyProxy*>(object->getUserPointer());
             if (!body->compound || !body->hasSolid) return nullptr;
+            if (body->direct) return body->direct;
             const btCompoundShape& compound = *body->compound;
             if (childIndex < 0 && compound.getNumChildShapes() == 1) childIndex = 0;
             if (childIndex < 0 || childIndex >= compound.getNumChildShapes()) return nullptr;

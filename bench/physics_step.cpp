@@ -1,0 +1,107 @@
+// One physics step with 200 dynamic boxes on a ground and 50 trigger zones, at rest and while
+// the boxes are kicked about (awake, crossing zones). Counts heap allocations per step.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "platform/core/GameObject.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/core/Random.hpp"
+#include "platform/core/Scene.hpp"
+#include "platform/physics/BoxCollider.hpp"
+#include "platform/physics/PhysicsWorld.hpp"
+#include "platform/physics/Rigidbody.hpp"
+
+namespace {
+std::atomic<long> allocations{0};
+}
+
+// Counting allocator: malloc/free behind new/delete.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
+
+namespace {
+
+constexpr int kBoxes = 200;
+constexpr int kZones = 50;
+constexpr float kStep = 0.02f;
+
+// Sets a random sideways velocity on its body every half second, staggered per box.
+class Kicker : public platform::Component {
+public:
+    explicit Kicker(int phase) : countdown_(phase % 25) {}
+    void OnFixedUpdate() override {
+        if (--countdown_ > 0) return;
+        countdown_ = 25;
+        auto* rb = gameObject().GetComponent<platform::Rigidbody>();
+        rb->SetVelocity({platform::Random::Range(-4.0f, 4.0f), 0, platform::Random::Range(-4.0f, 4.0f)});
+    }
+
+private:
+    int countdown_;
+};
+
+class ZoneCounter : public platform::Component {
+public:
+    static inline long reports = 0;
+    void OnTriggerEnter(platform::Collider&) override { ++reports; }
+    void OnTriggerExit(platform::Collider&) override { ++reports; }
+};
+
+void Build(platform::Scene& scene, bool kicked) {
+    auto& ground = scene.CreateObject("ground");
+    ground.transform().SetPosition({0, -0.5f, 0});
+    ground.AddComponent<platform::BoxCollider>(glm::vec3(80, 1, 80));
+    for (int i = 0; i < kBoxes; ++i) {
+        auto& box = scene.CreateObject("box");
+        box.transform().SetPosition({-25.0f + 2.5f * (i % 20), 0.5f, -12.5f + 2.5f * (i / 20)});
+        box.AddComponent<platform::BoxCollider>();
+        box.AddComponent<platform::Rigidbody>();
+        if (kicked) box.AddComponent<Kicker>(i);
+    }
+    for (int i = 0; i < kZones; ++i) {
+        auto& zone = scene.CreateObject("zone");
+        zone.transform().SetPosition({-25.0f + 5.0f * (i % 10), 1.0f, -12.5f + 5.0f * (i / 10)});
+        zone.AddComponent<platform::BoxCollider>(glm::vec3(3, 2, 3)).SetTrigger(true);
+        zone.AddComponent<ZoneCounter>();
+    }
+}
+
+void BM_PhysicsStep(benchmark::State& state) {
+    platform::Log::SetStdout(false);
+    platform::Random::InitState(1);
+    const bool kicked = state.range(0) == 1;
+    platform::Scene scene;
+    Build(scene, kicked);
+    for (int i = 0; i < 250; ++i) scene.Tick(kStep);  // settle, pair lists at full size
+    const long allocationsBefore = allocations.load();
+    const long reportsBefore = ZoneCounter::reports;
+    long steps = 0;
+    int sleeping = 0;
+    for (auto _ : state) {
+        scene.Tick(kStep);
+        ++steps;
+    }
+    for (const auto& object : scene.objects()) {
+        if (auto* rb = object->GetComponent<platform::Rigidbody>(); rb && rb->IsSleeping()) ++sleeping;
+    }
+    state.counters["allocs_per_step"] = static_cast<double>(allocations.load() - allocationsBefore) / steps;
+    state.counters["zone_reports_per_step"] = static_cast<double>(ZoneCounter::reports - reportsBefore) / steps;
+    state.counters["sleeping_at_end"] = sleeping;
+    state.SetLabel(kicked ? "kicked about" : "at rest");
+}
+BENCHMARK(BM_PhysicsStep)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
