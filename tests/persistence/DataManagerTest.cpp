@@ -86,6 +86,7 @@ TEST_F(DataManagerTest, AFileWithoutARecordIsMovedAsideAndLoadsAsNone) {
         {"truncated", truncated},
         {"another class", outfit},
         {"not a stream", {'h', 'e', 'l', 'l', 'o'}},
+        {"over 1 MiB", std::vector<std::uint8_t>((1 << 20) + 1, 0)},
     };
     for (const auto& [what, bytes] : cases) {
         SCOPED_TRACE(what);
