@@ -8,7 +8,7 @@
 #include "platform/physics/Rigidbody.hpp"
 #include "platform/physics/TransformStamp.hpp"
 
-namespace platform {
+namespace platform::physics_detail {
 namespace {
 
 constexpr float kMinMass = 0.001f;         // kilograms
@@ -136,4 +136,4 @@ void BodyBuilder::Configure(BodyProxy& proxy) {
     }
 }
 
-}  // namespace platform
+}  // namespace platform::physics_detail

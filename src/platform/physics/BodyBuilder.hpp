@@ -3,7 +3,7 @@
 #include "platform/physics/PhysicsProxies.hpp"
 #include "platform/physics/RigidbodyConstraints.hpp"
 
-namespace platform {
+namespace platform::physics_detail {
 
 class BulletScene;
 
@@ -22,4 +22,4 @@ private:
     static void Configure(BodyProxy& proxy);
 };
 
-}  // namespace platform
+}  // namespace platform::physics_detail

@@ -5,7 +5,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-namespace platform {
+namespace platform::physics_detail {
 
 inline btVector3 ToBt(glm::vec3 v) { return {v.x, v.y, v.z}; }
 inline glm::vec3 ToGlm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
@@ -30,4 +30,4 @@ struct RigidPose {
 inline btTransform ToBt(const RigidPose& pose) { return btTransform(ToBt(pose.rotation), ToBt(pose.position)); }
 inline RigidPose ToPose(const btTransform& t) { return {ToGlm(t.getOrigin()), glm::normalize(ToGlm(t.getRotation()))}; }
 
-}  // namespace platform
+}  // namespace platform::physics_detail

@@ -3,7 +3,7 @@
 #include "platform/physics/PhysicsProxies.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
 
-namespace platform {
+namespace platform::physics_detail {
 namespace {
 
 struct Side {
@@ -69,4 +69,4 @@ void BulletScene::Remove(btCollisionObject& object) {
 
 void BulletScene::Step(float seconds) { world_.stepSimulation(seconds, 0, seconds); }
 
-}  // namespace platform
+}  // namespace platform::physics_detail

@@ -2,7 +2,7 @@
 // Internal to the physics module: the Bullet world and the rule of which pairs may touch.
 #include <btBulletDynamicsCommon.h>
 
-namespace platform {
+namespace platform::physics_detail {
 
 // Decides, per pair of Bullet objects, whether they take part in contacts at all: never two
 // parts of one body, never two static colliders, triggers with anything else, and solids only
@@ -38,4 +38,4 @@ private:
     PairFilter filter_;
 };
 
-}  // namespace platform
+}  // namespace platform::physics_detail

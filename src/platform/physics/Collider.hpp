@@ -7,7 +7,11 @@ namespace platform {
 
 class PhysicsWorld;
 class Rigidbody;
+namespace physics_detail {
+class ContactDelivery;
+class PhysicsEngine;
 struct ColliderProxy;
+}  // namespace physics_detail
 
 // A physics volume on a GameObject, which owns it. Solid colliders stop bodies and report
 // collisions; triggers only report overlaps. A collider takes part in the physics world while it
@@ -31,13 +35,13 @@ protected:
     void ShapeChanged() { ++shapeVersion_; }
 
 private:
-    friend class PhysicsEngine;
-    friend class ContactDelivery;
+    friend class physics_detail::PhysicsEngine;
+    friend class physics_detail::ContactDelivery;
 
     bool trigger_ = false;
     std::uint32_t shapeVersion_ = 0;
     PhysicsWorld* world_ = nullptr;    // set while registered
-    ColliderProxy* proxy_ = nullptr;   // the world's record of this collider
+    physics_detail::ColliderProxy* proxy_ = nullptr;   // the world's record of this collider
 };
 
 }  // namespace platform

@@ -4,7 +4,7 @@
 #include "platform/physics/Collision.hpp"
 #include "platform/physics/Rigidbody.hpp"
 
-namespace platform {
+namespace platform::physics_detail {
 
 bool ContactDelivery::StillThere(const Ref<Collider>& collider) {
     const Collider* c = collider.get();
@@ -65,4 +65,4 @@ bool ContactDelivery::CallObject(GameObject& target, const ContactEvent& event, 
     return true;
 }
 
-}  // namespace platform
+}  // namespace platform::physics_detail

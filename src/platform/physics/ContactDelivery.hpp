@@ -5,8 +5,10 @@
 #include "platform/physics/ContactEvent.hpp"
 
 namespace platform {
-
 class GameObject;
+}  // namespace platform
+
+namespace platform::physics_detail {
 
 // Calls the trigger and collision hooks of both objects of each event, first collider's side
 // first; where a collider sits below its body, the body's object hears it too. Handlers may
@@ -25,4 +27,4 @@ private:
                            const Ref<Collider>& other, bool selfIsFirst);
 };
 
-}  // namespace platform
+}  // namespace platform::physics_detail

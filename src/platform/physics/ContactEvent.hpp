@@ -6,7 +6,7 @@
 #include "platform/core/Ref.hpp"
 #include "platform/physics/Collider.hpp"
 
-namespace platform {
+namespace platform::physics_detail {
 
 enum class ContactEventType : std::uint8_t { TriggerExit = 0, TriggerEnter = 1, CollisionEnter = 2 };
 
@@ -20,4 +20,4 @@ struct ContactEvent {
     glm::vec3 secondVelocity{0.0f};
 };
 
-}  // namespace platform
+}  // namespace platform::physics_detail

@@ -4,7 +4,7 @@
 
 #include "platform/physics/Collider.hpp"
 
-namespace platform {
+namespace platform::physics_detail {
 namespace {
 
 bool IsCompound(const btCollisionObject* object) {
@@ -107,4 +107,4 @@ void ContactTracker::Forget(const ColliderProxy& proxy) {
     std::erase_if(current_, involves);
 }
 
-}  // namespace platform
+}  // namespace platform::physics_detail

@@ -9,7 +9,7 @@
 #include "platform/physics/ContactEvent.hpp"
 #include "platform/physics/PhysicsProxies.hpp"
 
-namespace platform {
+namespace platform::physics_detail {
 
 // Reads Bullet's contact manifolds after a step into a sorted set of touching collider pairs,
 // compares it with the previous step's and appends enter, exit and collision events in a
@@ -52,4 +52,4 @@ private:
     std::vector<ContactEvent> enters_;
 };
 
-}  // namespace platform
+}  // namespace platform::physics_detail

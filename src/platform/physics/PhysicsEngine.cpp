@@ -11,7 +11,7 @@
 #include "platform/physics/ShapeBuilder.hpp"
 #include "platform/physics/TransformStamp.hpp"
 
-namespace platform {
+namespace platform::physics_detail {
 namespace {
 
 constexpr float kPoseTolerance = 1e-5f;  // smaller changes of a member's offset keep the body
@@ -320,4 +320,4 @@ bool PhysicsEngine::IsSleeping(const Rigidbody& body) {
     return proxy && proxy->body && !proxy->kinematic && !proxy->body->isActive();
 }
 
-}  // namespace platform
+}  // namespace platform::physics_detail

@@ -8,9 +8,11 @@
 #include "platform/physics/PhysicsProxies.hpp"
 
 namespace platform {
-
 class Collider;
 class Rigidbody;
+}  // namespace platform
+
+namespace platform::physics_detail {
 
 // Keeps Bullet in step with the scene: records every enabled collider and body, pushes what
 // game code changed (poses, shapes, flags, velocities) into Bullet, steps it, writes dynamic
@@ -60,4 +62,4 @@ private:
     std::uint32_t nextSerial_ = 0;
 };
 
-}  // namespace platform
+}  // namespace platform::physics_detail

@@ -9,9 +9,12 @@
 #include "platform/physics/BulletMath.hpp"
 
 namespace platform {
-
 class Collider;
 class Rigidbody;
+}  // namespace platform
+
+namespace platform::physics_detail {
+
 struct BodyProxy;
 
 // What a Bullet collision object stands for (its user index); its user pointer is the proxy.
@@ -85,4 +88,4 @@ inline ColliderProxy* ResolveCollider(const btCollisionObject* object, int child
     return nullptr;
 }
 
-}  // namespace platform
+}  // namespace platform::physics_detail

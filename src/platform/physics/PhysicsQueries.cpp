@@ -7,7 +7,7 @@
 #include "platform/physics/Collider.hpp"
 #include "platform/physics/PhysicsProxies.hpp"
 
-namespace platform {
+namespace platform::physics_detail {
 namespace {
 
 constexpr float kFarthest = 1e5f;  // world units: longer queries are cut here
@@ -156,4 +156,4 @@ void PhysicsQueries::Overlap(BulletScene& scene, btCollisionShape& shape, glm::v
     for (ColliderProxy* proxy : overlaps.found) out.push_back(proxy->collider);
 }
 
-}  // namespace platform
+}  // namespace platform::physics_detail

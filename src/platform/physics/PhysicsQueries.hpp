@@ -9,9 +9,12 @@
 class btCollisionShape;
 
 namespace platform {
+class Collider;
+}  // namespace platform
+
+namespace platform::physics_detail {
 
 class BulletScene;
-class Collider;
 
 // Stateless; the caller brings the world up to date first.
 class PhysicsQueries {
@@ -24,4 +27,4 @@ public:
                         std::vector<Collider*>& out, bool includeTriggers);
 };
 
-}  // namespace platform
+}  // namespace platform::physics_detail

@@ -13,7 +13,7 @@ PhysicsWorld& PhysicsWorld::Of(Scene& scene) {
     return scene.AddSystem<PhysicsWorld>(scene);
 }
 
-PhysicsWorld::PhysicsWorld(Scene&) : engine_(std::make_unique<PhysicsEngine>()) {}
+PhysicsWorld::PhysicsWorld(Scene&) : engine_(std::make_unique<physics_detail::PhysicsEngine>()) {}
 
 PhysicsWorld::~PhysicsWorld() = default;
 
@@ -22,13 +22,13 @@ void PhysicsWorld::FixedStep(float step) { engine_->Step(step); }
 bool PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance, RaycastHit& hit,
                            bool includeTriggers) {
     engine_->Sync();
-    return PhysicsQueries::Raycast(engine_->bullet(), origin, direction, maxDistance, hit, includeTriggers);
+    return physics_detail::PhysicsQueries::Raycast(engine_->bullet(), origin, direction, maxDistance, hit, includeTriggers);
 }
 
 bool PhysicsWorld::SphereCast(glm::vec3 origin, float radius, glm::vec3 direction, float maxDistance,
                               RaycastHit& hit, bool includeTriggers) {
     engine_->Sync();
-    return PhysicsQueries::SphereCast(engine_->bullet(), origin, radius, direction, maxDistance, hit,
+    return physics_detail::PhysicsQueries::SphereCast(engine_->bullet(), origin, radius, direction, maxDistance, hit,
                                       includeTriggers);
 }
 
@@ -36,16 +36,16 @@ void PhysicsWorld::OverlapBox(glm::vec3 center, glm::vec3 halfExtents, glm::quat
                               std::vector<Collider*>& out, bool includeTriggers) {
     engine_->Sync();
     const glm::vec3 half = glm::max(glm::abs(halfExtents), glm::vec3(1e-4f));
-    btBoxShape box(ToBt(half));
+    btBoxShape box(physics_detail::ToBt(half));
     box.setMargin(std::min({0.04f, half.x, half.y, half.z}) * 0.5f);
-    PhysicsQueries::Overlap(engine_->bullet(), box, center, rotation, out, includeTriggers);
+    physics_detail::PhysicsQueries::Overlap(engine_->bullet(), box, center, rotation, out, includeTriggers);
 }
 
 void PhysicsWorld::OverlapSphere(glm::vec3 center, float radius, std::vector<Collider*>& out,
                                  bool includeTriggers) {
     engine_->Sync();
     btSphereShape sphere(std::max(radius, 1e-4f));
-    PhysicsQueries::Overlap(engine_->bullet(), sphere, center, glm::quat(1, 0, 0, 0), out, includeTriggers);
+    physics_detail::PhysicsQueries::Overlap(engine_->bullet(), sphere, center, glm::quat(1, 0, 0, 0), out, includeTriggers);
 }
 
 int PhysicsWorld::bodyCount() const { return engine_->bodyCount(); }

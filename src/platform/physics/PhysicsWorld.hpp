@@ -10,9 +10,11 @@
 namespace platform {
 
 class Collider;
-class PhysicsEngine;
 class Rigidbody;
 class Scene;
+namespace physics_detail {
+class PhysicsEngine;
+}  // namespace physics_detail
 
 // The scene's physics world (Bullet inside). Every fixed step it pushes transforms that game
 // code moved into the world, steps 0.02 s under gravity (0, -9.81, 0), writes the poses of
@@ -60,7 +62,7 @@ private:
     friend class Collider;
     friend class Rigidbody;
 
-    std::unique_ptr<PhysicsEngine> engine_;
+    std::unique_ptr<physics_detail::PhysicsEngine> engine_;
 };
 
 }  // namespace platform

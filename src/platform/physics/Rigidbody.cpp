@@ -43,7 +43,7 @@ void Rigidbody::SetConstraints(RigidbodyConstraints constraints) {
     SettingsChanged();
 }
 
-bool Rigidbody::IsSleeping() const { return PhysicsEngine::IsSleeping(*this); }
+bool Rigidbody::IsSleeping() const { return physics_detail::PhysicsEngine::IsSleeping(*this); }
 
 void Rigidbody::OnEnable() {
     world_ = &PhysicsWorld::Of(scene());

@@ -8,7 +8,10 @@
 namespace platform {
 
 class PhysicsWorld;
+namespace physics_detail {
+class PhysicsEngine;
 struct BodyProxy;
+}  // namespace physics_detail
 
 // Makes its object a moving body: the colliders on it and on descendants without a body of their
 // own form one compound body. Dynamic bodies move under gravity, velocity and contacts, and their
@@ -43,7 +46,7 @@ public:
     void OnDisable() override;
 
 private:
-    friend class PhysicsEngine;
+    friend class physics_detail::PhysicsEngine;
 
     void SettingsChanged() { ++settingsVersion_; }
 
@@ -57,7 +60,7 @@ private:
     bool angularVelocityWritten_ = false;  // game wrote angular velocity since the last step
     std::uint32_t settingsVersion_ = 0;
     PhysicsWorld* world_ = nullptr;  // set while registered
-    BodyProxy* proxy_ = nullptr;     // the world's record of this body
+    physics_detail::BodyProxy* proxy_ = nullptr;     // the world's record of this body
 };
 
 }  // namespace platform

@@ -9,7 +9,7 @@
 #include "platform/physics/BulletMath.hpp"
 #include "platform/physics/MeshCollider.hpp"
 
-namespace platform {
+namespace platform::physics_detail {
 namespace {
 
 constexpr float kMinHalfExtent = 1e-4f;  // world units: a flat box still has a face to touch
@@ -56,4 +56,4 @@ glm::vec3 ShapeBuilder::FrameOrigin(const Collider& collider) {
     return glm::vec3(0.0f);
 }
 
-}  // namespace platform
+}  // namespace platform::physics_detail

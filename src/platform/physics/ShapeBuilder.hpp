@@ -6,8 +6,10 @@
 #include <memory>
 
 namespace platform {
-
 class Collider;
+}  // namespace platform
+
+namespace platform::physics_detail {
 
 struct BuiltShape {
     std::unique_ptr<btCollisionShape> shape;  // null when the collider has no geometry
@@ -23,4 +25,4 @@ public:
     static glm::vec3 FrameOrigin(const Collider& collider);
 };
 
-}  // namespace platform
+}  // namespace platform::physics_detail

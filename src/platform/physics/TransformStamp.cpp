@@ -2,7 +2,7 @@
 
 #include "platform/core/GameObject.hpp"
 
-namespace platform {
+namespace platform::physics_detail {
 namespace {
 
 std::uint64_t Mix(std::uint64_t h, std::uint64_t value) {
@@ -26,4 +26,4 @@ RigidPose TransformStamp::WorldPose(const GameObject& object) {
     return {object.transform().position(), object.transform().rotation()};
 }
 
-}  // namespace platform
+}  // namespace platform::physics_detail

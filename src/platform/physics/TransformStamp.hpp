@@ -5,8 +5,10 @@
 #include "platform/physics/BulletMath.hpp"
 
 namespace platform {
-
 class GameObject;
+}  // namespace platform
+
+namespace platform::physics_detail {
 
 // A value that changes whenever a transform on the chain from `object` up to (not including)
 // `stop` is written, or the chain itself changes (reparenting). Transform::changeCount grows on
@@ -18,4 +20,4 @@ public:
     static RigidPose WorldPose(const GameObject& object);
 };
 
-}  // namespace platform
+}  // namespace platform::physics_detail
