@@ -26,7 +26,10 @@ public:
 
     void Add(btRigidBody& body);
     void Add(btCollisionObject& object);
-    void Remove(btCollisionObject& object);  // bodies too
+    // Bodies too. Resting bodies around a solid that goes are woken, so they do not float.
+    void Remove(btCollisionObject& object);
+    // Wakes the dynamic bodies whose bounds touch the object's.
+    void WakeAround(const btCollisionObject& object);
     void Step(float seconds);
 
 private:

@@ -229,8 +229,10 @@ void PhysicsEngine::PlaceCollider(ColliderProxy& proxy) {
         bullet_.Add(*proxy.object);
     }
     if (proxy.owner) return;  // triggers of bodies follow them in PlaceTriggers
+    if (!proxy.trigger) bullet_.WakeAround(*proxy.object);  // bodies resting where it was
     proxy.object->setWorldTransform(ToBt(proxy.offset));
     bullet_.world().updateSingleAabb(proxy.object.get());
+    if (!proxy.trigger) bullet_.WakeAround(*proxy.object);
     // A static collider takes part for one step after it moves, then rests again.
     proxy.object->forceActivationState(ACTIVE_TAG);
     proxy.staticAwake = true;

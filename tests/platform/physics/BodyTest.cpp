@@ -141,6 +141,23 @@ TEST_F(PhysicsTest, StaticColliderFollowsItsTransform) {
     EXPECT_NEAR(box.transform().position().y, 3.0f, 0.05f);
 }
 
+TEST_F(PhysicsTest, SleepingBodiesWakeWhenTheirSupportMovesOrGoes) {
+    auto& shelf = Box("shelf", {0, 5, 0}, {4, 1, 4});
+    auto& crate = Box("crate", {0, 6.5f, 0}, {1, 1, 1});
+    Body(crate);
+    auto& table = Box("table", {10, 5, 0}, {4, 1, 4});
+    auto& box = Box("box", {10, 6.5f, 0}, {1, 1, 1});
+    Body(box);
+    Run(3.0);
+    ASSERT_TRUE(crate.GetComponent<platform::Rigidbody>()->IsSleeping());
+    ASSERT_TRUE(box.GetComponent<platform::Rigidbody>()->IsSleeping());
+    shelf.transform().SetPosition({0, 2, 0});
+    table.SetActive(false);
+    Run(1.5);
+    EXPECT_NEAR(crate.transform().position().y, 3.0f, 0.05f);
+    EXPECT_LT(box.transform().position().y, 0.0f);
+}
+
 TEST_F(PhysicsTest, StaticColliderUnderAMovingParentFollowsIt) {
     auto& holder = scene().CreateObject("holder");
     Box("plate", {0, 0, 0}, {4, 1, 4}, false, false, &holder);
