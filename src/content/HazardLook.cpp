@@ -72,8 +72,8 @@ MeshPtr MakeFigure(glm::vec4 shirt) { return MakePerson(shirt, 2.0f); }
 
 MeshPtr MakeSign(glm::vec4 face) {
     MeshBuilder b("sign");
-    b.AddBox(glm::vec3(2.4f, 0.15f, 1.4f), glm::mat4(1), face);
-    b.AddBox(glm::vec3(1.8f, 0.02f, 0.3f), At(glm::vec3(0, 0.085f, 0)), glm::vec4(1));
+    b.AddBox(glm::vec3(2.4f, 0.3f, 1.4f), glm::mat4(1), face);
+    b.AddBox(glm::vec3(1.8f, 0.02f, 0.3f), At(glm::vec3(0, 0.16f, 0)), glm::vec4(1));
     return b.Build();
 }
 

@@ -19,7 +19,7 @@ public:
     static MeshPtr CarCab(glm::vec4 paint);   // 1.6 x 0.6 x 2, centred
     static MeshPtr Walker(glm::vec4 coat);    // a person 0.8 x 1.8 x 0.8, centred
     static MeshPtr Barrel();                  // 1 across, 1.1 high, centred
-    static MeshPtr SignBoard(glm::vec4 face); // 2.4 x 0.15 x 1.4, centred
+    static MeshPtr SignBoard(glm::vec4 face); // 2.4 x 0.3 x 1.4, centred
     static MeshPtr Debris();                  // a 0.7 chunk of concrete, centred
     static MeshPtr Hydrant();                 // base on the ground
     static MeshPtr Pipe(float length);        // along local +x from the origin, at its height

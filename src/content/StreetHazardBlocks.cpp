@@ -48,8 +48,9 @@ void BuildSigns(GameObject& root) {
     auto& signs = BlockKit::Child(root, "FallingSigns", glm::vec3(0, 0, 11)).AddComponent<game::FallingSigns>();
     signs.spawnPos = from;
     signs.Prefabs = {&StreetHazardBlocks::Sign(0), &StreetHazardBlocks::Sign(1)};
-    // Flat on the road, below the fall: a sign comes to rest inside and never leaves it.
-    signs.trigger1 = &BlockKit::Zone(root, "SignZone", glm::vec3(0, 0.6f, 11), glm::vec3(5, 1.2f, 3.5f));
+    // Flat on the road and reaching into the ground below it: a sign that lands, even one that
+    // sinks into the road for a step on impact, stays inside and is reported once.
+    signs.trigger1 = &BlockKit::Zone(root, "SignZone", glm::vec3(0, 0.1f, 11), glm::vec3(5, 2.2f, 3.5f));
 }
 
 // The hydrant on the left kerb sprays across the road at z = 10 for 2 s every 4 to 6 s.

@@ -60,21 +60,22 @@ void BuildHammer(GameObject& root) {
     hammer.trigger2 = &BlockKit::Zone(root, "HammerTop", glm::vec3(0, 34, 12), glm::vec3(3, 50, 2.4f));
 }
 
-// A tree on the left kerb at z = 11, leaning a little over the road: it stands 1 to 3 s while
-// the cutter digs, then falls across the centre line and lies there 2 to 5 s.
+// A half-cut tree on the left kerb at z = 11, leaning 30 degrees over the road: it stands 1 to
+// 3 s while the cutter digs, then topples across the centre line in about 1.5 s and lies there
+// until the next dig, 2 to 5 s after it was let go.
 void BuildTreeCutter(GameObject& root) {
     BlockKit::LayRoad(root, 22);
-    // The body's origin is the trunk's middle, so the lean topples it.
-    GameObject& tree = BlockKit::Child(root, "Tree", glm::vec3(-7.6f, 5, 11));
-    tree.transform().SetLocalEulerAngles(glm::vec3(0, 0, -8));
+    // The body's origin is the trunk's middle (the foot rests on the kerb at x = -8.5), so the
+    // lean topples it.
+    GameObject& tree = BlockKit::Child(root, "Tree", glm::vec3(-6, 4.33f, 11));
+    tree.transform().SetLocalEulerAngles(glm::vec3(0, 0, -30));
     auto& body = tree.AddComponent<platform::Rigidbody>();
     body.SetMass(30);
     body.SetKinematic(true);
     BlockKit::SolidHazard(tree, glm::vec3(0.6f, 10, 0.6f));
     HazardLook::Draw(tree, HazardLook::Trunk());
-    GameObject& crown = BlockKit::Child(tree, "Crown", glm::vec3(0, 5.8f, 0));
-    BlockKit::SolidHazard(crown, glm::vec3(2.2f, 2.6f, 2.2f));
-    HazardLook::Draw(crown, HazardLook::Crown());
+    // The crown is drawn only, so the trunk lands flat across the road instead of on it.
+    HazardLook::Draw(BlockKit::Child(tree, "Crown", glm::vec3(0, 5.8f, 0)), HazardLook::Crown());
 
     GameObject& cutter = BlockKit::Child(root, "Cutter", glm::vec3(-8.8f, 1, 12.2f), 120);
     HazardLook::Draw(cutter, HazardLook::Figure(glm::vec4(0.8f, 0.25f, 0.1f, 1)));
