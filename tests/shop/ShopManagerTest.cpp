@@ -171,7 +171,9 @@ TEST_P(ShopAdvertTest, OnlyAWatchedBuyAdvertUnlocksTheCharacterItWasStartedFor) 
     const bool watched = mode == AdServiceMode::ready;
     EXPECT_EQ(game.Owned(), watched ? (std::vector<std::string>{"default", "doctor"}) : std::vector<std::string>{"default"});
     EXPECT_EQ(game.shop().currOnDisplayIndex, ShopWorld::IndexOf("doctor") + 1);
-    EXPECT_EQ(platform::Log::Count(platform::LogLevel::Warning), mode == AdServiceMode::fail ? 1u : 0u);
+    const auto warnings = std::count_if(platform::Log::Captured().begin(), platform::Log::Captured().end(),
+                                        [](const auto& e) { return e.level == platform::LogLevel::Warning; });
+    EXPECT_EQ(warnings, mode == AdServiceMode::fail ? 1 : 0);
     EXPECT_EQ(game.world().Logged("The ad did not finish due to an error."), mode == AdServiceMode::fail);
 }
 
