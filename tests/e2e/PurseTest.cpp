@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "e2e/GameRun.hpp"
+#include "persistence/DataManager.hpp"
+#include "platform/storage/DataFolder.hpp"
+#include "platform/storage/Prefs.hpp"
+#include "player/CoinText.hpp"
+#include "player/PlayerController.hpp"
+#include "ui/UIManager.hpp"
+
+namespace {
+
+using e2e::GameRun;
+
+float Coins() { return platform::Prefs::Current().GetFloat("COINS", 0); }
+
+std::vector<std::pair<std::string, std::string>> PopUps() { return game::UIManager::_instance->PopUpTexts(); }
+
+class Purse : public ::testing::Test {
+protected:
+    void SetUp() override {
+        run.Start();
+        run.RunPastStartUp();
+    }
+    void SetPurse(float coins) {
+        platform::Prefs::Current().SetFloat("COINS", coins);
+        player().UpdateCoins();
+    }
+    static game::PlayerController& player() { return *game::PlayerController::_instance; }
+
+    GameRun run;
+};
+
+TEST_F(Purse, PaysOutOnlyWhatItHolds) {
+    struct Case {
+        float purse, amount, result, left;
+    };
+    for (const Case& c : {Case{10, 10, 10, 0}, {10, 0, 0, 10}, {0, 0, 0, 0}, {10, 11, -1, 10}, {100, 35, 35, 65}}) {
+        SetPurse(c.purse);
+        const std::size_t popups = PopUps().size();
+        EXPECT_EQ(player().HasCoins(c.amount), c.result >= 0);
+        EXPECT_EQ(player().GetCoins(c.amount), c.result) << c.purse << " - " << c.amount;
+        EXPECT_EQ(Coins(), c.left);
+        EXPECT_EQ(GameRun::Label("coin_txt"), game::CoinText(c.left));
+        EXPECT_EQ(PopUps().size(), popups) << "paying out shows nothing";
+    }
+}
+
+TEST_F(Purse, EveryPaymentInShowsThePopUpWithTheAmount) {
+    SetPurse(50);
+    for (const auto& [amount, text, total] : {std::tuple{12.0f, "12C", "62"}, {2.5f, "2.5C", "64.5"}}) {
+        player().AddCoins(amount);
+        ASSERT_FALSE(PopUps().empty());
+        EXPECT_EQ(PopUps().back(), (std::pair<std::string, std::string>("YOU GOT ", text)));
+        EXPECT_EQ(GameRun::Label("coin_txt"), total);
+    }
+    EXPECT_EQ(Coins(), 64.5f);
+}
+
+TEST(PurseAtStart, AnOutfitFileWithoutTheCoinsKeyGivesAnEmptyPurse) {
+    GameRun run;
+    platform::DataFolder::SetCurrent(platform::DataFolder(run.folder()));
+    game::DataManager::SaveCharactorData(game::CharactorData());
+    run.Start();
+    run.RunPastStartUp();
+    EXPECT_FALSE(platform::Prefs::Current().HasKey("COINS"));
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_EQ(GameRun::Label("coin_txt"), "0");
+}
+
+}  // namespace
