@@ -1,8 +1,12 @@
 #include <cstdio>
+#include <memory>
+#include <string>
 #include <variant>
 
 #include "app/CommandLine.hpp"
 #include "app/GameSession.hpp"
+#include "app/Screenshot.hpp"
+#include "app/WindowRunner.hpp"
 #include "platform/core/Log.hpp"
 
 int main(int argc, char** argv) {
@@ -12,14 +16,22 @@ int main(int argc, char** argv) {
         return exit->status;
     }
     auto& options = std::get<app::AppOptions>(parsed);
-    if (!options.headless) {
-        std::fprintf(stderr, "jaywalk: this build has no window yet; running headless\n");
-        options.headless = true;
-    }
     platform::Log::SetStdout(!options.quiet);
     if (!options.logFile.empty() && !platform::Log::OpenFile(options.logFile)) {
         std::fprintf(stderr, "jaywalk: cannot open the log file %s\n", options.logFile.c_str());
         return 2;
+    }
+
+    // Offscreen GL is checked before the run, so a machine without it runs and writes nothing.
+    std::unique_ptr<app::Screenshot> screenshot;
+    if (!options.screenshot.empty()) {
+        std::string error;
+        screenshot = app::Screenshot::Prepare(options.width, options.height, error);
+        if (!screenshot) {
+            std::fprintf(stderr, "jaywalk: --screenshot: %s\n", error.c_str());
+            platform::Log::CloseFile();
+            return 2;
+        }
     }
 
     app::GameSession session(options);
@@ -28,13 +40,26 @@ int main(int argc, char** argv) {
         platform::Log::CloseFile();
         return 2;
     }
-    const app::RunSummary summary = session.Run();
+    std::unique_ptr<app::WindowRunner> window;
+    if (!options.headless) {
+        std::string error;
+        window = app::WindowRunner::Open(session, error);
+        if (!window) std::fprintf(stderr, "jaywalk: %s; running headless instead\n", error.c_str());
+    }
+    const app::RunSummary summary = window ? window->Run() : session.Run();
+    window.reset();
     std::printf("jaywalk: ran %.3f s of game time in %ld frames (%ld physics steps)\n", summary.gameSeconds,
                 summary.frames, summary.physicsSteps);
     int status = 0;
     if (const auto error = session.WriteStateDump()) {
         std::fprintf(stderr, "jaywalk: %s\n", error->c_str());
         status = 1;
+    }
+    if (screenshot) {
+        if (const auto error = screenshot->Capture(session.scene(), options.screenshot)) {
+            std::fprintf(stderr, "jaywalk: %s\n", error->c_str());
+            status = 2;
+        }
     }
     platform::Log::CloseFile();
     return status;

@@ -1,0 +1,30 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace platform {
+class Scene;
+class OffscreenSurface;
+}
+
+namespace app {
+
+// --screenshot: the last frame of the run drawn offscreen (no display needed) and written as a
+// PNG of the --size. Made before the run, so a machine without GL is told so before anything
+// runs or is written. Owns the offscreen surface.
+class Screenshot {
+public:
+    // Null, with `error` set, when no offscreen GL can be had.
+    static std::unique_ptr<Screenshot> Prepare(int width, int height, std::string& error);
+    ~Screenshot();
+
+    // Draws the scene as it stands and writes the file; an error message when that fails.
+    std::optional<std::string> Capture(platform::Scene& scene, const std::string& path);
+
+private:
+    explicit Screenshot(std::unique_ptr<platform::OffscreenSurface> surface);
+    std::unique_ptr<platform::OffscreenSurface> surface_;
+};
+
+}  // namespace app

@@ -1,0 +1,67 @@
+#include "app/WindowRunner.hpp"
+
+#include <algorithm>
+#include <chrono>
+#include <stdexcept>
+
+#include "app/BackAction.hpp"
+#include "app/GameSession.hpp"
+#include "platform/core/Time.hpp"
+#include "platform/input/Pointer.hpp"
+#include "platform/render/RenderSystem.hpp"
+#include "platform/render/Renderer.hpp"
+#include "platform/render/Window.hpp"
+
+namespace app {
+namespace {
+// A stall (a dragged window, a slow first frame) must not make the street jump ahead.
+constexpr double kLongestFrame = 1.0 / 20.0;
+constexpr double kShortestFrame = 1.0 / 500.0;
+}  // namespace
+
+std::unique_ptr<WindowRunner> WindowRunner::Open(GameSession& session, std::string& error) {
+    auto window = platform::Window::Open(session.options().width, session.options().height, error);
+    if (!window) return nullptr;
+    try {
+        return std::unique_ptr<WindowRunner>(new WindowRunner(session, std::move(window)));
+    } catch (const std::runtime_error& e) {
+        error = std::string("the window cannot draw: ") + e.what();
+        return nullptr;
+    }
+}
+
+WindowRunner::WindowRunner(GameSession& session, std::unique_ptr<platform::Window> window)
+    : session_(session), window_(std::move(window)) {
+    renderer_ = std::make_unique<platform::Renderer>(*window_);
+    platform::Scene& scene = session_.scene();
+    platform::RenderSystem::Attach(scene, *renderer_);
+    window_->SetPointer(&platform::Pointer::Of(scene));
+    back_ = &BackAction::Of(scene);
+    window_->SetBackHandler([this] { back_->Post(); });
+}
+
+WindowRunner::~WindowRunner() {
+    if (auto* system = session_.scene().GetSystem<platform::RenderSystem>()) system->Detach();
+    window_->SetPointer(nullptr);
+    window_->SetBackHandler(nullptr);
+    renderer_.reset();
+}
+
+RunSummary WindowRunner::Run() {
+    using Clock = std::chrono::steady_clock;
+    RunSummary summary;
+    auto last = Clock::now();
+    while (!window_->shouldClose() && !session_.quitRequested() && !back_->quitRequested()) {
+        window_->PollEvents();
+        const auto now = Clock::now();
+        const double elapsed = std::chrono::duration<double>(now - last).count();
+        last = now;
+        session_.scene().Tick(static_cast<float>(std::clamp(elapsed, kShortestFrame, kLongestFrame)));
+        ++summary.frames;
+    }
+    summary.gameSeconds = platform::Time::time();
+    summary.physicsSteps = session_.scene().physicsStepCount();
+    return summary;
+}
+
+}  // namespace app

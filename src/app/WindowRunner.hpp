@@ -1,0 +1,38 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "app/HeadlessRunner.hpp"
+
+namespace platform {
+class Window;
+class Renderer;
+}
+
+namespace app {
+
+class GameSession;
+class BackAction;
+
+// Plays a started session in a window: real time between frames, the scene drawn at its render
+// step, the pointer fed from mouse, touch and space bar, Esc as back. Runs until the window is
+// closed, the script quits or back quits from the menu. Owns the window and its renderer; the
+// session (and its scene) must outlive it.
+class WindowRunner {
+public:
+    // Null, with `error` set, when no window can be opened (no display, no GL 3.3).
+    static std::unique_ptr<WindowRunner> Open(GameSession& session, std::string& error);
+    ~WindowRunner();
+
+    RunSummary Run();
+
+private:
+    WindowRunner(GameSession& session, std::unique_ptr<platform::Window> window);
+
+    GameSession& session_;
+    std::unique_ptr<platform::Window> window_;
+    std::unique_ptr<platform::Renderer> renderer_;
+    BackAction* back_ = nullptr;
+};
+
+}  // namespace app
