@@ -105,6 +105,8 @@ std::unique_ptr<OffscreenSurface> OffscreenSurface::Create(int width, int height
         error = "no OpenGL for offscreen rendering: " + error;
         return nullptr;
     }
+    // Leave no context current: Mesa refuses a window's GLX context while an EGL one is.
+    eglMakeCurrent(context->display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     return std::unique_ptr<OffscreenSurface>(new OffscreenSurface(width, height, std::move(context)));
 }
 
