@@ -117,8 +117,9 @@ TEST(ADManagerTest, TheClientIsInitialisedWithTheConfiguredIdentifierAndASecondC
     auto& second = extra.AddComponent<game::ADManager>();
     second.gameId = "unused";
     EXPECT_EQ(game::ADManager::_instance, first);
+    const platform::Ref<platform::GameObject> copy(extra);
     game.Step();
-    EXPECT_TRUE(extra.isRemoved() || extra.isDestroyPending());
+    EXPECT_FALSE(copy) << "the second copy destroyed its own object";
     EXPECT_EQ(game::ADManager::_instance, first);
     // The one that stayed still pays out.
     game.shop().DoubleCoinsWithAds(5);
