@@ -132,7 +132,7 @@ void BuildShop(GameObject& canvas, game::UIManager& ui, game::MiniShopUI& panel)
     next.AddSceneHandler(panel, [&panel] { panel.goNext(); });
 
     // The lock hangs above the character on display.
-    GameObject& lock = Rect(shop, "locked", kCentre, {0, 430}, {200, 210});
+    GameObject& lock = Rect(shop, "locked", kCentre, {0, 220}, {200, 210});
     const vec4 steel{0.78f, 0.78f, 0.84f, 1};
     Panel(lock, "LockShackleTop", kTop, {0, 0}, {130, 26}, steel);
     Panel(lock, "LockShackleLeft", kTopLeft, {35, 0}, {26, 100}, steel);
@@ -146,7 +146,7 @@ void BuildShop(GameObject& canvas, game::UIManager& ui, game::MiniShopUI& panel)
     // The label carries its own backing, so showing and hiding it takes both.
     GameObject& selected = Panel(shop, "selected_txt", kBottom, slot, size, kShade);
     panel.selected_txt = &selected.AddComponent<platform::Text>("SELECTED", 80.0f, kGold);
-    panel.ad_btn = &MakeButton(shop, "ad_btn", kBottom, slot, size, kBlue, "WATCH AD TO UNLOCK", 56);
+    panel.ad_btn = &MakeButton(shop, "ad_btn", kBottom, slot, size, kBlue, "WATCH AD TO UNLOCK", 50);
     GameObject& coinButton = Panel(shop, "coin_btn", kBottom, slot, size, kGold);
     panel.coin_price_txt = &Label(coinButton, "coin_price_txt", kCentre, {0, 0}, size, "0 C", 80, kInk);
     panel.coin_btn = &coinButton.AddComponent<platform::Button>();
@@ -176,11 +176,11 @@ void BuildReward(GameObject& canvas, game::UIManager& ui) {
     GameObject& dim = Panel(canvas, "Reward", kCentre, {0, 0}, kFull, vec4(0, 0, 0, 0.5f), true);
     GameObject& card = Panel(dim, "RewardCard", kCentre, {0, 0}, {860, 1000}, kCard);
     ui.reward_heading = &Label(card, "reward_heading", kTop, {0, -60}, {800, 110}, "", 72, kInk);
-    GameObject& coin = Panel(card, "RewardCoin", kTop, {0, -200}, {200, 200}, kGold);
-    Label(coin, "RewardCoinMark", kCentre, {0, 0}, {200, 200}, "C", 140, vec4(0.55f, 0.35f, 0, 1));
-    ui.reward_amount = &Label(card, "reward_amount", kCentre, {0, 0}, {800, 140}, "", 120, kInk);
-    ui.double_coins = &MakeButton(card, "double_coins", kBottom, {0, 300}, {700, 160}, kBlue, "x2  WATCH AD", 64);
-    ui.CollectCoins = &MakeButton(card, "CollectCoins", kBottom, {0, 110}, {700, 160}, kGreen, "COLLECT", 72);
+    GameObject& coin = Panel(card, "RewardCoin", kTop, {0, -190}, {160, 160}, kGold);
+    Label(coin, "RewardCoinMark", kCentre, {0, 0}, {160, 160}, "C", 110, vec4(0.55f, 0.35f, 0, 1));
+    ui.reward_amount = &Label(card, "reward_amount", kTop, {0, -370}, {800, 140}, "", 120, kInk);
+    ui.double_coins = &MakeButton(card, "double_coins", kBottom, {0, 280}, {700, 160}, kBlue, "x2  WATCH AD", 64);
+    ui.CollectCoins = &MakeButton(card, "CollectCoins", kBottom, {0, 90}, {700, 160}, kGreen, "COLLECT", 72);
     ui.Reward_Obj = dim;
 }
 
@@ -203,7 +203,7 @@ const platform::Prefab& Screens::PopUpTemplate() {
         root.AddComponent<platform::RectTransform>(kCentre, kCentre, vec2(0, 0), vec2(860, 520));
         root.AddComponent<platform::Image>(vec4(0.12f, 0.14f, 0.22f, 0.97f), true);
         auto& lines = root.AddComponent<game::PopUp>();
-        lines.message = &Label(root, "message", kTop, {0, -50}, {800, 110}, "", 60);
+        lines.message = &Label(root, "message", kTop, {0, -50}, {820, 110}, "", 50);
         lines.message2 = &Label(root, "message2", kCentre, {0, 20}, {800, 90}, "", 52, kGold);
         lines.close = &MakeButton(root, "close", kBottom, {0, 50}, {340, 120}, kGreen, "OK", 64);
     });
