@@ -1,0 +1,68 @@
+#include "content/ArtKit.hpp"
+
+#include <algorithm>
+
+#include "content/ArtStreet.hpp"
+#include "platform/core/Scene.hpp"
+#include "platform/render/MeshRenderer.hpp"
+
+namespace content {
+
+namespace {
+
+using platform::GameObject;
+
+bool InOpening(float z, const std::vector<ArtOpening>& openings, float margin) {
+    return std::any_of(openings.begin(), openings.end(),
+                       [&](const ArtOpening& o) { return z > o.zStart - margin && z < o.zEnd + margin; });
+}
+
+// Lamps near the block's ends, one per side, and a tree on each side between them.
+void AddProps(GameObject& parent, float length, const std::vector<ArtOpening>& openings) {
+    struct Prop {
+        bool lamp;
+        float side;
+        float z;
+    };
+    const Prop props[] = {{true, 1, 3}, {true, -1, length - 3}, {false, 1, length - 6}, {false, -1, 5.5f}};
+    for (const Prop& p : props) {
+        if (InOpening(p.z, openings, 1.5f)) continue;
+        if (p.lamp) {
+            ArtKit::Place(parent, "LampPost", ArtStreet::LampPost(),
+                          glm::vec3(p.side * 6.9f, ArtStreet::kSidewalkTop, p.z), p.side > 0 ? 0 : 180);
+        } else {
+            ArtKit::Place(parent, "StreetTree", ArtStreet::Tree(), glm::vec3(p.side * 9.2f, ArtStreet::kSidewalkTop, p.z));
+        }
+    }
+}
+
+}  // namespace
+
+const std::shared_ptr<platform::Material>& ArtKit::Material() {
+    static const auto material = std::make_shared<platform::Material>("street art", glm::vec4(1.0f));
+    return material;
+}
+
+void ArtKit::Draw(GameObject& object, MeshPtr mesh) {
+    object.AddComponent<platform::MeshRenderer>(std::move(mesh), Material());
+}
+
+GameObject& ArtKit::Place(GameObject& parent, const char* name, MeshPtr mesh, glm::vec3 localPosition,
+                          float yawDegrees) {
+    GameObject& child = parent.scene().CreateObject(name, &parent);
+    child.transform().SetLocalPosition(localPosition);
+    if (yawDegrees != 0) child.transform().SetLocalEulerAngles(glm::vec3(0, yawDegrees, 0));
+    Draw(child, std::move(mesh));
+    return child;
+}
+
+void ArtKit::DressStreet(GameObject& parent, float length, const std::vector<ArtOpening>& openings) {
+    static int nextVariant = 0;
+    const int variant = nextVariant++;
+    Place(parent, "Road", ArtStreet::Road(length), glm::vec3(0));
+    Place(parent, "HousesLeft", ArtBuildings::Row(length, -1, variant, openings), glm::vec3(0));
+    Place(parent, "HousesRight", ArtBuildings::Row(length, 1, variant + 2, openings), glm::vec3(0));
+    AddProps(parent, length, openings);
+}
+
+}  // namespace content

@@ -1,0 +1,33 @@
+#pragma once
+#include <memory>
+
+#include "platform/render/Mesh.hpp"
+
+namespace content {
+
+// Meshes of the street itself, in block coordinates: x across (the road from -6 to 6, kerbs,
+// sidewalks to +-12), y up with the road surface at 0, z along the street. Made once per shape
+// and shared by every copy for the life of the program.
+class ArtStreet {
+public:
+    using MeshPtr = std::shared_ptr<const platform::Mesh>;
+
+    static constexpr float kRoadHalfWidth = 6;    // the road's edge, where the kerb begins
+    static constexpr float kSidewalkTop = 0.15f;  // height of the sidewalks
+    static constexpr float kFacadeX = 12;         // where the buildings' fronts stand
+
+    // Asphalt, lane markings, kerbs and both sidewalks from z = 0 to `length`.
+    static MeshPtr Road(float length);
+    // White zebra stripes across the road, 3 units deep, centred on z = 0.
+    static MeshPtr Zebra();
+    // A street lamp standing at the origin, its arm reaching toward -x (over the road when the
+    // lamp stands on the right-hand sidewalk).
+    static MeshPtr LampPost();
+    // A round-crowned street tree, its foot at the origin, about 4.5 units tall.
+    static MeshPtr Tree();
+    // The finish: two striped posts at x = +-6.6, a banner over the road at 5 units, a chequered
+    // line across the road at z = 0.
+    static MeshPtr FinishArch();
+};
+
+}  // namespace content

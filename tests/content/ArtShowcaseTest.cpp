@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+
+#include "content/ArtShowcase.hpp"
+#include "support/TempFolder.hpp"
+#include "platform/core/Scene.hpp"
+#include "platform/render/OffscreenSurface.hpp"
+#include "platform/render/Renderer.hpp"
+
+namespace {
+
+using platform::OffscreenSurface;
+
+// Renders each showcase shot offscreen and checks it is a real, colourful picture. Set
+// JAYWALK_ART_SHOWCASE to a folder to keep the pictures.
+class ArtShowcaseTest : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(ArtShowcaseTest, RendersAColourfulPicture) {
+    std::string error;
+    auto surface = OffscreenSurface::Create(540, 960, error);
+    if (!surface) GTEST_SKIP() << "no offscreen GL here: " << error;
+    platform::Scene scene;
+    art_test::BuildShowcase(scene, GetParam());
+    scene.Tick(1.0f / 60);
+    {
+        platform::Renderer renderer(*surface);
+        renderer.RenderFrame(scene);
+    }
+    const std::vector<std::uint8_t> pixels = surface->ReadPixels();
+    ASSERT_EQ(pixels.size(), 540u * 960u * 4u);
+    std::set<std::uint32_t> colours;
+    for (std::size_t i = 0; i < pixels.size(); i += 4 * 7) {
+        colours.insert(pixels[i] << 16 | pixels[i + 1] << 8 | pixels[i + 2]);
+    }
+    EXPECT_GT(colours.size(), 500u) << "a flat picture";
+    testing_support::TempFolder folder;
+    const char* keep = std::getenv("JAYWALK_ART_SHOWCASE");
+    const std::string path = (keep ? std::string(keep) : folder.path()) + "/art-" + GetParam() + ".png";
+    ASSERT_TRUE(surface->WritePng(path, error)) << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shots, ArtShowcaseTest, ::testing::Values("street", "props", "people"));
+
+}  // namespace
