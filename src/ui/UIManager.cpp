@@ -215,17 +215,33 @@ platform::GameObject* ObjectOf(const platform::Ref<Widget>& field) {
 }  // namespace
 
 std::vector<std::string> UIManager::VisibleFields() const {
-    std::vector<std::string> visible;
-    const auto add = [&visible](const char* name, platform::GameObject* object) {
-        if (object && object->activeInHierarchy()) visible.emplace_back(name);
+    const std::pair<const char*, platform::GameObject*> fields[] = {
+        {"Menu_obj", ObjectOf(Menu_obj)},
+        {"Level", ObjectOf(Level)},
+        {"Die_obj", ObjectOf(Die_obj)},
+        {"ChangeA_Obj", ObjectOf(ChangeA_Obj)},
+        {"Slider_obj", ObjectOf(Slider_obj)},
+        {"progress_slider", ObjectOf(progress_slider)},
+        {"currectLevel", ObjectOf(currectLevel)},
+        {"nextLevel", ObjectOf(nextLevel)},
+        {"Coin_obj", ObjectOf(Coin_obj)},
+        {"coin_txt", ObjectOf(coin_txt)},
+        {"coin_amin", ObjectOf(coin_amin)},
+        {"Reward_Obj", ObjectOf(Reward_Obj)},
+        {"reward_heading", ObjectOf(reward_heading)},
+        {"reward_amount", ObjectOf(reward_amount)},
+        {"double_coins", ObjectOf(double_coins)},
+        {"CollectCoins", ObjectOf(CollectCoins)},
+        {"secondChange_obj", ObjectOf(secondChange_obj)},
+        {"countDown", ObjectOf(countDown)},
+        {"loading", ObjectOf(loading)},
+        {"Popup_OBJ", ObjectOf(Popup_OBJ)},
+        {"PopUp_parent", ObjectOf(PopUp_parent)},
     };
-#define JW_FIELD(name) add(#name, ObjectOf(name))
-    JW_FIELD(Menu_obj); JW_FIELD(Level); JW_FIELD(Die_obj); JW_FIELD(ChangeA_Obj); JW_FIELD(Slider_obj);
-    JW_FIELD(progress_slider); JW_FIELD(currectLevel); JW_FIELD(nextLevel); JW_FIELD(Coin_obj);
-    JW_FIELD(coin_txt); JW_FIELD(coin_amin); JW_FIELD(Reward_Obj); JW_FIELD(reward_heading);
-    JW_FIELD(reward_amount); JW_FIELD(double_coins); JW_FIELD(CollectCoins); JW_FIELD(secondChange_obj);
-    JW_FIELD(countDown); JW_FIELD(loading); JW_FIELD(Popup_OBJ); JW_FIELD(PopUp_parent);
-#undef JW_FIELD
+    std::vector<std::string> visible;
+    for (const auto& [name, object] : fields) {
+        if (object && object->activeInHierarchy()) visible.emplace_back(name);
+    }
     return visible;
 }
 
