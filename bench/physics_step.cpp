@@ -1,5 +1,6 @@
 // One physics step with 200 dynamic boxes on a ground and 50 trigger zones, at rest and while
-// the boxes are kicked about (awake, crossing zones). Counts heap allocations per step.
+// the boxes are kicked about (awake, crossing zones); a step and the queries of a street-sized
+// scene (mostly static colliders in blocks). Counts heap allocations per step.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -101,6 +102,97 @@ void BM_PhysicsStep(benchmark::State& state) {
     state.SetLabel(kicked ? "kicked about" : "at rest");
 }
 BENCHMARK(BM_PhysicsStep)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// Moves its object along +x every fixed step, as a Translator moves a kinematic car.
+class Slider : public platform::Component {
+public:
+    void OnFixedUpdate() override {
+        glm::vec3 p = transform().position();
+        p.x = p.x > 8 ? -8 : p.x + 0.16f;
+        transform().SetPosition(p);
+    }
+};
+
+// A street of 40 blocks along +z: each a container with 25 static boxes (kerbs, buildings,
+// props) two levels deep, 3 trigger zones, one kinematic car sliding across; 20 dynamic bodies
+// driving about; a player walking by position writes.
+void BuildStreet(platform::Scene& scene) {
+    auto& ground = scene.CreateObject("ground");
+    ground.transform().SetPosition({0, -0.5f, 500});
+    ground.AddComponent<platform::BoxCollider>(glm::vec3(30, 1, 1100));
+    for (int b = 0; b < 40; ++b) {
+        auto& block = scene.CreateObject("block");
+        block.transform().SetPosition({0, 0, 25.0f * b});
+        for (int g = 0; g < 5; ++g) {
+            auto& group = scene.CreateObject("group", &block);
+            group.transform().SetLocalPosition({g % 2 ? 8.0f : -8.0f, 0, 5.0f * g});
+            for (int i = 0; i < 5; ++i) {
+                auto& prop = scene.CreateObject("prop", &group);
+                prop.transform().SetLocalPosition({0, 1.0f + i, 0});
+                prop.AddComponent<platform::BoxCollider>(glm::vec3(2, 1, 2));
+            }
+        }
+        for (int z = 0; z < 3; ++z) {
+            auto& zone = scene.CreateObject("zone", &block);
+            zone.transform().SetLocalPosition({0, 1, 6.0f * z + 4});
+            zone.AddComponent<platform::BoxCollider>(glm::vec3(12, 2, 2)).SetTrigger(true);
+            zone.AddComponent<ZoneCounter>();
+        }
+        auto& car = scene.CreateObject("car", &block);
+        car.transform().SetLocalPosition({-8, 0.6f, 12});
+        car.AddComponent<platform::BoxCollider>(glm::vec3(2, 1.2f, 1));
+        car.AddComponent<platform::Rigidbody>().SetKinematic(true);
+        car.AddComponent<Slider>();
+    }
+    for (int i = 0; i < 20; ++i) {
+        auto& traffic = scene.CreateObject("traffic");
+        traffic.transform().SetPosition({-5.0f + (i % 4) * 3, 0.5f, 50.0f * i});
+        traffic.AddComponent<platform::BoxCollider>(glm::vec3(1, 1, 2));
+        traffic.AddComponent<platform::Rigidbody>();
+        traffic.AddComponent<Kicker>(i);
+    }
+}
+
+void BM_StreetStep(benchmark::State& state) {
+    platform::Log::SetStdout(false);
+    platform::Random::InitState(1);
+    platform::Scene scene;
+    BuildStreet(scene);
+    for (int i = 0; i < 100; ++i) scene.Tick(kStep);
+    const long allocationsBefore = allocations.load();
+    long steps = 0;
+    for (auto _ : state) {
+        scene.Tick(kStep);
+        ++steps;
+    }
+    state.counters["allocs_per_step"] = static_cast<double>(allocations.load() - allocationsBefore) / steps;
+    state.counters["colliders"] = platform::PhysicsWorld::Of(scene).colliderCount();
+}
+BENCHMARK(BM_StreetStep)->Unit(benchmark::kMicrosecond);
+
+// One query in the street, as the autoplay bot looks ahead: state.range(0) 0 = a ray, 1 = a box.
+void BM_StreetQuery(benchmark::State& state) {
+    platform::Log::SetStdout(false);
+    platform::Random::InitState(1);
+    platform::Scene scene;
+    BuildStreet(scene);
+    for (int i = 0; i < 100; ++i) scene.Tick(kStep);
+    auto& physics = platform::PhysicsWorld::Of(scene);
+    platform::RaycastHit hit;
+    std::vector<platform::Collider*> found;
+    long hits = 0;
+    for (auto _ : state) {
+        if (state.range(0) == 0) {
+            hits += physics.Raycast({0, 0.5f, 100}, {0, 0, 1}, 10, hit, true) ? 1 : 0;
+        } else {
+            physics.OverlapBox({0, 0.5f, 105}, {1, 0.5f, 5}, glm::quat(1, 0, 0, 0), found, true);
+            hits += static_cast<long>(found.size());
+        }
+    }
+    benchmark::DoNotOptimize(hits);
+    state.SetLabel(state.range(0) == 0 ? "raycast 10 units" : "overlap box 2 x 1 x 10");
+}
+BENCHMARK(BM_StreetQuery)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -17,6 +17,17 @@ Rigidbody* Collider::attachedRigidbody() const {
     return nullptr;
 }
 
+void Collider::SetTrigger(bool trigger) {
+    if (trigger_ == trigger) return;
+    trigger_ = trigger;
+    if (proxy_) world_->engine_->Changed(*proxy_);
+}
+
+void Collider::ShapeChanged() {
+    ++shapeVersion_;
+    if (proxy_) world_->engine_->Changed(*proxy_);
+}
+
 void Collider::OnEnable() {
     world_ = &PhysicsWorld::Of(scene());
     world_->engine_->Register(*this);

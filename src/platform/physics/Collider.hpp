@@ -23,7 +23,7 @@ public:
     bool isTrigger() const { return trigger_; }
     // May change at run time: overlaps of the old kind end (a trigger reports its exits) and the
     // new kind begins at the next step.
-    void SetTrigger(bool trigger) { trigger_ = trigger; }
+    void SetTrigger(bool trigger);
     // The body this collider belongs to, or null for a static collider.
     Rigidbody* attachedRigidbody() const;
 
@@ -32,7 +32,7 @@ public:
 
 protected:
     // Subclasses call this whenever their geometry changes.
-    void ShapeChanged() { ++shapeVersion_; }
+    void ShapeChanged();
 
 private:
     friend class physics_detail::PhysicsEngine;

@@ -53,7 +53,14 @@ void PhysicsEngine::Register(Collider& collider) {
     proxy->serial = ++nextSerial_;
     proxy->index = colliders_.size();
     collider.proxy_ = proxy.get();
+    Changed(*proxy);
     colliders_.push_back(std::move(proxy));
+}
+
+void PhysicsEngine::Changed(ColliderProxy& proxy) {
+    if (proxy.listed) return;
+    proxy.listed = true;
+    changed_.push_back(&proxy);
 }
 
 void PhysicsEngine::Unregister(Collider& collider) {
@@ -62,6 +69,7 @@ void PhysicsEngine::Unregister(Collider& collider) {
     RemoveOwnObject(*proxy);
     LeaveOwner(*proxy);
     tracker_.Forget(*proxy);
+    if (proxy->listed) std::erase(changed_, proxy);
     collider.proxy_ = nullptr;
     SwapRemove(colliders_, *proxy);
 }
@@ -76,7 +84,9 @@ void PhysicsEngine::Register(Rigidbody& body) {
     std::vector<Collider*> below;
     body.gameObject().GetComponentsInChildren(below);
     for (Collider* collider : below) {
-        if (collider->proxy_) collider->proxy_->needsOwner = true;
+        if (!collider->proxy_) continue;
+        collider->proxy_->needsOwner = true;
+        Changed(*collider->proxy_);
     }
 }
 
@@ -89,6 +99,7 @@ void PhysicsEngine::Unregister(Rigidbody& body) {
         member->owner = nullptr;
         member->needsOwner = true;
         member->forceRefresh = true;
+        Changed(*member);
     }
     body.proxy_ = nullptr;
     SwapRemove(bodies_, *proxy);
@@ -137,16 +148,23 @@ void PhysicsEngine::RemoveOwnObject(ColliderProxy& proxy) {
     proxy.staticAwake = false;
 }
 
-std::uint64_t PhysicsEngine::StampOf(const ColliderProxy& proxy) const {
+std::uint64_t PhysicsEngine::StampOf(const ColliderProxy& proxy) {
     const GameObject* stop = proxy.owner ? &proxy.owner->rigidbody->gameObject() : nullptr;
-    return TransformStamp::Chain(proxy.collider->gameObject(), stop);
+    return stamps_.Cached(proxy.collider->gameObject(), stop);
 }
 
 // ---- pushing game changes into Bullet ----
 
-void PhysicsEngine::Sync() {
+void PhysicsEngine::Sync(bool full) {
+    stamps_.Forget();
     NoticeBodyMoves();
-    for (std::size_t i = 0; i < colliders_.size(); ++i) RefreshCollider(*colliders_[i]);
+    if (full) {
+        for (std::size_t i = 0; i < colliders_.size(); ++i) RefreshCollider(*colliders_[i]);
+    } else {
+        for (std::size_t i = 0; i < changed_.size(); ++i) RefreshCollider(*changed_[i]);
+    }
+    for (ColliderProxy* proxy : changed_) proxy->listed = false;
+    changed_.clear();
     for (std::size_t i = 0; i < bodies_.size(); ++i) RefreshBody(*bodies_[i]);
 }
 
@@ -157,7 +175,10 @@ void PhysicsEngine::NoticeBodyMoves() {
         proxy->stamp = stamp;
         proxy->moved = true;
         // A scale change reaches the members' shapes and offsets.
-        for (ColliderProxy* member : proxy->members) member->forceRefresh = true;
+        for (ColliderProxy* member : proxy->members) {
+            member->forceRefresh = true;
+            Changed(*member);
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include "platform/physics/BulletScene.hpp"
 #include "platform/physics/ContactTracker.hpp"
 #include "platform/physics/PhysicsProxies.hpp"
+#include "platform/physics/TransformStamp.hpp"
 
 namespace platform {
 class Collider;
@@ -28,9 +29,13 @@ public:
     void Unregister(Collider& collider);
     void Register(Rigidbody& body);
     void Unregister(Rigidbody& body);
+    // The collider's flag or geometry changed: the next sync, even before a query, looks at it.
+    void Changed(ColliderProxy& proxy);
 
-    // Brings Bullet up to date with the scene without stepping.
-    void Sync();
+    // Brings Bullet up to date with the scene without stepping. Before a query, `full` false
+    // skips looking for moved static colliders (they are picked up at the next step), which
+    // would cost a walk over every collider's transforms.
+    void Sync(bool full = true);
     void Step(float seconds);
 
     BulletScene& bullet() { return bullet_; }
@@ -43,7 +48,7 @@ private:
     void ResolveOwner(ColliderProxy& proxy);
     void LeaveOwner(ColliderProxy& proxy);
     void RemoveOwnObject(ColliderProxy& proxy);
-    std::uint64_t StampOf(const ColliderProxy& proxy) const;
+    std::uint64_t StampOf(const ColliderProxy& proxy);
 
     void NoticeBodyMoves();
     void RefreshCollider(ColliderProxy& proxy);
@@ -59,6 +64,8 @@ private:
     std::vector<std::unique_ptr<ColliderProxy>> colliders_;
     std::vector<std::unique_ptr<BodyProxy>> bodies_;
     std::vector<ContactEvent> events_;
+    std::vector<ColliderProxy*> changed_;  // to look at even when a sync skips moves
+    TransformStamp stamps_;
     std::uint32_t nextSerial_ = 0;
 };
 

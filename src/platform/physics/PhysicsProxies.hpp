@@ -29,6 +29,7 @@ struct ColliderProxy {
     BodyProxy* owner = nullptr;   // null: a static collider
     bool needsOwner = true;       // owner to be looked up at the next sync
     bool forceRefresh = true;     // pose and shape to be recomputed at the next sync
+    bool listed = false;          // in the engine's list of colliders to look at before a query
 
     // As built into the world:
     bool trigger = false;

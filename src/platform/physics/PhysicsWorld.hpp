@@ -25,7 +25,8 @@ class PhysicsEngine;
 //
 // Rules: trigger overlaps need a body on at least one side; collisions need a dynamic one.
 // Colliders of one body never report each other. A deactivated or destroyed collider leaves
-// the world without an exit. Queries see the world with every change made so far.
+// the world without an exit. Queries see every collider enabled so far and every body where its
+// transform now stands; a static collider moved since the last step is found where it was.
 class PhysicsWorld final : public SceneSystem {
 public:
     // The scene's world, made and added to the scene on first use.
