@@ -2,11 +2,6 @@
 
 namespace platform {
 
-std::optional<std::int32_t> NrbfValue::AsInt32() const {
-    if (kind != Kind::Primitive || type != nrbf::PrimitiveType::Int32) return std::nullopt;
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(bits));
-}
-
 const NrbfObject* NrbfGraph::Find(std::int32_t id) const {
     const auto found = index_.find(id);
     return found == index_.end() ? nullptr : &objects[found->second];

@@ -6,49 +6,11 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/storage/NrbfTypes.hpp"
+#include "platform/storage/NrbfClass.hpp"
+#include "platform/storage/NrbfObject.hpp"
+#include "platform/storage/NrbfValue.hpp"
 
 namespace platform {
-
-// One value in a decoded stream: null, a primitive, or a reference to an object by its id
-// (objects written inline are stored once and referred to the same way).
-struct NrbfValue {
-    enum class Kind : std::uint8_t { Null, Primitive, Reference };
-
-    Kind kind = Kind::Null;
-    nrbf::PrimitiveType type = nrbf::PrimitiveType::None;
-    std::int32_t ref = 0;    // Reference: the object id
-    std::uint64_t bits = 0;  // Primitive: the raw little-endian value (doubles and floats as their bits)
-    std::string text;        // Primitive Char and Decimal: their text
-
-    bool isNull() const { return kind == Kind::Null; }
-    std::optional<std::int32_t> AsInt32() const;
-};
-
-// The class of one or more objects: its name, library and members.
-struct NrbfClass {
-    std::string name;
-    std::int32_t libraryId = 0;  // 0 for system classes
-    bool system = false;
-    bool typed = false;  // whether member types were given
-    std::vector<std::string> memberNames;
-    std::vector<nrbf::BinaryType> memberTypes;         // when typed
-    std::vector<nrbf::PrimitiveType> memberPrimitive;  // when typed: for Primitive / PrimitiveArray
-    std::vector<std::string> memberClassNames;         // when typed: for SystemClass / Class
-};
-
-struct NrbfObject {
-    enum class Kind : std::uint8_t { Class, String, Array };
-
-    Kind kind = Kind::String;
-    std::int32_t id = 0;
-    int classIndex = -1;                // Class: into NrbfGraph::classes
-    std::string text;                   // String
-    std::vector<NrbfValue> values;      // Class: members in declared order; Array: the elements
-    std::vector<std::int32_t> lengths;  // Array: one length per rank
-    nrbf::BinaryType elementType = nrbf::BinaryType::Object;  // Array
-    std::string elementClass;                                 // Array of SystemClass / Class
-};
 
 // A whole decoded stream: the objects by id, the classes and libraries, and the root. Owns
 // everything it holds; a plain value that the decoder hands over.
