@@ -55,7 +55,7 @@ void BuildLargeStreet(Scene& scene, bool overview) {
     if (overview) {
         camera.farClip = 1000;
         camera.fogEnd = 0;
-        eye.transform().SetPosition({0, 260, 300});
+        eye.transform().SetPosition({0, 560, 300});
         eye.transform().SetEulerAngles({89, 0, 0});
     } else {
         eye.transform().SetPosition({0, 7, -8});
@@ -79,8 +79,15 @@ void BM_RenderFrame(benchmark::State& state) {
     BuildLargeStreet(scene, overview);
     Renderer renderer(*surface);
     for (int i = 0; i < 5; ++i) renderer.RenderFrame(scene);  // meshes uploaded, buffers sized
-    for (auto _ : state) renderer.RenderFrame(scene);
+    double prepare = 0;
+    long frames = 0;
+    for (auto _ : state) {
+        renderer.RenderFrame(scene);
+        prepare += renderer.lastFrame().prepareMs;
+        ++frames;
+    }
     const FrameStats& stats = renderer.lastFrame();
+    state.counters["engine_ms"] = prepare / static_cast<double>(frames);
     state.counters["draw_calls"] = stats.drawCalls;
     state.counters["batches"] = stats.batches;
     state.counters["drawn"] = stats.instances;

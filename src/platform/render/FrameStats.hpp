@@ -9,6 +9,11 @@ struct FrameStats {
     int instances = 0;      // objects drawn in the main pass
     int culled = 0;         // objects outside the view, not drawn
     long triangles = 0;     // main pass
+    // Milliseconds: the engine's own preparation (culling, batching, instance staging, widget
+    // layout), and the whole RenderFrame call (that, the GL calls, in which a software driver
+    // also shades vertices, and the wait for the frame at Present).
+    double prepareMs = 0;
+    double frameMs = 0;
 };
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/render/GlCanvasRenderer.hpp"
 
+#include <chrono>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/widgets/Canvas.hpp"
@@ -87,7 +88,9 @@ GlCanvasRenderer::~GlCanvasRenderer() {
 }
 
 void GlCanvasRenderer::Draw(const Scene& scene, int width, int height, FrameStats& stats) {
+    const auto start = std::chrono::steady_clock::now();
     batch_.Collect(scene);
+    stats.prepareMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     const auto& vertices = batch_.vertices();
     if (vertices.empty()) return;
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);

@@ -1,5 +1,8 @@
 #include "platform/render/GlSceneRenderer.hpp"
 
+#include <algorithm>
+#include <chrono>
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/core/Scene.hpp"
@@ -40,17 +43,25 @@ GlSceneRenderer::View GlSceneRenderer::MakeView(Scene& scene, float aspect) cons
         v.forward = v.camera->transform().forward();
     }
     v.viewProjection = v.camera->projectionMatrix(aspect) * v.view;
+    // Past the end of the fog everything is sky-coloured: nothing there needs drawing.
+    const Camera& c = *v.camera;
+    const float visibleFar = c.fogEnd > c.fogStart ? std::min(c.farClip, c.fogEnd) : c.farClip;
+    v.cullProjection = glm::perspective(glm::radians(c.fieldOfView), aspect > 0 ? aspect : 1.0f, c.nearClip,
+                                        std::max(visibleFar, c.nearClip * 2)) * v.view;
     return v;
 }
 
 void GlSceneRenderer::Draw(Scene& scene, int width, int height, FrameStats& stats) {
+    const auto start = std::chrono::steady_clock::now();
     GLint target = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
     const View view = MakeView(scene, static_cast<float>(width) / static_cast<float>(height > 0 ? height : 1));
     const float radius = view.sun->shadowDistance * 0.5f;
     shadowMap_.Fit(view.sunDirection, view.eye + view.forward * radius, radius);
 
-    batcher_.Collect(RenderList::Of(scene), Frustum(view.viewProjection), Frustum(shadowMap_.viewProjection()));
+    batcher_.Collect(RenderList::Of(scene), Frustum(view.cullProjection), Frustum(shadowMap_.viewProjection()));
+    StageInstances();
+    stats.prepareMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     UploadInstances();
 
     glEnable(GL_DEPTH_TEST);
@@ -75,7 +86,7 @@ void GlSceneRenderer::Draw(Scene& scene, int width, int height, FrameStats& stat
     if (++frames_ % 300 == 0) meshes_.Sweep();
 }
 
-void GlSceneRenderer::UploadInstances() {
+void GlSceneRenderer::StageInstances() {
     staging_.clear();
     visibleOffset_.clear();
     casterOffset_.clear();
@@ -87,6 +98,9 @@ void GlSceneRenderer::UploadInstances() {
     }
     skinnedOffset_ = staging_.size();
     for (const SkinnedDraw& draw : batcher_.skinned()) staging_.push_back(draw.model);
+}
+
+void GlSceneRenderer::UploadInstances() {
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     const std::size_t bytes = staging_.size() * sizeof(glm::mat4);
     if (bytes > instanceCapacity_) {

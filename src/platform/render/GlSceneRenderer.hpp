@@ -34,6 +34,7 @@ public:
 private:
     struct View {
         glm::mat4 viewProjection{1.0f};
+        glm::mat4 cullProjection{1.0f};  // the view volume cut off where the fog is complete
         glm::mat4 view{1.0f};
         glm::vec3 eye{0.0f};
         glm::vec3 forward{0.0f, 0.0f, 1.0f};
@@ -43,6 +44,7 @@ private:
     };
 
     View MakeView(Scene& scene, float aspect) const;
+    void StageInstances();
     void UploadInstances();
     void ShadowPass(const View& view, FrameStats& stats);
     void MainPass(const View& view, FrameStats& stats);

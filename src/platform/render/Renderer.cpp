@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <chrono>
 #include <stdexcept>
 
 #include "platform/render/GlCanvasRenderer.hpp"
@@ -26,6 +27,7 @@ Renderer::~Renderer() {
 }
 
 void Renderer::RenderFrame(Scene& scene) {
+    const auto start = std::chrono::steady_clock::now();
     target_.MakeCurrent();
     stats_ = FrameStats{};
     glBindFramebuffer(GL_FRAMEBUFFER, target_.framebuffer());
@@ -35,6 +37,7 @@ void Renderer::RenderFrame(Scene& scene) {
         if (drawWidgets_) passes_->canvas.Draw(scene, width, height, stats_);
     }
     target_.Present();
+    stats_.frameMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 }  // namespace platform
