@@ -194,4 +194,68 @@ TEST_F(HazardBlocksTest, TrafficDespawnZonesLieBeyondTheSidewalksWhereThePlayerN
     }
 }
 
+// Runs one block under real physics with the stand-in walking through once at the player's
+// speed (it is never hit: only the hazards are under test).
+class LiveBlock {
+public:
+    explicit LiveBlock(const platform::Prefab& block) : bench(world.scene()) { world.scene().Instantiate(block); }
+
+    // Runs `seconds`, returning the most top-level objects named `name` seen at once.
+    std::size_t Run(double seconds, const std::string& name = "") {
+        std::size_t most = 0;
+        const double end = platform::Time::time() + seconds;
+        while (platform::Time::time() < end) {
+            if (bench.player->transform().position().z < 40) bench.Walk(4 * world.dt());
+            world.Step();
+            std::size_t count = 0;
+            for (const auto& obj : world.scene().objects()) {
+                count += (!obj->parent() && !obj->isDestroyPending() && obj->name() == name) ? 1 : 0;
+            }
+            most = std::max(most, count);
+        }
+        return most;
+    }
+
+    testing_support::TestWorld world;
+    testing_support::StreetBench bench;
+};
+
+TEST(HazardBlocksLive, ZonesReportThroughPhysicsWhatTheirHazardsWaitFor) {
+    struct Case {
+        const platform::Prefab* block;
+        const char* logLine;
+    };
+    for (const Case& c : {Case{&content::TrafficBlocks::CarLane(), "Traffic"},
+                          Case{&content::TrafficBlocks::Crash(), "Triffercrahsed"},
+                          Case{&content::TrafficBlocks::Reverse(), "REVERSE"},
+                          Case{&content::StreetHazardBlocks::Hydrant(), "System has stopped!"}}) {
+        LiveBlock live(*c.block);
+        live.Run(30);
+        EXPECT_TRUE(live.world.Logged(c.logLine)) << c.block->name();
+    }
+}
+
+TEST(HazardBlocksLive, PooledTrafficIsHandedBackByTheDespawnZones) {
+    for (const platform::Prefab* block : {&content::TrafficBlocks::Crossing(), &content::TrafficBlocks::Construction(),
+                                          &content::TrafficBlocks::CarLane()}) {
+        LiveBlock live(*block);
+        live.Run(40);
+        int idle = 0;  // idle objects in every pool, the car pool's and the block's own
+        for (const auto& obj : live.world.scene().objects()) {
+            if (auto* pool = obj->GetComponent<game::ObjPooler>()) idle += pool->poolAmount;
+        }
+        EXPECT_GT(idle, 0) << block->name();
+    }
+}
+
+TEST(HazardBlocksLive, ASignComesToRestInItsZoneSoThereIsNeverMoreThanOne) {
+    LiveBlock live(content::StreetHazardBlocks::Signs());
+    EXPECT_EQ(live.Run(90, "Sign"), 1u);
+}
+
+TEST(HazardBlocksLive, DebrisIsRemovedSoOnlyAFewPiecesAreEverAbout) {
+    LiveBlock live(content::StreetHazardBlocks::Debris());
+    EXPECT_LE(live.Run(90, "Debris"), 6u);
+}
+
 }  // namespace
