@@ -3,6 +3,7 @@
 #include <exception>
 #include <variant>
 
+#include "app/Autoplay.hpp"
 #include "app/StateDump.hpp"
 #include "content/MainScene.hpp"
 #include "platform/core/Clock.hpp"
@@ -56,6 +57,7 @@ std::optional<std::string> GameSession::Start() {
     scene_->AddSystem<platform::LocalPushService>(folder);
     platform::Pointer::Of(*scene_);
     if (script) script_ = &platform::ScriptPlayer::Play(*scene_, std::move(*script));
+    if (options_.autoplay) autoplay_ = &Autoplay::Install(*scene_, options_.levels);
 
     try {
         content::MainScene::Load(*scene_);
@@ -67,13 +69,16 @@ std::optional<std::string> GameSession::Start() {
 
 void GameSession::Tick() { scene_->Tick(options_.dt); }
 
-bool GameSession::quitRequested() const { return script_ && script_->quitRequested(); }
+bool GameSession::quitRequested() const {
+    return (script_ && script_->quitRequested()) || (autoplay_ && autoplay_->finished());
+}
 
 RunSummary GameSession::Run() {
     RunSummary summary;
     // Stop at the first frame that reaches the requested time (float steps may land a hair short).
     const double end = options_.seconds - 1e-3 * options_.dt;
-    while (platform::Time::time() < end && !quitRequested()) {
+    const bool untilPlayed = autoplay_ && options_.levels > 0;
+    while ((untilPlayed || platform::Time::time() < end) && !quitRequested()) {
         Tick();
         ++summary.frames;
     }

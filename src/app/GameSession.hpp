@@ -13,6 +13,8 @@ class ScriptPlayer;
 
 namespace app {
 
+class Autoplay;
+
 // One run of the game as the command line asked for it: the data folder, the UTC clock, the
 // local advert service, the scripted input and the main scene, ticked on the fixed frame step.
 // Owns the scene; the options are copied.
@@ -29,8 +31,10 @@ public:
     std::optional<std::string> Start();
 
     void Tick();  // one frame of options.dt
+    // The script quit, or the autoplayer has played the levels asked for.
     bool quitRequested() const;
-    // Ticks until options.seconds of game time have passed or the script quits.
+    // Ticks until options.seconds of game time have passed (with --autoplay --levels: until the
+    // levels are played) or the script quits.
     RunSummary Run();
 
     // Writes the state dump when the options ask for one; an error message when it fails.
@@ -38,11 +42,13 @@ public:
 
     platform::Scene& scene() { return *scene_; }
     const AppOptions& options() const { return options_; }
+    Autoplay* autoplay() const { return autoplay_; }  // with --autoplay
 
 private:
     AppOptions options_;
     std::unique_ptr<platform::Scene> scene_;
     platform::ScriptPlayer* script_ = nullptr;
+    Autoplay* autoplay_ = nullptr;
 };
 
 }  // namespace app

@@ -3,6 +3,7 @@
 #include <string>
 #include <variant>
 
+#include "app/Autoplay.hpp"
 #include "app/CommandLine.hpp"
 #include "app/GameSession.hpp"
 #include "app/Screenshot.hpp"
@@ -51,6 +52,14 @@ int main(int argc, char** argv) {
     std::printf("jaywalk: ran %.3f s of game time in %ld frames (%ld physics steps)\n", summary.gameSeconds,
                 summary.frames, summary.physicsSteps);
     int status = 0;
+    if (const app::Autoplay* autoplay = session.autoplay()) {
+        std::fputs(autoplay->table().Text().c_str(), stdout);
+        if (autoplay->stuck()) {
+            std::fprintf(stderr, "jaywalk: --autoplay: a run made no end in %.0f s of game time\n",
+                         app::Autoplay::kGiveUpSeconds);
+            status = 1;
+        }
+    }
     if (const auto error = session.WriteStateDump()) {
         std::fprintf(stderr, "jaywalk: %s\n", error->c_str());
         status = 1;
