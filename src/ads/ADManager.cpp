@@ -53,7 +53,8 @@ void ADManager::OnStart(const std::string& placementId) {
 void ADManager::OnFinish(const std::string& placementId, platform::AdShowResult result) {
     ShopManager* shop = ShopManager::_instance;
     if (result != platform::AdShowResult::finished) {
-        if (result == platform::AdShowResult::failed) platform::Log::Warning("The ad did not finish due to an error.");
+        if (result == platform::AdShowResult::failed)
+            platform::Log::Warning("The ad did not finish due to an error.");
         // The game's own rule: a revive that was not watched ends the run as the countdown
         // would have, so the game never waits in the second chance for ever.
         if (placementId == AdPlacementIdName(AdPlacementId::Revive) && GameManager::_instance)

@@ -9,9 +9,12 @@ enum class AdPlacementId : std::int32_t { Revive = 0, Buy = 1, Double_Coins = 4 
 
 inline const char* AdPlacementIdName(AdPlacementId id) {
     switch (id) {
-        case AdPlacementId::Revive: return "Revive";
-        case AdPlacementId::Buy: return "Buy";
-        case AdPlacementId::Double_Coins: return "Double_Coins";
+        case AdPlacementId::Revive:
+            return "Revive";
+        case AdPlacementId::Buy:
+            return "Buy";
+        case AdPlacementId::Double_Coins:
+            return "Double_Coins";
     }
     return "unknown";
 }

@@ -32,8 +32,8 @@ struct Outfit {
     vec4 headwearColor{1};
     Extra extra = Extra::none;
     vec4 extraColor{1};
-    vec4 tint{1};          // the material colour over the vertex colours
-    vec3 emission{0};      // a glow of its own
+    vec4 tint{1};      // the material colour over the vertex colours
+    vec3 emission{0};  // a glow of its own
 };
 
 vec4 Rgb(int r, int g, int b) { return vec4(r / 255.0f, g / 255.0f, b / 255.0f, 1); }
@@ -43,14 +43,15 @@ glm::mat4 At(vec3 p) { return glm::translate(glm::mat4(1.0f), p); }
 void AddHead(platform::MeshBuilder& b, const Outfit& o) {
     using C = Catalogue;
     b.AddBox({0.34f, 0.34f, 0.32f}, At({0, 1.62f, 0}), o.skin, C::kHead);
-    b.AddBox({0.06f, 0.06f, 0.02f}, At({0.08f, 1.65f, 0.165f}), Rgb(30, 30, 40), C::kHead);   // eyes
+    b.AddBox({0.06f, 0.06f, 0.02f}, At({0.08f, 1.65f, 0.165f}), Rgb(30, 30, 40), C::kHead);  // eyes
     b.AddBox({0.06f, 0.06f, 0.02f}, At({-0.08f, 1.65f, 0.165f}), Rgb(30, 30, 40), C::kHead);
     if (o.headwear != Headwear::mohawk) {
         b.AddBox({0.36f, 0.09f, 0.34f}, At({0, 1.815f, 0}), o.hair, C::kHead);
         b.AddBox({0.36f, 0.2f, 0.06f}, At({0, 1.72f, -0.16f}), o.hair, C::kHead);
     }
     switch (o.headwear) {
-        case Headwear::none: break;
+        case Headwear::none:
+            break;
         case Headwear::cap:
             b.AddBox({0.38f, 0.1f, 0.36f}, At({0, 1.87f, 0}), o.headwearColor, C::kHead);
             b.AddBox({0.3f, 0.03f, 0.16f}, At({0, 1.83f, 0.24f}), o.headwearColor, C::kHead);
@@ -90,10 +91,12 @@ void AddBody(platform::MeshBuilder& b, const Outfit& o) {
 void AddExtra(platform::MeshBuilder& b, const Outfit& o) {
     using C = Catalogue;
     switch (o.extra) {
-        case Extra::none: break;
+        case Extra::none:
+            break;
         case Extra::vest:
             b.AddBox({0.58f, 0.5f, 0.32f}, At({0, 1.18f, 0}), o.extraColor, C::kTorso);
-            b.AddBox({0.59f, 0.05f, 0.33f}, At({0, 1.08f, 0}), Rgb(235, 235, 225), C::kTorso);  // reflective band
+            b.AddBox({0.59f, 0.05f, 0.33f}, At({0, 1.08f, 0}), Rgb(235, 235, 225),
+                     C::kTorso);  // reflective band
             break;
         case Extra::coat:
             b.AddBox({0.6f, 0.72f, 0.33f}, At({0, 1.1f, 0}), o.extraColor, C::kTorso);
@@ -155,14 +158,16 @@ std::vector<Charactor> BuildAll() {
 
     Outfit builder = outfit("builder", "builder: orange hi-vis vest, yellow hard hat, brown work trousers");
     builder.skin = Rgb(224, 172, 130), builder.hair = Rgb(120, 80, 40), builder.shirt = Rgb(120, 120, 125);
-    builder.sleeves = Rgb(120, 120, 125), builder.trousers = Rgb(110, 80, 50), builder.shoes = Rgb(60, 45, 30);
+    builder.sleeves = Rgb(120, 120, 125), builder.trousers = Rgb(110, 80, 50),
+    builder.shoes = Rgb(60, 45, 30);
     builder.headwear = Headwear::helmet, builder.headwearColor = Rgb(250, 205, 30);
     builder.extra = Extra::vest, builder.extraColor = Rgb(255, 120, 20);
     all.push_back(Make(builder, ShopBuyType::coins, 120));
 
     Outfit doctor = outfit("doctor", "doctor: long white coat, green scrubs, blond hair");
     doctor.skin = Rgb(245, 205, 175), doctor.hair = Rgb(230, 200, 110), doctor.shirt = Rgb(70, 170, 140);
-    doctor.sleeves = Rgb(245, 245, 245), doctor.trousers = Rgb(70, 170, 140), doctor.shoes = Rgb(230, 230, 235);
+    doctor.sleeves = Rgb(245, 245, 245), doctor.trousers = Rgb(70, 170, 140),
+    doctor.shoes = Rgb(230, 230, 235);
     doctor.extra = Extra::coat, doctor.extraColor = Rgb(248, 248, 248);
     all.push_back(Make(doctor, ShopBuyType::watchAd, 0));
 
@@ -204,7 +209,8 @@ const game::CharactorDbSerializedObj& Catalogue::Characters() {
 
 game::ShopManager& Catalogue::BuildShop(platform::GameObject& parent,
                                         platform::Ref<platform::SkinnedMeshRenderer> playerRenderer,
-                                        game::MiniShopUI& panel, const game::CharactorDbSerializedObj& catalogue) {
+                                        game::MiniShopUI& panel,
+                                        const game::CharactorDbSerializedObj& catalogue) {
     if (const std::string problem = catalogue.Validate(); !problem.empty()) {
         throw CatalogueError("broken character catalogue: " + problem);
     }

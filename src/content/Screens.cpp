@@ -18,9 +18,9 @@ namespace content {
 
 namespace {
 
-using platform::GameObject;
 using glm::vec2;
 using glm::vec4;
+using platform::GameObject;
 
 // Anchors: where on the parent a widget hangs (and, as its pivot, which of its own points).
 const vec2 kCentre{0.5f, 0.5f}, kTop{0.5f, 1}, kBottom{0.5f, 0}, kLeft{0, 0.5f}, kRight{1, 0.5f};
@@ -38,8 +38,8 @@ GameObject& Rect(GameObject& parent, const std::string& name, vec2 anchor, vec2 
     return object;
 }
 
-GameObject& Panel(GameObject& parent, const std::string& name, vec2 anchor, vec2 offset, vec2 size, vec4 color,
-                  bool blocksTaps = false) {
+GameObject& Panel(GameObject& parent, const std::string& name, vec2 anchor, vec2 offset, vec2 size,
+                  vec4 color, bool blocksTaps = false) {
     GameObject& object = Rect(parent, name, anchor, offset, size);
     object.AddComponent<platform::Image>(color, blocksTaps);
     return object;
@@ -166,7 +166,8 @@ void BuildSecondChance(GameObject& canvas, game::UIManager& ui) {
 }
 
 void BuildGameOver(GameObject& canvas, game::UIManager& ui) {
-    GameObject& panel = Panel(canvas, "GameOver", kCentre, {0, 0}, kFull, vec4(0.35f, 0.02f, 0.05f, 0.6f), true);
+    GameObject& panel =
+        Panel(canvas, "GameOver", kCentre, {0, 0}, kFull, vec4(0.35f, 0.02f, 0.05f, 0.6f), true);
     Title(panel, "GameOverTitle", kCentre, {0, 120}, "GAME OVER", 130);
     Label(panel, "GameOverHint", kCentre, {0, -20}, {900, 60}, "look both ways next time", 48);
     ui.Die_obj = panel;
@@ -179,7 +180,8 @@ void BuildReward(GameObject& canvas, game::UIManager& ui) {
     GameObject& coin = Panel(card, "RewardCoin", kTop, {0, -190}, {160, 160}, kGold);
     Label(coin, "RewardCoinMark", kCentre, {0, 0}, {160, 160}, "C", 110, vec4(0.55f, 0.35f, 0, 1));
     ui.reward_amount = &Label(card, "reward_amount", kTop, {0, -370}, {800, 140}, "", 120, kInk);
-    ui.double_coins = &MakeButton(card, "double_coins", kBottom, {0, 280}, {700, 160}, kBlue, "x2  WATCH AD", 64);
+    ui.double_coins =
+        &MakeButton(card, "double_coins", kBottom, {0, 280}, {700, 160}, kBlue, "x2  WATCH AD", 64);
     ui.CollectCoins = &MakeButton(card, "CollectCoins", kBottom, {0, 90}, {700, 160}, kGreen, "COLLECT", 72);
     ui.Reward_Obj = dim;
 }
@@ -188,8 +190,8 @@ void BuildLoading(GameObject& canvas, game::UIManager& ui) {
     GameObject& panel = Panel(canvas, "Loading", kCentre, {0, 0}, kFull, vec4(0.09f, 0.1f, 0.15f, 1), true);
     // A zebra crossing across the bottom of the splash.
     for (int i = 0; i < 6; ++i) {
-        Panel(panel, "LoadingStripe" + std::to_string(i), kBottomLeft, {45.0f + 180.0f * static_cast<float>(i), 300}, {110, 260},
-              vec4(0.92f, 0.92f, 0.88f, 1));
+        Panel(panel, "LoadingStripe" + std::to_string(i), kBottomLeft,
+              {45.0f + 180.0f * static_cast<float>(i), 300}, {110, 260}, vec4(0.92f, 0.92f, 0.88f, 1));
     }
     Title(panel, "LoadingTitle", kCentre, {0, 200}, "JAYWALK", 160);
     Label(panel, "LoadingText", kCentre, {0, 20}, {900, 80}, "LOADING...", 60, kGold);
@@ -226,14 +228,16 @@ Screens::Built Screens::Build(GameObject& parent) {
     BuildGameOver(canvas, ui);
     BuildReward(canvas, ui);
     GameObject& popups = Rect(canvas, "PopUps", kCentre, {0, 0}, kFull);
-    GameObject& popupTemplate = scene.Instantiate(PopUpTemplate(), glm::vec3(0), glm::quat(1, 0, 0, 0), &popups);
+    GameObject& popupTemplate =
+        scene.Instantiate(PopUpTemplate(), glm::vec3(0), glm::quat(1, 0, 0, 0), &popups);
     ui.Popup_OBJ = popupTemplate;
     ui.PopUp_parent = popups;
     ui.popupTemplate = &PopUpTemplate();
     BuildLoading(canvas, ui);
 
-    for (GameObject* panel : {ui.Menu_obj.get(), ui.Slider_obj.get(), ui.ChangeA_Obj.get(), ui.Coin_obj.get(),
-                              ui.secondChange_obj.get(), ui.Die_obj.get(), ui.Reward_Obj.get(), ui.Popup_OBJ.get()}) {
+    for (GameObject* panel :
+         {ui.Menu_obj.get(), ui.Slider_obj.get(), ui.ChangeA_Obj.get(), ui.Coin_obj.get(),
+          ui.secondChange_obj.get(), ui.Die_obj.get(), ui.Reward_Obj.get(), ui.Popup_OBJ.get()}) {
         panel->SetActive(false);
     }
     miniShop.Reset();

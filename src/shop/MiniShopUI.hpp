@@ -30,7 +30,8 @@ public:
 
     ~MiniShopUI() override;
 
-    void init(ShopBuyType type, bool isPurchased, bool isSelected, const std::string& id, const std::string& price);
+    void init(ShopBuyType type, bool isPurchased, bool isSelected, const std::string& id,
+              const std::string& price);
     void Reset();
     void goNext();
     void goPrevious();

@@ -13,10 +13,14 @@ enum class ShopBuyType : std::int32_t {
 
 inline const char* ShopBuyTypeName(ShopBuyType type) {
     switch (type) {
-        case ShopBuyType::watchAd: return "watchAd";
-        case ShopBuyType::included: return "included";
-        case ShopBuyType::coins: return "coins";
-        case ShopBuyType::free: return "free";
+        case ShopBuyType::watchAd:
+            return "watchAd";
+        case ShopBuyType::included:
+            return "included";
+        case ShopBuyType::coins:
+            return "coins";
+        case ShopBuyType::free:
+            return "free";
     }
     return "unknown";
 }

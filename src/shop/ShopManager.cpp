@@ -51,7 +51,8 @@ void ShopManager::OnCreate() {
 void ShopManager::OnStart() {
     if (!isInstance_) return;
     // The advertising client is initialised once more here; a repeated initialisation is harmless.
-    ADManager::InitializeClient(scene(), ADManager::_instance ? ADManager::_instance->gameId : AdSettings{}.gameId, false);
+    ADManager::InitializeClient(
+        scene(), ADManager::_instance ? ADManager::_instance->gameId : AdSettings{}.gameId, false);
     for (const Charactor& entry : characterDB.charactors) charactorDictionary.emplace(entry.ID, entry);
 }
 
@@ -109,7 +110,8 @@ void ShopManager::ShopHelperMethod() {
     Wear(*entry);
     const bool owned = entry->buymethod == ShopBuyType::included || LoadOutfit().isCharactorOwned(entry->ID);
     const std::string price = CoinText(entry->price);
-    const bool selected = PlayerController::_instance && PlayerController::_instance->charactorId == entry->ID;
+    const bool selected =
+        PlayerController::_instance && PlayerController::_instance->charactorId == entry->ID;
     if (UI) UI->init(entry->buymethod, owned, selected, entry->ID, price);
 }
 
@@ -130,7 +132,8 @@ void ShopManager::BuyWithCoins(const std::string& id) {
     if (!entry) return;  // the panel only passes catalogue IDs
     const float price = entry->price;
     // A price of 0 always unlocks, whatever the purse holds.
-    const bool paid = price == 0 || (PlayerController::_instance && PlayerController::_instance->GetCoins(price) == price);
+    const bool paid =
+        price == 0 || (PlayerController::_instance && PlayerController::_instance->GetCoins(price) == price);
     if (paid) {
         UpdateCharactorData(id);
         return;

@@ -32,7 +32,8 @@ public:
 
     static inline ShopManager* _instance = nullptr;
 
-    std::map<std::string, Charactor> charactorDictionary;  // the catalogue by ID, filled before the first frame
+    std::map<std::string, Charactor>
+        charactorDictionary;  // the catalogue by ID, filled before the first frame
     std::int32_t currOnDisplayIndex = 0;
     std::optional<std::string> adCharactorId;  // waits for a "Buy" advert to finish
     float Ad_Double_coins_amount = 0;          // waits for a "Double_Coins" advert to finish

@@ -69,12 +69,21 @@ void UIManager::OnDisable() { GameManager::GameStateChange.Remove(this, &UIManag
 void UIManager::OnGameStateChange(GameState state) {
     Reset();
     switch (state) {
-        case GameState::menu: Menu(); break;
+        case GameState::menu:
+            Menu();
+            break;
         case GameState::play:
-        case GameState::revivePlay: Play(); break;
-        case GameState::over: Die(); break;
-        case GameState::reviveMode: PreDeath(); break;
-        case GameState::completed: break;
+        case GameState::revivePlay:
+            Play();
+            break;
+        case GameState::over:
+            Die();
+            break;
+        case GameState::reviveMode:
+            PreDeath();
+            break;
+        case GameState::completed:
+            break;
     }
 }
 
@@ -137,7 +146,8 @@ void UIManager::ShowReward(std::int32_t amount, const std::string& heading) {
     if (double_coins) {
         double_coins->RemoveAllListeners();
         double_coins->AddListener(*this, [this, amount] {
-            if (ShopManager::_instance) ShopManager::_instance->DoubleCoinsWithAds(static_cast<float>(amount));
+            if (ShopManager::_instance)
+                ShopManager::_instance->DoubleCoinsWithAds(static_cast<float>(amount));
             Show(Reward_Obj, false);
         });
     }
@@ -268,7 +278,8 @@ std::vector<std::pair<std::string, std::string>> UIManager::PopUpTexts() const {
         if (child == Popup_OBJ.get() || child->isDestroyPending() || !child->activeInHierarchy()) continue;
         const auto* lines = child->GetComponent<PopUp>();
         if (!lines) continue;
-        popups.emplace_back(lines->message ? lines->message->text : "", lines->message2 ? lines->message2->text : "");
+        popups.emplace_back(lines->message ? lines->message->text : "",
+                            lines->message2 ? lines->message2->text : "");
     }
     return popups;
 }

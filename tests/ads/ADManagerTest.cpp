@@ -1,7 +1,6 @@
-#include "ads/ADManager.hpp"
-
 #include <gtest/gtest.h>
 
+#include "ads/ADManager.hpp"
 #include "platform/core/Time.hpp"
 #include "player/PlayerState.hpp"
 #include "support/ShopWorld.hpp"

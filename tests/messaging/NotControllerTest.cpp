@@ -1,11 +1,10 @@
-#include "messaging/NotController.hpp"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
+#include "messaging/NotController.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/core/SceneSystem.hpp"
 #include "platform/services/LocalPushService.hpp"
@@ -20,7 +19,9 @@ using testing_support::TestWorld;
 // A push client whose notifications the test raises itself.
 class FakePush : public platform::SceneSystem, public platform::PushClient {
 public:
-    void Token(const std::string& token) { TokenReceived.Raise(*this, platform::TokenReceivedEventArgs{token}); }
+    void Token(const std::string& token) {
+        TokenReceived.Raise(*this, platform::TokenReceivedEventArgs{token});
+    }
     void Message(platform::PushMessage message) {
         MessageReceived.Raise(*this, platform::MessageReceivedEventArgs{std::move(message)});
     }

@@ -1,11 +1,10 @@
-#include "content/Catalogue.hpp"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 #include <set>
 
+#include "content/Catalogue.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/render/MeshBuilder.hpp"
 #include "shop/MiniShopUI.hpp"
@@ -67,13 +66,16 @@ TEST(CatalogueTest, ABrokenCatalogueIsNamedByItsOffendingEntry) {
         {"repeated ID", {Entry("default"), Entry("red"), Entry("red")}, "entry 2 (\"red\") repeats"},
         {"no default", {Entry("red"), Entry("blue")}, "no \"default\""},
         {"negative price", {Entry("default"), Entry("red", ShopBuyType::coins, -5)}, "entry 1 (\"red\")"},
-        {"price not a number", {Entry("default"), Entry("red", ShopBuyType::coins, nan)}, "entry 1 (\"red\")"},
+        {"price not a number",
+         {Entry("default"), Entry("red", ShopBuyType::coins, nan)},
+         "entry 1 (\"red\")"},
     };
     for (const Case& c : cases) {
         const std::string problem = CharactorDbSerializedObj{c.entries}.Validate();
         EXPECT_NE(problem.find(c.mentions), std::string::npos) << c.what << ": " << problem;
     }
-    EXPECT_EQ((CharactorDbSerializedObj{{Entry("red"), Entry("default", ShopBuyType::free, 0)}}.Validate()), "");
+    EXPECT_EQ((CharactorDbSerializedObj{{Entry("red"), Entry("default", ShopBuyType::free, 0)}}.Validate()),
+              "");
 }
 
 TEST(CatalogueTest, TheShopIsNotBuiltOnABrokenCatalogue) {

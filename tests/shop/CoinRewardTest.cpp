@@ -33,7 +33,10 @@ TEST_F(CoinRewardTest, TheWaitIsToldInMinutesAndSecondsAndLoggedInSeconds) {
         int remaining;
         const char* text;
     };
-    const Case cases[] = {{59, "0 MIN 59 Sec"}, {60, "1 MIN 0 Sec"}, {125, "2 MIN 5 Sec"}, {500, "8 MIN 20 Sec"},
+    const Case cases[] = {{59, "0 MIN 59 Sec"},
+                          {60, "1 MIN 0 Sec"},
+                          {125, "2 MIN 5 Sec"},
+                          {500, "8 MIN 20 Sec"},
                           {7205, "120 MIN 5 Sec"}};
     for (const Case& c : cases) {
         ToStartOfSecond();

@@ -1,9 +1,8 @@
-#include "shop/ShopManager.hpp"
-
 #include <gtest/gtest.h>
 
 #include "platform/effects/Animator.hpp"
 #include "platform/render/SkinnedMeshRenderer.hpp"
+#include "shop/ShopManager.hpp"
 #include "support/ShopWorld.hpp"
 
 namespace {
@@ -29,7 +28,8 @@ protected:
 TEST_F(ShopTest, OpensOnTheSecondEntryAndPagesWithinTheCatalogueWithoutWrapping) {
     ASSERT_TRUE(game.Tap("ShopButton"));
     EXPECT_EQ(game.shop().currOnDisplayIndex, 1);
-    EXPECT_EQ(Worn(), Catalogued(game.shop().characterDB.charactors[1].ID).mesh.get()) << "the shop wears the entry on display";
+    EXPECT_EQ(Worn(), Catalogued(game.shop().characterDB.charactors[1].ID).mesh.get())
+        << "the shop wears the entry on display";
     EXPECT_TRUE(game.Visible("ChangeA_Obj"));
     EXPECT_TRUE(game.Visible("Coin_obj"));
     EXPECT_FALSE(game.Visible("Menu_obj"));
@@ -58,9 +58,7 @@ TEST_F(ShopTest, ThePanelShowsWhatEachEntryOffers) {
     const Case cases[] = {
         {"default", "selected_txt", nullptr},  // owned and worn
         {"chef", "select_btn", nullptr},       // always owned
-        {"runner", "coin_btn", "50 C"},
-        {"builder", "coin_btn", "120 C"},
-        {"doctor", "ad_btn", nullptr},
+        {"runner", "coin_btn", "50 C"},       {"builder", "coin_btn", "120 C"}, {"doctor", "ad_btn", nullptr},
     };
     for (const Case& c : cases) {
         game.ShowInShop(c.id);
@@ -169,7 +167,8 @@ TEST_P(ShopAdvertTest, OnlyAWatchedBuyAdvertUnlocksTheCharacterItWasStartedFor) 
     game.shop().ScrollCharactors(1);  // another entry is on display when the advert ends
     game.WatchAdvert();
     const bool watched = mode == AdServiceMode::ready;
-    EXPECT_EQ(game.Owned(), watched ? (std::vector<std::string>{"default", "doctor"}) : std::vector<std::string>{"default"});
+    EXPECT_EQ(game.Owned(), watched ? (std::vector<std::string>{"default", "doctor"})
+                                    : std::vector<std::string>{"default"});
     EXPECT_EQ(game.shop().currOnDisplayIndex, ShopWorld::IndexOf("doctor") + 1);
     const auto warnings = std::count_if(platform::Log::Captured().begin(), platform::Log::Captured().end(),
                                         [](const auto& e) { return e.level == platform::LogLevel::Warning; });

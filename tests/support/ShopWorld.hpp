@@ -71,7 +71,10 @@ public:
     // A tap by object name, exactly as a script's "tap NAME"; false when nothing was clicked.
     bool Tap(const std::string& name) { return platform::WidgetRouter::Of(scene()).TapByName(name); }
     // Waits for the advert on screen to end by itself.
-    void WatchAdvert() { world_->RunUntil([this] { return !ads_->showing(); }, kAdSeconds + 1); Step(); }
+    void WatchAdvert() {
+        world_->RunUntil([this] { return !ads_->showing(); }, kAdSeconds + 1);
+        Step();
+    }
 
     game::UIManager& ui() { return *game::UIManager::_instance; }
     game::ShopManager& shop() { return *game::ShopManager::_instance; }
@@ -120,10 +123,14 @@ public:
     }
     static std::string ModeName(platform::AdServiceMode mode) {
         switch (mode) {
-            case platform::AdServiceMode::ready: return "ready";
-            case platform::AdServiceMode::none: return "none";
-            case platform::AdServiceMode::skip: return "skip";
-            case platform::AdServiceMode::fail: return "fail";
+            case platform::AdServiceMode::ready:
+                return "ready";
+            case platform::AdServiceMode::none:
+                return "none";
+            case platform::AdServiceMode::skip:
+                return "skip";
+            case platform::AdServiceMode::fail:
+                return "fail";
         }
         return "unknown";
     }

@@ -1,5 +1,3 @@
-#include "ui/UIManager.hpp"
-
 #include <gtest/gtest.h>
 
 #include "platform/effects/Animator.hpp"
@@ -8,6 +6,7 @@
 #include "platform/widgets/Text.hpp"
 #include "player/PlayerState.hpp"
 #include "support/ShopWorld.hpp"
+#include "ui/UIManager.hpp"
 
 namespace {
 
@@ -17,8 +16,8 @@ using testing_support::ShopWorld;
 using Lines = std::vector<std::pair<std::string, std::string>>;
 
 // The panels whose visibility follows the game state.
-const std::vector<std::string> kPanels = {"Menu_obj", "Die_obj", "ChangeA_Obj", "Slider_obj",
-                                          "Coin_obj", "secondChange_obj", "Reward_Obj", "Popup_OBJ"};
+const std::vector<std::string> kPanels = {"Menu_obj", "Die_obj",          "ChangeA_Obj", "Slider_obj",
+                                          "Coin_obj", "secondChange_obj", "Reward_Obj",  "Popup_OBJ"};
 
 class UIManagerTest : public ::testing::Test {
 protected:
