@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "e2e/GameRun.hpp"
+
+namespace {
+
+using e2e::GameRun;
+
+std::string WriteFile(const std::string& folder, const std::string& name, const std::string& text) {
+    const std::string path = folder + "/" + name;
+    std::ofstream(path) << text;
+    return path;
+}
+
+// As `jaywalk --headless --script S --dump-state D`: the script plays the level, quits, and the
+// dump holds every field.
+TEST(CommandLineRun, AScriptPlaysAndTheDumpHoldsEveryField) {
+    GameRun run;
+    const std::string scratch = run.folder() + "-scratch";
+    std::filesystem::create_directories(scratch);
+    run.options().script = WriteFile(scratch, "play.txt",
+                                     "# walk a little way into level 1\n"
+                                     "6 tap PlayButton\n6.2 hold\n7.2 release\n8 quit\n9 hold\n");
+    run.options().dumpState = scratch + "/state.json";
+    run.options().seconds = 60;
+    run.Start();
+    const app::RunSummary summary = run.session().Run();
+    EXPECT_NEAR(summary.gameSeconds, 8, 0.02);
+    ASSERT_FALSE(run.session().WriteStateDump().has_value());
+
+    const nlohmann::json dump = nlohmann::json::parse(std::ifstream(scratch + "/state.json"));
+    for (const char* key : {"time", "gameState", "playerState", "level", "coins", "coinRewardTime", "player",
+                            "street", "screen", "shop"}) {
+        EXPECT_TRUE(dump.contains(key)) << key;
+    }
+    EXPECT_EQ(dump["gameState"], "play");
+    EXPECT_EQ(dump["playerState"], "alive");
+    EXPECT_EQ(dump["level"], 1);
+    EXPECT_EQ(dump["coins"], 50);
+    EXPECT_EQ(dump["coinRewardTime"], 1766400000 + 5 + 500);
+    EXPECT_EQ(dump["player"]["charactorId"], "default");
+    EXPECT_EQ(dump["player"]["sheild"], false);
+    const float z = dump["player"]["position"][2];
+    EXPECT_NEAR(z, 4.0, 0.1);  // a second of walking at 4 units per second
+    EXPECT_EQ(dump["street"]["blocks"], nlohmann::json::array());
+    EXPECT_EQ(dump["street"]["finishZ"], 8);
+    EXPECT_NE(std::find(dump["screen"]["visible"].begin(), dump["screen"]["visible"].end(), "Slider_obj"),
+              dump["screen"]["visible"].end());
+    EXPECT_EQ(dump["screen"]["texts"]["currectLevel"], "1");
+    EXPECT_EQ(dump["screen"]["texts"]["nextLevel"], "2");
+    EXPECT_EQ(dump["screen"]["slider"]["max"], 8);
+    EXPECT_NEAR(static_cast<float>(dump["screen"]["slider"]["value"]), z, 0.1);
+    EXPECT_EQ(dump["shop"]["owned"], nlohmann::json::array({"default"}));
+    EXPECT_EQ(dump["shop"]["selected"], "default");
+    std::filesystem::remove_all(scratch);
+}
+
+TEST(CommandLineRun, ABadScriptStopsBeforeTheDataFolderIsTouched) {
+    GameRun run;
+    const std::string scratch = run.folder() + "-scratch";
+    std::filesystem::create_directories(scratch);
+    run.options().script = WriteFile(scratch, "bad.txt", "1 hold\n2 jump\n");
+    app::GameSession session(run.options());
+    const auto error = session.Start();
+    ASSERT_TRUE(error.has_value());
+    EXPECT_NE(error->find("bad.txt:2"), std::string::npos) << *error;
+    EXPECT_TRUE(std::filesystem::is_empty(run.folder()));
+    std::filesystem::remove_all(scratch);
+}
+
+}  // namespace
