@@ -4,6 +4,7 @@
 
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/core/Time.hpp"
 #include "platform/physics/BodyBuilder.hpp"
 #include "platform/physics/Collider.hpp"
 #include "platform/physics/ContactDelivery.hpp"
@@ -80,6 +81,7 @@ void PhysicsEngine::Register(Rigidbody& body) {
     proxy->index = bodies_.size();
     body.proxy_ = proxy.get();
     bodies_.push_back(std::move(proxy));
+    bodyAdded_ = true;
     // Colliders below may now belong to this body.
     std::vector<Collider*> below;
     body.gameObject().GetComponentsInChildren(below);
@@ -165,7 +167,16 @@ void PhysicsEngine::Sync(bool full) {
     }
     for (ColliderProxy* proxy : changed_) proxy->listed = false;
     changed_.clear();
+    bodyAdded_ = false;
     for (std::size_t i = 0; i < bodies_.size(); ++i) RefreshBody(*bodies_[i]);
+}
+
+void PhysicsEngine::SyncForQuery() {
+    const long frame = Time::frameCount();
+    if (changed_.empty() && !bodyAdded_ && frame == queriedFrame_ && steps_ == queriedStep_) return;
+    Sync(false);
+    queriedFrame_ = frame;
+    queriedStep_ = steps_;
 }
 
 void PhysicsEngine::NoticeBodyMoves() {
@@ -308,6 +319,7 @@ void PhysicsEngine::PlaceTriggers(BodyProxy& proxy) {
 void PhysicsEngine::Step(float seconds) {
     Sync();
     bullet_.Step(seconds);
+    ++steps_;
     SleepStatics();
     PullBodies();
     tracker_.Collect(bullet_.dispatcher());

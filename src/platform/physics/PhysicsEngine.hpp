@@ -36,6 +36,9 @@ public:
     // skips looking for moved static colliders (they are picked up at the next step), which
     // would cost a walk over every collider's transforms.
     void Sync(bool full = true);
+    // Before a query: new and changed colliders always, bodies moved by game code once per frame
+    // and step (particles and look-ahead queries come by the hundred).
+    void SyncForQuery();
     void Step(float seconds);
 
     BulletScene& bullet() { return bullet_; }
@@ -66,6 +69,10 @@ private:
     std::vector<ContactEvent> events_;
     std::vector<ColliderProxy*> changed_;  // to look at even when a sync skips moves
     TransformStamp stamps_;
+    long steps_ = 0;
+    long queriedFrame_ = -1;  // frame and step of the last query's sync
+    long queriedStep_ = -1;
+    bool bodyAdded_ = false;
     std::uint32_t nextSerial_ = 0;
 };
 

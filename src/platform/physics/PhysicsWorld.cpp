@@ -21,20 +21,20 @@ void PhysicsWorld::FixedStep(float step) { engine_->Step(step); }
 
 bool PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance, RaycastHit& hit,
                            bool includeTriggers) {
-    engine_->Sync(false);
+    engine_->SyncForQuery();
     return physics_detail::PhysicsQueries::Raycast(engine_->bullet(), origin, direction, maxDistance, hit, includeTriggers);
 }
 
 bool PhysicsWorld::SphereCast(glm::vec3 origin, float radius, glm::vec3 direction, float maxDistance,
                               RaycastHit& hit, bool includeTriggers) {
-    engine_->Sync(false);
+    engine_->SyncForQuery();
     return physics_detail::PhysicsQueries::SphereCast(engine_->bullet(), origin, radius, direction, maxDistance, hit,
                                       includeTriggers);
 }
 
 void PhysicsWorld::OverlapBox(glm::vec3 center, glm::vec3 halfExtents, glm::quat rotation,
                               std::vector<Collider*>& out, bool includeTriggers) {
-    engine_->Sync(false);
+    engine_->SyncForQuery();
     const glm::vec3 half = glm::max(glm::abs(halfExtents), glm::vec3(1e-4f));
     btBoxShape box(physics_detail::ToBt(half));
     box.setMargin(std::min({0.04f, half.x, half.y, half.z}) * 0.5f);
@@ -43,7 +43,7 @@ void PhysicsWorld::OverlapBox(glm::vec3 center, glm::vec3 halfExtents, glm::quat
 
 void PhysicsWorld::OverlapSphere(glm::vec3 center, float radius, std::vector<Collider*>& out,
                                  bool includeTriggers) {
-    engine_->Sync(false);
+    engine_->SyncForQuery();
     btSphereShape sphere(std::max(radius, 1e-4f));
     physics_detail::PhysicsQueries::Overlap(engine_->bullet(), sphere, center, glm::quat(1, 0, 0, 0), out, includeTriggers);
 }

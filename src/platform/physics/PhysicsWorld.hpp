@@ -25,8 +25,9 @@ class PhysicsEngine;
 //
 // Rules: trigger overlaps need a body on at least one side; collisions need a dynamic one.
 // Colliders of one body never report each other. A deactivated or destroyed collider leaves
-// the world without an exit. Queries see every collider enabled so far and every body where its
-// transform now stands; a static collider moved since the last step is found where it was.
+// the world without an exit. Queries see every collider enabled or changed so far; bodies where
+// they stood at the frame's first query or the last step; static colliders where they stood at
+// the last step or when first enabled.
 class PhysicsWorld final : public SceneSystem {
 public:
     // The scene's world, made and added to the scene on first use.
