@@ -58,7 +58,8 @@ std::string PrefsFile::Format(const Values& values) {
             floats[key] = FloatToJson(std::get<float>(value));
         }
     }
-    return json{{"int", ints}, {"float", floats}}.dump(2) + "\n";
+    return json{{"int", ints}, {"float", floats}}.dump(2, ' ', false, json::error_handler_t::replace) +
+           "\n";  // never throws on odd keys
 }
 
 std::optional<std::string> PrefsFile::Parse(const std::string& text, Values& values) {
