@@ -29,6 +29,8 @@ public:
     // True when the show was requested: the placement was ready and the client now shows it.
     bool ShowRewardedVideo(AdPlacementId id);
 
+    // The listener's start callback shares its name with the component hook; both stay callable.
+    using platform::Component::OnStart;
     void OnReady(const std::string& placementId) override;
     void OnError(const std::string& message) override;
     void OnStart(const std::string& placementId) override;
