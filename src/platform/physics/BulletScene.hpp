@@ -1,17 +1,10 @@
 #pragma once
-// Internal to the physics module: the Bullet world and the rule of which pairs may touch.
+// Internal to the physics module: the Bullet world.
 #include <btBulletDynamicsCommon.h>
 
-namespace platform::physics_detail {
+#include "platform/physics/PairFilter.hpp"
 
-// Decides, per pair of Bullet objects, whether they take part in contacts at all: never two
-// parts of one body, never two static colliders, triggers with anything else, and solids only
-// when one side is a dynamic body. Decisions are cached by Bullet per pair, so an object whose
-// kind changes is removed and added again.
-class PairFilter final : public btOverlapFilterCallback {
-public:
-    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
-};
+namespace platform::physics_detail {
 
 // Owns Bullet's world and its parts; objects added to it stay owned by their proxies.
 class BulletScene {
