@@ -4,7 +4,14 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "content/ArtKit.hpp"
+#include "content/ArtCharacter.hpp"
+#include "content/ArtPalette.hpp"
+#include "content/ArtProps.hpp"
+#include "content/ArtSite.hpp"
+#include "content/ArtVehicles.hpp"
 #include "content/ArtStreet.hpp"
+#include "content/PoseClips.hpp"
+#include "platform/render/SkinnedMeshRenderer.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/DirectionalLight.hpp"
@@ -35,6 +42,61 @@ void BuildStreet(GameObject& root) {
     content::ArtKit::Place(root, "Finish", content::ArtStreet::FinishArch(), glm::vec3(0, 0, 60));
 }
 
+// A character frozen in one moment of a clip, facing `yaw`.
+void Pose(GameObject& root, const content::ArtLook& look, glm::vec3 at, float yaw, void (*clip)(float, platform::Pose&),
+          float seconds) {
+    GameObject& person = root.scene().CreateObject("person", &root);
+    person.transform().SetPosition(at);
+    person.transform().SetEulerAngles(glm::vec3(0, yaw, 0));
+    auto& renderer = person.AddComponent<platform::SkinnedMeshRenderer>(look.mesh, look.material);
+    renderer.SetPoseHook([clip, seconds](platform::Pose& pose) { clip(seconds, pose); });
+}
+
+void BuildPeople(GameObject& root) {
+    using content::ArtCharacter;
+    using content::PoseClips;
+    Pose(root, ArtCharacter::PasserBy(0), {-2.4f, 0, 9}, 200, PoseClips::Walk, 0.2f);
+    Pose(root, ArtCharacter::PasserBy(1), {-1.2f, 0, 10}, 160, PoseClips::Idle, 0.5f);
+    Pose(root, ArtCharacter::PasserBy(2), {0, 0, 9.5f}, 180, PoseClips::Wave, 0.7f);
+    Pose(root, ArtCharacter::PasserBy(3), {1.2f, 0, 10}, 200, PoseClips::Win, 0.3f);
+    Pose(root, ArtCharacter::Fighter(), {2.4f, 0, 9}, 150, PoseClips::Fight, 0.15f);
+    Pose(root, ArtCharacter::Cutter(), {-1.6f, 0, 12}, 120, PoseClips::Dig, 0.1f);
+    Pose(root, ArtCharacter::PasserBy(0), {1.5f, 0, 12.5f}, 180, PoseClips::Die, 1.0f);
+}
+
+void Thing(GameObject& root, content::ArtKit::MeshPtr mesh, glm::vec3 at, glm::vec3 euler = glm::vec3(0)) {
+    GameObject& thing = content::ArtKit::Place(root, "thing", std::move(mesh), at);
+    thing.transform().SetEulerAngles(euler);
+}
+
+void BuildProps(GameObject& root) {
+    using namespace content;
+    for (int i = 0; i < 4; ++i) {
+        Thing(root, ArtVehicles::Car(ArtPalette::kCarPaints[i]), {-3.5f + 2.4f * static_cast<float>(i), 0.6f, 16 + 1.5f * static_cast<float>(i % 2)}, {0, 90.0f * static_cast<float>(i), 0});
+    }
+    Thing(root, ArtVehicles::Car(ArtPalette::kCarPaints[4]), {3, 0.6f, 24}, {0, -90, 0});
+    Thing(root, ArtProps::LightPole(), {6.8f, 0.15f, 8});
+    Thing(root, ArtProps::Hydrant(), {-6.6f, 0.15f, 9});
+    Thing(root, ArtProps::SignBoard(ArtPalette::kBlue), {-1.5f, 0.1f, 11}, {0, 20, 0});
+    Thing(root, ArtProps::SignBoard(ArtPalette::kRed), {1.5f, 0.75f, 11.5f}, {70, -10, 0});
+    Thing(root, ArtSite::Barrel(), {4, 0.55f, 12});
+    Thing(root, ArtSite::Barrel(), {4.8f, 0.55f, 13});
+    Thing(root, ArtSite::Barrier(), {-4, 0, 12.5f}, {0, 10, 0});
+    Thing(root, ArtSite::Debris(), {0.5f, 0.3f, 13});
+    Thing(root, ArtSite::Debris(), {-0.4f, 0.3f, 13.6f}, {0, 70, 0});
+    Thing(root, ArtSite::Fence(6), {-6.7f, 0.15f, 20});
+    Thing(root, ArtSite::Gantry(9.6f), {0, 0, 28});
+    Thing(root, ArtSite::HammerHead(), {0, 3.75f, 28});
+    Thing(root, ArtSite::CraneMast(), {-11, 0, 34});
+    GameObject& jib = content::ArtKit::Place(root, "jib", ArtSite::CraneJib(), {-11, 12.5f, 34});
+    jib.transform().SetEulerAngles({0, 60, 0});
+    Thing(root, ArtProps::Trunk(), {-6.5f, 4.33f, 22}, {0, 0, -30});
+    Thing(root, ArtProps::Crown(), {-6.5f - 5.8f * 0.5f, 4.33f + 5.8f * 0.866f, 22});
+    Thing(root, ArtProps::Wall({1, 10, 18}), {10.5f, 5, 40});
+    Thing(root, ArtProps::Pipe(9.7f), {0.3f, 5.5f, 40});
+    Thing(root, ArtProps::ShopSign(), {-8, 3.2f, 30}, {0, 30, 0});
+}
+
 }  // namespace
 
 void BuildShowcase(Scene& scene, const std::string& shot) {
@@ -43,11 +105,14 @@ void BuildShowcase(Scene& scene, const std::string& shot) {
     sun.transform().SetEulerAngles(glm::vec3(50, -30, 0));
     sun.AddComponent<platform::DirectionalLight>();
     BuildStreet(root);
+    BuildPeople(root);
+    BuildProps(root);
     GameObject& eye = scene.CreateObject("Camera", &root);
     eye.AddComponent<platform::Camera>();
     if (shot == "street") LookAt(eye, {0, 7, -10}, {0, 0, 14});
-    if (shot == "props") LookAt(eye, {-3, 4, 2}, {6, 1, 10});
-    if (shot == "people") LookAt(eye, {3, 2.2f, 4}, {0, 1, 9});
+    if (shot == "props") LookAt(eye, {4, 6, 2}, {-1, 1, 16});
+    if (shot == "site") LookAt(eye, {6, 8, 14}, {-3, 4, 30});
+    if (shot == "people") LookAt(eye, {2, 2.6f, 2.5f}, {0, 1, 10});
 }
 
 }  // namespace art_test

@@ -42,6 +42,6 @@ TEST_P(ArtShowcaseTest, RendersAColourfulPicture) {
     ASSERT_TRUE(surface->WritePng(path, error)) << error;
 }
 
-INSTANTIATE_TEST_SUITE_P(Shots, ArtShowcaseTest, ::testing::Values("street", "props", "people"));
+INSTANTIATE_TEST_SUITE_P(Shots, ArtShowcaseTest, ::testing::Values("street", "props", "site", "people"));
 
 }  // namespace

@@ -1,0 +1,24 @@
+#pragma once
+#include <glm/glm.hpp>
+#include <memory>
+
+#include "platform/render/Mesh.hpp"
+
+namespace content {
+
+// Cars, pointing along their local +z, in any paint (ArtPalette::kCarPaints holds the street's
+// usual ones). One mesh per paint, made on first use and shared.
+class ArtVehicles {
+public:
+    using MeshPtr = std::shared_ptr<const platform::Mesh>;
+
+    // The lower body with wheels, bumpers and lights: 1.8 x 0.8 x 4, centred; the wheels
+    // reach 0.6 below the centre.
+    static MeshPtr CarBody(glm::vec4 paint);
+    // The cabin with its windows: 1.6 x 0.6 x 2, centred; it sits at (0, 0.7, -0.3) on the body.
+    static MeshPtr CarCab(glm::vec4 paint);
+    // Body and cabin in one mesh, centred like CarBody.
+    static MeshPtr Car(glm::vec4 paint);
+};
+
+}  // namespace content
