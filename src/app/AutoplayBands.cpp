@@ -32,17 +32,23 @@ bool AutoplayBands::MayComeIntoTheWay(const SeenShape& shape, const AutoplayLane
 }
 
 void AutoplayBands::Observe(const std::vector<SeenShape>& shapes, const AutoplayLane& lane, float time) {
-    for (Band& band : bands_) band.occupied = false;
+    for (Band& band : bands_) band.occupied = band.suspect = false;
     const float reach = lane.halfSize.z + kMargin;
     for (const SeenShape& shape : shapes) {
-        if (InTheWay(shape, lane) || MayComeIntoTheWay(shape, lane)) Mark(shape.min.z - reach, shape.max.z + reach, time);
+        const bool inTheWay = InTheWay(shape, lane);
+        if (inTheWay || MayComeIntoTheWay(shape, lane)) Mark(shape.min.z - reach, shape.max.z + reach, time, inTheWay);
     }
 }
 
-void AutoplayBands::Mark(float from, float to, float time) {
-    Band merged{from, to, time, true};
-    std::vector<Band> kept;
-    kept.reserve(bands_.size() + 1);
+void AutoplayBands::Mark(float from, float to, float time, bool inTheWay) {
+    Band merged;
+    merged.from = from;
+    merged.to = to;
+    if (inTheWay) merged.lastOccupied = time;
+    merged.occupied = inTheWay;
+    merged.suspect = !inTheWay;
+    std::vector<Band>& kept = kept_;
+    kept.clear();
     for (const Band& band : bands_) {
         if (band.to < merged.from || band.from > merged.to) {
             kept.push_back(band);
@@ -50,6 +56,9 @@ void AutoplayBands::Mark(float from, float to, float time) {
         }
         merged.from = std::min(merged.from, band.from);
         merged.to = std::max(merged.to, band.to);
+        merged.lastOccupied = std::max(merged.lastOccupied, band.lastOccupied);
+        merged.occupied = merged.occupied || band.occupied;
+        merged.suspect = merged.suspect || band.suspect;
     }
     auto at = std::lower_bound(kept.begin(), kept.end(), merged.from,
                                [](const Band& band, float z) { return band.from < z; });

@@ -25,8 +25,9 @@ public:
     struct Band {
         float from = 0;
         float to = 0;
-        float lastOccupied = 0;  // game time it was last seen in the way
-        bool occupied = false;   // in the way now
+        float lastOccupied = -1e9f;  // game time something was last seen in the way
+        bool occupied = false;       // something is in the way now
+        bool suspect = false;        // something still stands beside the way now
     };
 
     void Observe(const std::vector<SeenShape>& shapes, const AutoplayLane& lane, float time);
@@ -41,9 +42,10 @@ public:
     static bool MayComeIntoTheWay(const SeenShape& shape, const AutoplayLane& lane);
 
 private:
-    void Mark(float from, float to, float time);
+    void Mark(float from, float to, float time, bool inTheWay);
 
     std::vector<Band> bands_;  // sorted by z, disjoint
+    std::vector<Band> kept_;   // scratch for Mark
 };
 
 }  // namespace app

@@ -39,7 +39,7 @@ float AutoplayPilot::FirstTouch(const PilotView& view, const std::vector<SeenSha
 
 bool AutoplayPilot::MayCross(const AutoplayBands::Band& band, const PilotView& view) {
     if (band.occupied) return false;
-    if (view.time - band.lastOccupied <= kFresh) return true;
+    if (!band.suspect && view.time - band.lastOccupied <= kFresh) return true;
     // Protected all the way across.
     if ((band.to - view.z) / view.speed < view.shieldLeft - kMargin) return true;
     return waitingAt_ == band.from && view.time - waitingSince_ >= kPatience &&
