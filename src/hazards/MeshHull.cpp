@@ -1,5 +1,7 @@
 #include "hazards/MeshHull.hpp"
 
+#include <algorithm>
+
 #include "platform/core/GameObject.hpp"
 #include "platform/physics/MeshCollider.hpp"
 #include "platform/render/MeshRenderer.hpp"
@@ -18,6 +20,11 @@ std::vector<glm::vec3> MeshHull::PointsOf(const platform::GameObject& root) {
             points.push_back(onRoot ? p : root.transform().InverseTransformPoint(part.TransformPoint(p)));
         }
     }
+    // Flat-shaded meshes repeat every corner once per face; the hull needs each once.
+    std::sort(points.begin(), points.end(), [](const glm::vec3& a, const glm::vec3& b) {
+        return a.x != b.x ? a.x < b.x : (a.y != b.y ? a.y < b.y : a.z < b.z);
+    });
+    points.erase(std::unique(points.begin(), points.end()), points.end());
     return points;
 }
 

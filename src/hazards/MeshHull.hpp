@@ -13,7 +13,7 @@ namespace game {
 // from the meshes they are drawn with. Stateless.
 class MeshHull {
 public:
-    // The vertices of every mesh drawn on `root` and below it, in root's local units.
+    // The distinct vertices of every mesh drawn on `root` and below it, in root's local units.
     static std::vector<glm::vec3> PointsOf(const platform::GameObject& root);
     // A convex MeshCollider on root from those points; null when root draws no mesh.
     static platform::MeshCollider* AddConvexCollider(platform::GameObject& root);

@@ -46,7 +46,7 @@ TEST_F(CarCrashTest, TheFirstCarComesAtOnceAsAHazardousBodyShotAlongMinusX) {
     EXPECT_NEAR(body->velocity().x, -20, 0.5f);  // one physics step of friction-free flight
     auto* hull = made.GetComponent<platform::MeshCollider>();
     ASSERT_NE(hull, nullptr);
-    EXPECT_EQ(hull->points().size(), platform::MeshBuilder::Box(glm::vec3(1))->hullPoints().size());
+    EXPECT_EQ(hull->points().size(), 8u) << "the box's corners, each once";
     EXPECT_NE(made.GetComponent<game::DestroyTimer>(), nullptr);
 }
 

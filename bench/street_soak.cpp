@@ -1,0 +1,140 @@
+// The level-60 street left running headless for 300 s of game time in the real main scene: the
+// game sits in its menu while every hazard of the street runs, after one pass of a stand-in
+// walker (tagged "Player", never hit) has armed the zones that wait for the player. Reports
+// simulated seconds per wall second, resident memory every 60 s and the peak. A second run adds
+// every hazard block to the same street, the busiest street the game can have and more.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/GameSession.hpp"
+#include "content/HazardBlocks.hpp"
+#include "flow/GameManager.hpp"
+#include "level/MapCreator.hpp"
+#include "level/ObjPooler.hpp"
+#include "level/PuzzlePiece.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/core/Time.hpp"
+#include "platform/physics/BoxCollider.hpp"
+#include "platform/physics/Rigidbody.hpp"
+
+namespace {
+
+constexpr int kLevel = 60;
+constexpr double kSoakSeconds = 300;
+constexpr float kWalkSpeed = 4;  // units per second, the player's
+
+double ResidentMegabytes() {
+    long pages = 0;
+    long resident = 0;
+    if (std::FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(f);
+    }
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+double PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+}
+
+// A kinematic box tagged "Player" that trips the arming zones as the player would.
+platform::GameObject& MakeWalker(platform::Scene& scene) {
+    platform::GameObject& walker = scene.CreateObject("Walker");
+    walker.SetTag("Player");
+    walker.transform().SetPosition(glm::vec3(0, 1, 0));
+    walker.AddComponent<platform::Rigidbody>().SetKinematic(true);
+    walker.AddComponent<platform::BoxCollider>(glm::vec3(0.8f, 2, 0.8f)).SetTrigger(true);
+    return walker;
+}
+
+// The busiest street there is: every hazard block once, in list order, after the level's street.
+void LayEveryHazardBlock(game::MapCreator& map) {
+    platform::Scene& scene = map.scene();
+    platform::GameObject& env = *map.environment;
+    platform::GameObject* finish = env.children().back();
+    glm::vec3 at = finish->transform().position();
+    for (const game::Block& block : content::HazardBlocks::List()) {
+        platform::GameObject& copy = scene.Instantiate(*block.prefab, at);
+        at = copy.GetComponent<game::PuzzlePiece>()->next->transform().position();
+        copy.SetParent(&env, true);
+    }
+    finish->transform().SetPosition(at);
+}
+
+void BM_StreetSoak(benchmark::State& state) {
+    platform::Log::SetStdout(false);
+    char pattern[] = "/tmp/jaywalk-soak-XXXXXX";
+    const char* folder = mkdtemp(pattern);
+    if (!folder) {
+        state.SkipWithError("no temporary data folder");
+        return;
+    }
+    for (auto _ : state) {
+        app::AppOptions options;
+        options.headless = true;
+        options.quiet = true;
+        options.dataDir = folder;
+        app::GameSession session(options);
+        if (auto error = session.Start()) {
+            state.SkipWithError(error->c_str());
+            return;
+        }
+        platform::Scene& scene = session.scene();
+        while (platform::Time::time() < 6) session.Tick();  // start-up over, the menu is up
+        game::GameManager& manager = *game::GameManager::_instance;
+        manager.Map->create(kLevel);
+        if (state.range(0) == 1) LayEveryHazardBlock(*manager.Map);
+        const std::size_t blocks = manager.Map->environment->children().size() - 1;  // the finish
+        float finishZ = 0;
+        std::string names;
+        for (platform::GameObject* child : manager.Map->environment->children()) {
+            finishZ = std::max(finishZ, child->transform().position().z);
+            names += (names.empty() ? "" : " ") + child->name();
+        }
+        state.SetLabel(names);
+        platform::GameObject& walker = MakeWalker(scene);
+
+        std::vector<double> resident;
+        const double start = platform::Time::time();
+        double nextSample = start + 60;
+        const auto wallStart = std::chrono::steady_clock::now();
+        while (platform::Time::time() - start < kSoakSeconds) {
+            glm::vec3 p = walker.transform().position();
+            if (p.z < finishZ + 5) walker.transform().SetPosition(p + glm::vec3(0, 0, kWalkSpeed * options.dt));
+            session.Tick();
+            if (platform::Time::time() >= nextSample) {
+                resident.push_back(ResidentMegabytes());
+                nextSample += 60;
+            }
+        }
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+        state.SetIterationTime(wall);
+        state.counters["blocks"] = static_cast<double>(blocks);
+        state.counters["sim_s_per_wall_s"] = kSoakSeconds / wall;
+        for (std::size_t i = 0; i < resident.size(); ++i) {
+            state.counters["rss_mb_at_" + std::to_string(60 * (i + 1)) + "s"] = resident[i];
+        }
+        state.counters["peak_mb"] = PeakMegabytes();
+        state.counters["objects_at_end"] = static_cast<double>(scene.objects().size());
+        if (auto* pool = manager.car_pooler->GetComponent<game::ObjPooler>()) {
+            state.counters["cars_made"] = static_cast<double>(pool->poolAmount + static_cast<int>(pool->inUse.size()));
+        }
+    }
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+
+// 0: the level-60 street; 1: the same with every hazard block added.
+BENCHMARK(BM_StreetSoak)->Arg(0)->Arg(1)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK_MAIN();
