@@ -97,7 +97,8 @@ void BM_PhysicsStep(benchmark::State& state) {
         if (auto* rb = object->GetComponent<platform::Rigidbody>(); rb && rb->IsSleeping()) ++sleeping;
     }
     state.counters["allocs_per_step"] = static_cast<double>(allocations.load() - allocationsBefore) / steps;
-    state.counters["zone_reports_per_step"] = static_cast<double>(ZoneCounter::reports - reportsBefore) / steps;
+    state.counters["zone_reports_per_step"] =
+        static_cast<double>(ZoneCounter::reports - reportsBefore) / steps;
     state.counters["sleeping_at_end"] = sleeping;
     state.SetLabel(kicked ? "kicked about" : "at rest");
 }

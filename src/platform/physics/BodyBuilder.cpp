@@ -11,13 +11,14 @@
 namespace platform::physics_detail {
 namespace {
 
-constexpr float kMinMass = 0.001f;         // kilograms
-constexpr float kFriction = 0.775f;        // Bullet multiplies both sides: 0.6 for two defaults
-constexpr float kAngularDamping = 0.05f;   // fraction of spin lost per second
-constexpr float kSleepLinear = 0.05f;      // units per second below which a body may rest
-constexpr float kSleepAngular = 0.05f;     // radians per second below which a body may rest
+constexpr float kMinMass = 0.001f;        // kilograms
+constexpr float kFriction = 0.775f;       // Bullet multiplies both sides: 0.6 for two defaults
+constexpr float kAngularDamping = 0.05f;  // fraction of spin lost per second
+constexpr float kSleepLinear = 0.05f;     // units per second below which a body may rest
+constexpr float kSleepAngular = 0.05f;    // radians per second below which a body may rest
 
-glm::vec3 Factors(RigidbodyConstraints set, RigidbodyConstraints x, RigidbodyConstraints y, RigidbodyConstraints z) {
+glm::vec3 Factors(RigidbodyConstraints set, RigidbodyConstraints x, RigidbodyConstraints y,
+                  RigidbodyConstraints z) {
     return {HasAll(set, x) ? 0.0f : 1.0f, HasAll(set, y) ? 0.0f : 1.0f, HasAll(set, z) ? 0.0f : 1.0f};
 }
 
@@ -98,12 +99,14 @@ void BodyBuilder::Rebuild(BulletScene& scene, BodyProxy& proxy) {
     info.m_angularDamping = kAngularDamping;
     info.m_linearSleepingThreshold = kSleepLinear;
     info.m_angularSleepingThreshold = kSleepAngular;
-    const RigidPose pose = TransformStamp::WorldPose(rb.gameObject()) * RigidPose{proxy.centerOfMass, {1, 0, 0, 0}};
+    const RigidPose pose =
+        TransformStamp::WorldPose(rb.gameObject()) * RigidPose{proxy.centerOfMass, {1, 0, 0, 0}};
     info.m_startWorldTransform = ToBt(pose);
     proxy.body = std::make_unique<btRigidBody>(info);
     Configure(proxy);
     scene.Add(*proxy.body);
-    if (!proxy.kinematic) proxy.body->setGravity(ToBt(rb.useGravity() ? PhysicsWorld::gravity() : glm::vec3(0.0f)));
+    if (!proxy.kinematic)
+        proxy.body->setGravity(ToBt(rb.useGravity() ? PhysicsWorld::gravity() : glm::vec3(0.0f)));
     proxy.dirty = false;
     proxy.moved = false;
 }

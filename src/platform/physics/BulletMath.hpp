@@ -27,7 +27,11 @@ struct RigidPose {
     glm::vec3 Apply(glm::vec3 point) const { return position + rotation * point; }
 };
 
-inline btTransform ToBt(const RigidPose& pose) { return btTransform(ToBt(pose.rotation), ToBt(pose.position)); }
-inline RigidPose ToPose(const btTransform& t) { return {ToGlm(t.getOrigin()), glm::normalize(ToGlm(t.getRotation()))}; }
+inline btTransform ToBt(const RigidPose& pose) {
+    return btTransform(ToBt(pose.rotation), ToBt(pose.position));
+}
+inline RigidPose ToPose(const btTransform& t) {
+    return {ToGlm(t.getOrigin()), glm::normalize(ToGlm(t.getRotation()))};
+}
 
 }  // namespace platform::physics_detail

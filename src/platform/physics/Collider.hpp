@@ -40,8 +40,8 @@ private:
 
     bool trigger_ = false;
     std::uint32_t shapeVersion_ = 0;
-    PhysicsWorld* world_ = nullptr;    // set while registered
-    physics_detail::ColliderProxy* proxy_ = nullptr;   // the world's record of this collider
+    PhysicsWorld* world_ = nullptr;                   // set while registered
+    physics_detail::ColliderProxy* proxy_ = nullptr;  // the world's record of this collider
 };
 
 }  // namespace platform

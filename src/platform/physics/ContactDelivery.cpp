@@ -20,8 +20,8 @@ void ContactDelivery::Deliver(const std::vector<ContactEvent>& events) {
     }
 }
 
-void ContactDelivery::DeliverSide(const ContactEvent& event, const Ref<Collider>& self, const Ref<Collider>& other,
-                                  bool selfIsFirst) {
+void ContactDelivery::DeliverSide(const ContactEvent& event, const Ref<Collider>& self,
+                                  const Ref<Collider>& other, bool selfIsFirst) {
     GameObject& own = self->gameObject();
     if (!CallObject(own, event, self, other, selfIsFirst)) return;
     Rigidbody* body = self->attachedRigidbody();

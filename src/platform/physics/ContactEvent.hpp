@@ -12,7 +12,7 @@ enum class ContactEventType : std::uint8_t { TriggerExit = 0, TriggerEnter = 1, 
 
 struct ContactEvent {
     ContactEventType type = ContactEventType::TriggerEnter;
-    Ref<Collider> first;   // the collider enabled first
+    Ref<Collider> first;  // the collider enabled first
     Ref<Collider> second;
     glm::vec3 point{0.0f};
     glm::vec3 normal{0.0f};  // from second towards first

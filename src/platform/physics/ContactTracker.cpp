@@ -81,7 +81,8 @@ void ContactTracker::Compare(std::vector<ContactEvent>& out) {
         const bool takeOld = j == current_.size() || (i < active_.size() && active_[i] < current_[j]);
         const bool takeNew = i == active_.size() || (j < current_.size() && current_[j] < active_[i]);
         if (takeOld) {
-            if (active_[i].kind == Kind::Trigger) out.push_back(MakeEvent(ContactEventType::TriggerExit, active_[i]));
+            if (active_[i].kind == Kind::Trigger)
+                out.push_back(MakeEvent(ContactEventType::TriggerExit, active_[i]));
             ++i;
         } else if (takeNew) {
             const Pair& pair = current_[j];

@@ -17,7 +17,9 @@ namespace {
 
 constexpr float kPoseTolerance = 1e-5f;  // smaller changes of a member's offset keep the body
 
-bool Near(glm::vec3 a, glm::vec3 b) { return glm::all(glm::lessThanEqual(glm::abs(a - b), glm::vec3(kPoseTolerance))); }
+bool Near(glm::vec3 a, glm::vec3 b) {
+    return glm::all(glm::lessThanEqual(glm::abs(a - b), glm::vec3(kPoseTolerance)));
+}
 
 bool Near(const RigidPose& a, const RigidPose& b) {
     return Near(a.position, b.position) && std::abs(glm::dot(a.rotation, b.rotation)) > 1.0f - kPoseTolerance;
@@ -36,13 +38,14 @@ void SwapRemove(std::vector<std::unique_ptr<T>>& list, T& item) {
 }  // namespace
 
 PhysicsEngine::~PhysicsEngine() {
+    // The scene disables every component before it drops its systems, so nothing is registered
+    // by now; components are not touched here in any case, as they may be gone.
     for (auto& proxy : colliders_) {
-        if (proxy->object && proxy->object->getBroadphaseHandle()) bullet_.Remove(*proxy->object);
-        proxy->collider->proxy_ = nullptr;
+        if (proxy->object && proxy->object->getBroadphaseHandle())
+            bullet_.world().removeCollisionObject(proxy->object.get());
     }
     for (auto& proxy : bodies_) {
-        if (proxy->body && proxy->body->isInWorld()) bullet_.Remove(*proxy->body);
-        proxy->rigidbody->proxy_ = nullptr;
+        if (proxy->body && proxy->body->isInWorld()) bullet_.world().removeRigidBody(proxy->body.get());
     }
 }
 
@@ -218,7 +221,9 @@ void PhysicsEngine::RefreshCollider(ColliderProxy& proxy) {
     proxy.shapeVersion = collider.shapeVersion_;
 
     const RigidPose frame{t.TransformPoint(ShapeBuilder::FrameOrigin(collider)), t.rotation()};
-    const RigidPose offset = proxy.owner ? TransformStamp::WorldPose(proxy.owner->rigidbody->gameObject()).Inverse() * frame : frame;
+    const RigidPose offset =
+        proxy.owner ? TransformStamp::WorldPose(proxy.owner->rigidbody->gameObject()).Inverse() * frame
+                    : frame;
     const bool offsetChanged = !Near(offset, proxy.offset);
     proxy.offset = offset;
     if (proxy.owner && !proxy.trigger) {
@@ -260,7 +265,7 @@ void PhysicsEngine::PlaceCollider(ColliderProxy& proxy) {
         proxy.object->setWorldTransform(ToBt(proxy.offset));
         bullet_.Add(*proxy.object);
     }
-    if (proxy.owner) return;  // triggers of bodies follow them in PlaceTriggers
+    if (proxy.owner) return;                                // triggers of bodies follow them in PlaceTriggers
     if (!proxy.trigger) bullet_.WakeAround(*proxy.object);  // bodies resting where it was
     proxy.object->setWorldTransform(ToBt(proxy.offset));
     bullet_.world().updateSingleAabb(proxy.object.get());
@@ -279,7 +284,8 @@ void PhysicsEngine::RefreshBody(BodyProxy& proxy) {
         rb.velocityWritten_ = rb.angularVelocityWritten_ = false;
     } else if (proxy.moved) {
         btRigidBody& body = *proxy.body;
-        const btTransform t = ToBt(TransformStamp::WorldPose(rb.gameObject()) * RigidPose{proxy.centerOfMass, {1, 0, 0, 0}});
+        const btTransform t =
+            ToBt(TransformStamp::WorldPose(rb.gameObject()) * RigidPose{proxy.centerOfMass, {1, 0, 0, 0}});
         body.setWorldTransform(t);
         if (!proxy.kinematic) {
             body.setInterpolationWorldTransform(t);  // a teleport, not a sweep
@@ -306,7 +312,8 @@ void PhysicsEngine::PlaceTriggers(BodyProxy& proxy) {
     const bool any = std::any_of(proxy.members.begin(), proxy.members.end(),
                                  [](const ColliderProxy* m) { return m->trigger && m->object; });
     if (!any) return;
-    const RigidPose bodyPose = ToPose(proxy.body->getWorldTransform()) * RigidPose{-proxy.centerOfMass, {1, 0, 0, 0}};
+    const RigidPose bodyPose =
+        ToPose(proxy.body->getWorldTransform()) * RigidPose{-proxy.centerOfMass, {1, 0, 0, 0}};
     for (ColliderProxy* member : proxy.members) {
         if (!member->trigger || !member->object) continue;
         member->object->setWorldTransform(ToBt(bodyPose * member->offset));
@@ -344,7 +351,8 @@ void PhysicsEngine::PullBodies() {
         rb.velocity_ = ToGlm(body.getLinearVelocity());  // a kinematic body's comes from its move
         rb.angularVelocity_ = ToGlm(body.getAngularVelocity());
         if (proxy->kinematic || !body.isActive()) continue;
-        const RigidPose pose = ToPose(body.getWorldTransform()) * RigidPose{-proxy->centerOfMass, {1, 0, 0, 0}};
+        const RigidPose pose =
+            ToPose(body.getWorldTransform()) * RigidPose{-proxy->centerOfMass, {1, 0, 0, 0}};
         rb.transform().SetPositionAndRotation(pose.position, pose.rotation);
         proxy->stamp = TransformStamp::Chain(rb.gameObject(), nullptr);
     }

@@ -24,25 +24,25 @@ enum class ProxyKind : int { None = 0, Body = 1, Collider = 2 };
 // OnDisable; Bullet objects point back at it through their user pointers.
 struct ColliderProxy {
     Collider* collider = nullptr;
-    std::uint32_t serial = 0;     // registration order: the stable order of notifications
-    std::size_t index = 0;        // place in the engine's list
-    BodyProxy* owner = nullptr;   // null: a static collider
-    bool needsOwner = true;       // owner to be looked up at the next sync
-    bool forceRefresh = true;     // pose and shape to be recomputed at the next sync
-    bool listed = false;          // in the engine's list of colliders to look at before a query
+    std::uint32_t serial = 0;    // registration order: the stable order of notifications
+    std::size_t index = 0;       // place in the engine's list
+    BodyProxy* owner = nullptr;  // null: a static collider
+    bool needsOwner = true;      // owner to be looked up at the next sync
+    bool forceRefresh = true;    // pose and shape to be recomputed at the next sync
+    bool listed = false;         // in the engine's list of colliders to look at before a query
 
     // As built into the world:
     bool trigger = false;
-    bool shapeBuilt = false;      // a shape was made (or tried) at least once
+    bool shapeBuilt = false;  // a shape was made (or tried) at least once
     std::uint32_t shapeVersion = 0;
     glm::vec3 scale{1.0f};
     glm::vec3 shapeCenter{0.0f};  // centre of the shape's bounds in its frame
     float volume = 0.0f;
-    RigidPose offset;                  // shape frame in the owner object's frame (world when static)
-    std::uint64_t stamp = 0;      // transform chain as last seen
+    RigidPose offset;                           // shape frame in the owner object's frame (world when static)
+    std::uint64_t stamp = 0;                    // transform chain as last seen
     std::unique_ptr<btCollisionShape> shape;    // null: no geometry (a mesh without points)
     std::unique_ptr<btCollisionObject> object;  // own object: static colliders and triggers
-    bool staticAwake = false;     // a static object woken for one step after a move
+    bool staticAwake = false;                   // a static object woken for one step after a move
 };
 
 // One registered Rigidbody and the Bullet body made from its solid colliders. Owned by the
@@ -62,7 +62,7 @@ struct BodyProxy {
     std::uint64_t stamp = 0;       // transform chain as last written or seen
     glm::vec3 preStepVelocity{0.0f};
     std::unique_ptr<btCompoundShape> compound;
-    ColliderProxy* direct = nullptr;  // the one solid member, used as the shape itself (faster)
+    ColliderProxy* direct = nullptr;           // the one solid member, used as the shape itself (faster)
     std::unique_ptr<btEmptyShape> emptyShape;  // stands in while it has no solid collider
     std::unique_ptr<btRigidBody> body;
 };

@@ -39,13 +39,16 @@ struct NearestRay final : btCollisionWorld::RayResultCallback {
         return Considers(static_cast<const btCollisionObject*>(p->m_clientObject), includeTriggers);
     }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-        ColliderProxy* found = ResolveCollider(r.m_collisionObject, r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1);
-        if (!Accepts(found, includeTriggers) || r.m_hitFraction > m_closestHitFraction) return m_closestHitFraction;
+        ColliderProxy* found = ResolveCollider(r.m_collisionObject,
+                                               r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1);
+        if (!Accepts(found, includeTriggers) || r.m_hitFraction > m_closestHitFraction)
+            return m_closestHitFraction;
         m_closestHitFraction = r.m_hitFraction;
         m_collisionObject = r.m_collisionObject;
         proxy = found;
-        normal = normalInWorldSpace ? r.m_hitNormalLocal
-                                    : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        normal = normalInWorldSpace
+                     ? r.m_hitNormalLocal
+                     : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         return r.m_hitFraction;
     }
 };
@@ -60,14 +63,16 @@ struct NearestSweep final : btCollisionWorld::ConvexResultCallback {
         return Considers(static_cast<const btCollisionObject*>(p->m_clientObject), includeTriggers);
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
-        ColliderProxy* found =
-            ResolveCollider(r.m_hitCollisionObject, r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1);
-        if (!Accepts(found, includeTriggers) || r.m_hitFraction > m_closestHitFraction) return m_closestHitFraction;
+        ColliderProxy* found = ResolveCollider(r.m_hitCollisionObject,
+                                               r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1);
+        if (!Accepts(found, includeTriggers) || r.m_hitFraction > m_closestHitFraction)
+            return m_closestHitFraction;
         m_closestHitFraction = r.m_hitFraction;
         proxy = found;
         point = r.m_hitPointLocal;  // already in world space
-        normal = normalInWorldSpace ? r.m_hitNormalLocal
-                                    : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        normal = normalInWorldSpace
+                     ? r.m_hitNormalLocal
+                     : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         return r.m_hitFraction;
     }
 };
@@ -122,7 +127,8 @@ bool PhysicsQueries::Raycast(BulletScene& scene, glm::vec3 origin, glm::vec3 dir
     nearest.includeTriggers = includeTriggers;
     scene.world().rayTest(ToBt(origin), ToBt(to), nearest);
     const float distance = nearest.m_closestHitFraction * length;
-    return nearest.proxy && FillHit(nearest.proxy, origin + unit * distance, ToGlm(nearest.normal), distance, hit);
+    return nearest.proxy &&
+           FillHit(nearest.proxy, origin + unit * distance, ToGlm(nearest.normal), distance, hit);
 }
 
 bool PhysicsQueries::SphereCast(BulletScene& scene, glm::vec3 origin, float radius, glm::vec3 direction,
@@ -140,8 +146,8 @@ bool PhysicsQueries::SphereCast(BulletScene& scene, glm::vec3 origin, float radi
                                     nearest.m_closestHitFraction * length, hit);
 }
 
-void PhysicsQueries::Overlap(BulletScene& scene, btCollisionShape& shape, glm::vec3 center, glm::quat rotation,
-                             std::vector<Collider*>& out, bool includeTriggers) {
+void PhysicsQueries::Overlap(BulletScene& scene, btCollisionShape& shape, glm::vec3 center,
+                             glm::quat rotation, std::vector<Collider*>& out, bool includeTriggers) {
     out.clear();
     btCollisionObject probe;
     probe.setCollisionShape(&shape);

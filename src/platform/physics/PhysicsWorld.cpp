@@ -22,14 +22,15 @@ void PhysicsWorld::FixedStep(float step) { engine_->Step(step); }
 bool PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance, RaycastHit& hit,
                            bool includeTriggers) {
     engine_->SyncForQuery();
-    return physics_detail::PhysicsQueries::Raycast(engine_->bullet(), origin, direction, maxDistance, hit, includeTriggers);
+    return physics_detail::PhysicsQueries::Raycast(engine_->bullet(), origin, direction, maxDistance, hit,
+                                                   includeTriggers);
 }
 
 bool PhysicsWorld::SphereCast(glm::vec3 origin, float radius, glm::vec3 direction, float maxDistance,
                               RaycastHit& hit, bool includeTriggers) {
     engine_->SyncForQuery();
-    return physics_detail::PhysicsQueries::SphereCast(engine_->bullet(), origin, radius, direction, maxDistance, hit,
-                                      includeTriggers);
+    return physics_detail::PhysicsQueries::SphereCast(engine_->bullet(), origin, radius, direction,
+                                                      maxDistance, hit, includeTriggers);
 }
 
 void PhysicsWorld::OverlapBox(glm::vec3 center, glm::vec3 halfExtents, glm::quat rotation,
@@ -45,7 +46,8 @@ void PhysicsWorld::OverlapSphere(glm::vec3 center, float radius, std::vector<Col
                                  bool includeTriggers) {
     engine_->SyncForQuery();
     btSphereShape sphere(std::max(radius, 1e-4f));
-    physics_detail::PhysicsQueries::Overlap(engine_->bullet(), sphere, center, glm::quat(1, 0, 0, 0), out, includeTriggers);
+    physics_detail::PhysicsQueries::Overlap(engine_->bullet(), sphere, center, glm::quat(1, 0, 0, 0), out,
+                                            includeTriggers);
 }
 
 int PhysicsWorld::bodyCount() const { return engine_->bodyCount(); }

@@ -48,12 +48,12 @@ public:
                  bool includeTriggers = false);
     // Nearest collider touched by a sphere moved along the ray; one that already overlaps the
     // sphere at the origin is hit at distance 0.
-    bool SphereCast(glm::vec3 origin, float radius, glm::vec3 direction, float maxDistance,
-                    RaycastHit& hit, bool includeTriggers = false);
+    bool SphereCast(glm::vec3 origin, float radius, glm::vec3 direction, float maxDistance, RaycastHit& hit,
+                    bool includeTriggers = false);
     // Replaces `out` with every collider overlapping the box or sphere, in the order the
     // colliders were enabled.
-    void OverlapBox(glm::vec3 center, glm::vec3 halfExtents, glm::quat rotation,
-                    std::vector<Collider*>& out, bool includeTriggers = false);
+    void OverlapBox(glm::vec3 center, glm::vec3 halfExtents, glm::quat rotation, std::vector<Collider*>& out,
+                    bool includeTriggers = false);
     void OverlapSphere(glm::vec3 center, float radius, std::vector<Collider*>& out,
                        bool includeTriggers = false);
 

@@ -59,8 +59,8 @@ private:
     bool velocityWritten_ = false;         // game wrote velocity since the last step
     bool angularVelocityWritten_ = false;  // game wrote angular velocity since the last step
     std::uint32_t settingsVersion_ = 0;
-    PhysicsWorld* world_ = nullptr;  // set while registered
-    physics_detail::BodyProxy* proxy_ = nullptr;     // the world's record of this body
+    PhysicsWorld* world_ = nullptr;               // set while registered
+    physics_detail::BodyProxy* proxy_ = nullptr;  // the world's record of this body
 };
 
 }  // namespace platform

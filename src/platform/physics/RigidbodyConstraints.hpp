@@ -25,7 +25,8 @@ constexpr RigidbodyConstraints operator&(RigidbodyConstraints a, RigidbodyConstr
     return static_cast<RigidbodyConstraints>(static_cast<std::uint32_t>(a) & static_cast<std::uint32_t>(b));
 }
 constexpr RigidbodyConstraints operator~(RigidbodyConstraints a) {
-    return static_cast<RigidbodyConstraints>(~static_cast<std::uint32_t>(a)) & RigidbodyConstraints::FreezeAll;
+    return static_cast<RigidbodyConstraints>(~static_cast<std::uint32_t>(a)) &
+           RigidbodyConstraints::FreezeAll;
 }
 // True when every flag of `flags` is set in `set`.
 constexpr bool HasAll(RigidbodyConstraints set, RigidbodyConstraints flags) { return (set & flags) == flags; }

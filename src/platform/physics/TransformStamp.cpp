@@ -10,7 +10,9 @@ std::uint64_t Mix(std::uint64_t h, std::uint64_t value) {
     return h * 0xff51afd7ed558ccdull;
 }
 
-std::uint64_t Base(const GameObject* stop) { return Mix(0xcbf29ce484222325ull, reinterpret_cast<std::uintptr_t>(stop)); }
+std::uint64_t Base(const GameObject* stop) {
+    return Mix(0xcbf29ce484222325ull, reinterpret_cast<std::uintptr_t>(stop));
+}
 
 std::uint64_t Link(std::uint64_t above, const GameObject& object) {
     return Mix(Mix(above, reinterpret_cast<std::uintptr_t>(&object)), object.transform().changeCount());

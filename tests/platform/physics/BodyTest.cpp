@@ -48,7 +48,8 @@ TEST_P(Freeze, HoldsOnlyTheFrozenAxes) {
     rb.SetAngularVelocity(c.spin);
     Run(1.0);
     const glm::vec3 moved = box.transform().position() - glm::vec3(0, 10, 0);
-    for (int axis = 0; axis < 3; ++axis) EXPECT_NEAR(moved[axis], c.expectedMove[axis], 0.15f) << "axis " << axis;
+    for (int axis = 0; axis < 3; ++axis)
+        EXPECT_NEAR(moved[axis], c.expectedMove[axis], 0.15f) << "axis " << axis;
     const float turned = glm::angle(box.transform().rotation());
     if (c.expectTurned) {
         EXPECT_GT(turned, 0.5f);
@@ -61,15 +62,41 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, Freeze,
     ::testing::Values(
         FreezeCase{"Free", RigidbodyConstraints::None, {3, 0, 0}, {0, 2, 0}, false, {3, 0, 0}, true},
-        FreezeCase{"PositionX", RigidbodyConstraints::FreezePositionX, {3, 0, 2}, {0, 0, 0}, false, {0, 0, 2}, false},
-        FreezeCase{"PositionYAgainstGravity", RigidbodyConstraints::FreezePositionY, {0, 0, 0}, {0, 0, 0}, true,
-                   {0, 0, 0}, false},
-        FreezeCase{"RotationOnly", RigidbodyConstraints::FreezeRotation, {3, 0, 0}, {1, 2, 3}, false, {3, 0, 0},
+        FreezeCase{"PositionX",
+                   RigidbodyConstraints::FreezePositionX,
+                   {3, 0, 2},
+                   {0, 0, 0},
+                   false,
+                   {0, 0, 2},
                    false},
-        FreezeCase{"RotationAboutYOnly", RigidbodyConstraints::FreezeRotationY, {0, 0, 0}, {0, 2, 0}, false,
-                   {0, 0, 0}, false},
-        FreezeCase{"RotationAndX", RigidbodyConstraints::FreezeRotation | RigidbodyConstraints::FreezePositionX,
-                   {3, 0, 0}, {0, 2, 0}, true, {0, -4.9f, 0}, false}),
+        FreezeCase{"PositionYAgainstGravity",
+                   RigidbodyConstraints::FreezePositionY,
+                   {0, 0, 0},
+                   {0, 0, 0},
+                   true,
+                   {0, 0, 0},
+                   false},
+        FreezeCase{"RotationOnly",
+                   RigidbodyConstraints::FreezeRotation,
+                   {3, 0, 0},
+                   {1, 2, 3},
+                   false,
+                   {3, 0, 0},
+                   false},
+        FreezeCase{"RotationAboutYOnly",
+                   RigidbodyConstraints::FreezeRotationY,
+                   {0, 0, 0},
+                   {0, 2, 0},
+                   false,
+                   {0, 0, 0},
+                   false},
+        FreezeCase{"RotationAndX",
+                   RigidbodyConstraints::FreezeRotation | RigidbodyConstraints::FreezePositionX,
+                   {3, 0, 0},
+                   {0, 2, 0},
+                   true,
+                   {0, -4.9f, 0},
+                   false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsTest, PositionWriteTeleportsADynamicBodyAndKeepsItsVelocity) {
@@ -88,7 +115,8 @@ TEST_F(PhysicsTest, PositionWrittenEveryStepWalksABodyAlongTheGround) {
     // How the player walks: its position is written in every fixed update.
     struct Walker : platform::Component {
         void OnFixedUpdate() override {
-            transform().SetPosition(transform().position() + glm::vec3(0, 0, 4 * platform::Time::fixedDeltaTime()));
+            transform().SetPosition(transform().position() +
+                                    glm::vec3(0, 0, 4 * platform::Time::fixedDeltaTime()));
         }
     };
     Ground();
@@ -203,7 +231,8 @@ TEST_F(PhysicsTest, HullWithoutPointsTakesNoPartUntilItGetsSome) {
     auto& rock = scene().CreateObject("rock");
     auto& hull = rock.AddComponent<platform::MeshCollider>();
     Step();
-    EXPECT_TRUE(world_.Logged("Collider on \"rock\" has no points; it takes no part in physics until it gets some"));
+    EXPECT_TRUE(
+        world_.Logged("Collider on \"rock\" has no points; it takes no part in physics until it gets some"));
     platform::RaycastHit hit;
     EXPECT_FALSE(physics().Raycast({0, 5, 0}, {0, -1, 0}, 10, hit));
     hull.SetPoints({{-1, -1, -1}, {1, 1, 1}, {1, -1, 1}, {-1, 1, -1}});

@@ -102,9 +102,15 @@ public:
     explicit Reaction(Act act) : act_(act) {}
     void OnTriggerEnter(platform::Collider& other) override {
         switch (act_) {
-            case Act::Deactivate: other.gameObject().SetActive(false); break;
-            case Act::Destroy: scene().Destroy(other.gameObject()); break;
-            case Act::DeactivateSelf: gameObject().SetActive(false); break;
+            case Act::Deactivate:
+                other.gameObject().SetActive(false);
+                break;
+            case Act::Destroy:
+                scene().Destroy(other.gameObject());
+                break;
+            case Act::DeactivateSelf:
+                gameObject().SetActive(false);
+                break;
         }
     }
 
@@ -134,14 +140,13 @@ TEST_P(MidDelivery, HandlersMayRemoveWhatLaterNotificationsName) {
     EXPECT_EQ(HeardAll(), c.heard);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, MidDelivery,
-    ::testing::Values(
-        MidCase{"OtherDeactivated", Reaction::Act::Deactivate, {}},
-        MidCase{"OtherDestroyed", Reaction::Act::Destroy, {}},
-        MidCase{"SelfDeactivated", Reaction::Act::DeactivateSelf,
-                {"zone 2 enter:visitor", "visitor enter:zone 2"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, MidDelivery,
+                         ::testing::Values(MidCase{"OtherDeactivated", Reaction::Act::Deactivate, {}},
+                                           MidCase{"OtherDestroyed", Reaction::Act::Destroy, {}},
+                                           MidCase{"SelfDeactivated",
+                                                   Reaction::Act::DeactivateSelf,
+                                                   {"zone 2 enter:visitor", "visitor enter:zone 2"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsTest, DestroyedObjectsAreGoneFromTheWorldAtTheEndOfTheFrame) {
     auto& visitor = Box("visitor", {0, 0, 0}, {0.5f, 0.5f, 0.5f});

@@ -53,8 +53,9 @@ protected:
     void Step(int frames = 1) { world_.Step(frames); }
 
     // A box collider on a new object; listens when asked.
-    platform::GameObject& Box(const std::string& name, glm::vec3 position, glm::vec3 size, bool trigger = false,
-                              bool listen = true, platform::GameObject* parent = nullptr) {
+    platform::GameObject& Box(const std::string& name, glm::vec3 position, glm::vec3 size,
+                              bool trigger = false, bool listen = true,
+                              platform::GameObject* parent = nullptr) {
         auto& object = scene().CreateObject(name, parent);
         object.transform().SetPosition(position);
         auto& box = object.AddComponent<platform::BoxCollider>(size);

@@ -107,8 +107,8 @@ TEST_F(QueryTest, TurnedBoxMissesWhatAnUprightOneWouldTouch) {
     // A long thin box across the street at z = 7.5 touches nothing; turned along it, it reaches both.
     physics().OverlapBox({0, 0, 7.5f}, {3, 0.1f, 0.1f}, glm::quat(1, 0, 0, 0), found, true);
     EXPECT_TRUE(found.empty());
-    physics().OverlapBox({0, 0, 7.5f}, {3, 0.1f, 0.1f}, glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)),
-                         found, true);
+    physics().OverlapBox({0, 0, 7.5f}, {3, 0.1f, 0.1f},
+                         glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)), found, true);
     EXPECT_EQ(NamesOf(found), (Names{"zone", "shell"}));
 }
 

@@ -40,16 +40,33 @@ TEST_P(ZoneVisit, ReportsOneEnterAndAnExitOnlyWhenItLeaves) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ZoneVisit,
-    ::testing::Values(
-        ZoneCase{"DynamicPassesThrough", Mover::Velocity, 6, false, {"enter:visitor", "exit:visitor"},
-                 {"enter:zone", "exit:zone"}},
-        ZoneCase{"DynamicStaysInside", Mover::Velocity, 0, false, {"enter:visitor"}, {"enter:zone"}},
-        ZoneCase{"KinematicPassesThrough", Mover::KinematicTransform, 6, false, {"enter:visitor", "exit:visitor"},
-                 {"enter:zone", "exit:zone"}},
-        ZoneCase{"KinematicStaysInside", Mover::KinematicTransform, 0.2f, false, {"enter:visitor"}, {"enter:zone"}},
-        ZoneCase{"TriggerBodyThroughTrigger", Mover::KinematicTransform, 6, true, {"enter:visitor", "exit:visitor"},
-                 {"enter:zone", "exit:zone"}},
-        ZoneCase{"StopsShort", Mover::Velocity, -2.5f, false, {}, {}}),
+    ::testing::Values(ZoneCase{"DynamicPassesThrough",
+                               Mover::Velocity,
+                               6,
+                               false,
+                               {"enter:visitor", "exit:visitor"},
+                               {"enter:zone", "exit:zone"}},
+                      ZoneCase{
+                          "DynamicStaysInside", Mover::Velocity, 0, false, {"enter:visitor"}, {"enter:zone"}},
+                      ZoneCase{"KinematicPassesThrough",
+                               Mover::KinematicTransform,
+                               6,
+                               false,
+                               {"enter:visitor", "exit:visitor"},
+                               {"enter:zone", "exit:zone"}},
+                      ZoneCase{"KinematicStaysInside",
+                               Mover::KinematicTransform,
+                               0.2f,
+                               false,
+                               {"enter:visitor"},
+                               {"enter:zone"}},
+                      ZoneCase{"TriggerBodyThroughTrigger",
+                               Mover::KinematicTransform,
+                               6,
+                               true,
+                               {"enter:visitor", "exit:visitor"},
+                               {"enter:zone", "exit:zone"}},
+                      ZoneCase{"StopsShort", Mover::Velocity, -2.5f, false, {}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsTest, StaticCollidersNeverReportToEachOther) {
