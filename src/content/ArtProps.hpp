@@ -24,7 +24,8 @@ public:
     // A drain pipe along local +x from the origin at its height to `length`, where it meets a
     // wall; at the origin an elbow turns its mouth downward.
     static MeshPtr Pipe(float length);
-    // The tree a cutter fells: a 0.6 x 10 x 0.6 trunk, centred, with a cut near its foot.
+    // The tree a cutter fells: a 0.6 x 10 x 0.6 trunk, centred, with a cut near its foot and two
+    // short branches reaching about a unit out.
     static MeshPtr Trunk();
     // Its leafy crown: about 2.6 across and 2.6 high, centred.
     static MeshPtr Crown();

@@ -34,13 +34,14 @@ void AddLattice(MeshBuilder& b, float height, float width, vec3 foot, vec4 colou
         for (float z : {-h, h}) b.AddBox({0.12f, height, 0.12f}, S::At(foot + vec3(x, height / 2, z)), colour);
     }
     const float tilt = glm::degrees(std::atan2(width, 1.0f));
-    for (float y = 0.5f; y < height; y += 1.0f) {
+    const float brace = std::sqrt(1 + width * width);
+    for (float y = 0.5f; y + 0.5f <= height; y += 1.0f) {
         const float sign = (static_cast<int>(y) % 2) ? 1.0f : -1.0f;
         for (float z : {-h, h}) {
-            b.AddBox({0.06f, 1.4f, 0.06f}, S::At(foot + vec3(0, y, z), {0, 0, sign * tilt}), colour);
+            b.AddBox({0.06f, brace, 0.06f}, S::At(foot + vec3(0, y, z), {0, 0, sign * tilt}), colour);
         }
         for (float x : {-h, h}) {
-            b.AddBox({0.06f, 1.4f, 0.06f}, S::At(foot + vec3(x, y, 0), {sign * tilt, 0, 0}), colour);
+            b.AddBox({0.06f, brace, 0.06f}, S::At(foot + vec3(x, y, 0), {sign * tilt, 0, 0}), colour);
         }
     }
 }

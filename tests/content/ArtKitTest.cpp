@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "ArtMeshChecks.hpp"
+#include "content/ArtBuildings.hpp"
+#include "content/ArtKit.hpp"
+#include "content/ArtPalette.hpp"
+#include "content/ArtProps.hpp"
+#include "content/ArtSite.hpp"
+#include "content/ArtStreet.hpp"
+#include "content/ArtVehicles.hpp"
+#include "platform/core/Scene.hpp"
+#include "platform/render/MeshRenderer.hpp"
+
+namespace {
+
+using namespace content;
+using glm::vec3;
+using MeshPtr = ArtKit::MeshPtr;
+
+struct Case {
+    const char* name;
+    std::function<MeshPtr()> make;
+    vec3 min, max;  // the box the mesh's documented size and anchor promise
+};
+
+const Case kCases[] = {
+    {"road 20", [] { return ArtStreet::Road(20); }, {-13, -0.1f, 0}, {13, 0.19f, 20}},
+    {"zebra", [] { return ArtStreet::Zebra(); }, {-5.6f, 0, -1.5f}, {5.6f, 0.02f, 1.5f}},
+    {"lamp post", [] { return ArtStreet::LampPost(); }, {-1.9f, 0, -0.2f}, {0.2f, 5.55f, 0.2f}},
+    {"tree", [] { return ArtStreet::Tree(); }, {-1.4f, 0, -1.4f}, {1.4f, 4.5f, 1.4f}},
+    {"finish arch", [] { return ArtStreet::FinishArch(); }, {-6.95f, 0, -0.5f}, {6.95f, 6.5f, 0.8f}},
+    {"car body", [] { return ArtVehicles::CarBody(ArtPalette::kCarPaints[0]); }, {-0.97f, -0.6f, -2.06f}, {0.97f, 0.4f, 2.06f}},
+    {"car cab", [] { return ArtVehicles::CarCab(ArtPalette::kCarPaints[1]); }, {-0.8f, -0.3f, -0.95f}, {0.8f, 0.3f, 0.95f}},
+    {"car", [] { return ArtVehicles::Car(ArtPalette::kCarPaints[2]); }, {-0.97f, -0.6f, -2.06f}, {0.97f, 1.0f, 2.06f}},
+    {"traffic light", [] { return ArtProps::LightPole(); }, {-0.33f, 0, -0.4f}, {0.33f, 5.0f, 0.25f}},
+    {"sign", [] { return ArtProps::SignBoard(ArtPalette::kBlue); }, {-1.2f, -0.13f, -0.7f}, {1.2f, 0.12f, 0.7f}},
+    {"hydrant", [] { return ArtProps::Hydrant(); }, {-0.3f, 0, -0.3f}, {0.3f, 1.08f, 0.3f}},
+    {"pipe", [] { return ArtProps::Pipe(9.7f); }, {-0.24f, -0.45f, -0.3f}, {9.85f, 0.65f, 0.3f}},
+    {"trunk", [] { return ArtProps::Trunk(); }, {-0.95f, -5, -0.36f}, {1.05f, 5, 0.36f}},
+    {"crown", [] { return ArtProps::Crown(); }, {-1.3f, -1.3f, -1.3f}, {1.3f, 1.3f, 1.3f}},
+    {"shop sign", [] { return ArtProps::ShopSign(); }, {-0.8f, -0.4f, -0.08f}, {0.8f, 0.4f, 0.08f}},
+    {"wall", [] { return ArtProps::Wall({1, 10, 18}); }, {-0.65f, -5, -9.15f}, {0.65f, 5.15f, 9.15f}},
+    {"barrel", [] { return ArtSite::Barrel(); }, {-0.55f, -0.55f, -0.55f}, {0.55f, 0.58f, 0.55f}},
+    {"debris", [] { return ArtSite::Debris(); }, {-0.42f, -0.35f, -0.42f}, {0.42f, 0.42f, 0.42f}},
+    {"hammer", [] { return ArtSite::HammerHead(); }, {-1.15f, -0.75f, -0.85f}, {1.15f, 4.75f, 0.85f}},
+    {"gantry", [] { return ArtSite::Gantry(7.6f); }, {-7, 0, -0.4f}, {7, 7.8f, 0.4f}},
+    {"fence", [] { return ArtSite::Fence(6); }, {-0.25f, 0, -0.25f}, {0.25f, 1.7f, 6.25f}},
+    {"barrier", [] { return ArtSite::Barrier(); }, {-1, 0, -0.35f}, {1, 1.2f, 0.35f}},
+    {"crane mast", [] { return ArtSite::CraneMast(); }, {-1.1f, 0, -1.1f}, {1.1f, 12.5f, 1.1f}},
+    {"crane jib", [] { return ArtSite::CraneJib(); }, {-0.7f, -3.4f, -2.9f}, {0.7f, 1.45f, 8.5f}},
+};
+
+TEST(ArtKitTest, EveryMeshIsSoundAndKeepsItsSizeAndAnchor) {
+    for (const Case& c : kCases) {
+        const MeshPtr mesh = c.make();
+        ASSERT_TRUE(mesh) << c.name;
+        art_test::ExpectSound(*mesh, c.name);
+        art_test::ExpectBounds(*mesh, c.min, c.max, c.name);
+    }
+}
+
+TEST(ArtKitTest, MeshesAreMadeOncePerShape) {
+    EXPECT_EQ(ArtStreet::Road(24), ArtStreet::Road(24));
+    EXPECT_NE(ArtStreet::Road(24), ArtStreet::Road(26));
+    EXPECT_EQ(ArtVehicles::Car(ArtPalette::kCarPaints[3]), ArtVehicles::Car(ArtPalette::kCarPaints[3]));
+    EXPECT_NE(ArtVehicles::Car(ArtPalette::kCarPaints[3]), ArtVehicles::Car(ArtPalette::kCarPaints[4]));
+    EXPECT_EQ(ArtBuildings::Row(20, 1, 2), ArtBuildings::Row(20, 1, 2 + ArtBuildings::kVariants));
+}
+
+TEST(ArtKitTest, HouseRowsStandOnTheirSideAndLeaveTheOpeningsFree) {
+    const std::vector<ArtOpening> openings{{8, 14}};
+    for (int side : {-1, 1}) {
+        for (int variant = 0; variant < ArtBuildings::kVariants; ++variant) {
+            SCOPED_TRACE("side " + std::to_string(side) + " variant " + std::to_string(variant));
+            const MeshPtr row = ArtBuildings::Row(24, side, variant, openings);
+            art_test::ExpectSound(*row, "row");
+            int wrongSide = 0, inOpening = 0;
+            for (const vec3& p : row->positions()) {
+                if (static_cast<float>(side) * p.x < ArtStreet::kFacadeX - 1.7f) ++wrongSide;
+                if (p.z > 8.3f && p.z < 13.7f && p.y > 0.05f) ++inOpening;  // eaves may overhang a little
+            }
+            EXPECT_EQ(wrongSide, 0) << "reaches over the sidewalk or the road";
+            EXPECT_EQ(inOpening, 0) << "a house stands in the side street";
+            EXPECT_GE(row->bounds().max.y, 6.0f);
+            EXPECT_NEAR(row->bounds().min.z, 0, 0.4f);
+            EXPECT_NEAR(row->bounds().max.z, 24, 0.4f);
+        }
+    }
+}
+
+TEST(ArtKitTest, HouseVariantsDiffer) {
+    EXPECT_NE(ArtBuildings::Row(22, 1, 0)->bounds().max.y + ArtBuildings::Row(22, 1, 0)->vertexCount(),
+              ArtBuildings::Row(22, 1, 1)->bounds().max.y + ArtBuildings::Row(22, 1, 1)->vertexCount());
+}
+
+TEST(ArtKitTest, ADressedStreetIsAHandfulOfSharedMeshesWithOneMaterial) {
+    platform::Scene scene;
+    platform::GameObject& block = scene.CreateObject("block");
+    ArtKit::DressStreet(block, 26, {{9, 12}});
+    std::vector<platform::MeshRenderer*> renderers;
+    for (platform::GameObject* child : block.children()) {
+        if (auto* r = child->GetComponent<platform::MeshRenderer>()) renderers.push_back(r);
+    }
+    ASSERT_GE(renderers.size(), 4u);
+    EXPECT_LE(renderers.size(), 8u);
+    for (auto* r : renderers) EXPECT_EQ(r->material(), ArtKit::Material());
+    EXPECT_EQ(renderers[0]->mesh(), ArtStreet::Road(26));
+}
+
+}  // namespace
