@@ -98,6 +98,17 @@ TEST_F(PhysicsTest, BothSidesHearInTheOrderTheCollidersWereEnabled) {
                                  "zone a enter:visitor"}));
 }
 
+TEST_F(PhysicsTest, InOneStepExitsComeBeforeEnters) {
+    Box("zone a", {0, 0, 0}, {2, 2, 2}, true, false);
+    Box("zone b", {10, 0, 0}, {2, 2, 2}, true, false);
+    auto& visitor = Box("visitor", {10, 0, 0}, {0.5f, 0.5f, 0.5f});
+    Body(visitor, false, true);
+    Step();
+    visitor.transform().SetPosition({0, 0, 0});  // from b to a in one step
+    Step();
+    EXPECT_EQ(HeardBy("visitor"), (Texts{"enter:zone b", "exit:zone b", "enter:zone a"}));
+}
+
 TEST_F(PhysicsTest, CompoundChildIsNamedAndItsBodyHearsToo) {
     auto& car = scene().CreateObject("car");
     car.transform().SetPosition({-4, 0, 0});
