@@ -126,6 +126,23 @@ TEST_F(ObjPoolerTest, ObjectsItDidNotHandOutStayWhereTheyAre) {
     EXPECT_EQ(pool->inUse.size(), 1u);
 }
 
+TEST_F(ObjPoolerTest, AnObjectDestroyedElsewhereIsNeverHandedOutAgain) {
+    // A hazard may destroy a pooled car that drove through its zone.
+    GameObject* kept = pool->GetObj(cars);
+    GameObject* doomed = pool->GetObj(cars);
+    pool->DestoryObj(*kept);
+    pool->DestoryObj(*doomed);
+    platform::Destroy(*doomed);
+    world.Step();
+    GameObject* first = pool->GetObj(cars);
+    EXPECT_EQ(first, kept);
+    EXPECT_EQ(pool->poolAmount, 0);
+    platform::Log::ClearCaptured();
+    GameObject* fresh = pool->GetObj(cars);
+    EXPECT_NE(fresh, nullptr);
+    EXPECT_EQ(world.LogTexts(), std::vector<std::string>{"OBJCar"}) << "a new copy, not the destroyed one";
+}
+
 TEST_F(ObjPoolerTest, AnEmptyPoolDrawsItsTemplateAtRandom) {
     std::vector<const platform::Prefab*> both{&car, &bus};
     int carCount = 0;
