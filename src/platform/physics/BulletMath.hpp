@@ -2,6 +2,7 @@
 // Internal to the physics module: conversions between glm and Bullet, and rigid poses.
 #include <btBulletDynamicsCommon.h>
 
+#include <cmath>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -26,6 +27,10 @@ struct RigidPose {
     }
     glm::vec3 Apply(glm::vec3 point) const { return position + rotation * point; }
 };
+
+inline bool IsFinite(glm::vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+inline bool IsFinite(glm::quat q) { return IsFinite(glm::vec3(q.x, q.y, q.z)) && std::isfinite(q.w); }
+inline bool IsFinite(const RigidPose& p) { return IsFinite(p.position) && IsFinite(p.rotation); }
 
 inline btTransform ToBt(const RigidPose& pose) {
     return btTransform(ToBt(pose.rotation), ToBt(pose.position));

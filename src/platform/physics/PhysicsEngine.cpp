@@ -252,6 +252,11 @@ void PhysicsEngine::RebuildShape(ColliderProxy& proxy, glm::vec3 scale) {
 void PhysicsEngine::PlaceCollider(ColliderProxy& proxy) {
     // Static colliders and triggers have Bullet objects of their own.
     if (!proxy.shape) return;
+    if (!IsFinite(proxy.offset)) {
+        Log::Warning("Collider on \"" + proxy.collider->gameObject().name() +
+                     "\" has a pose that is not a number; it stays put");
+        return;
+    }
     if (!proxy.object) {
         proxy.object = std::make_unique<btCollisionObject>();
         proxy.object->setCollisionShape(proxy.shape.get());
@@ -278,7 +283,13 @@ void PhysicsEngine::PlaceCollider(ColliderProxy& proxy) {
 void PhysicsEngine::RefreshBody(BodyProxy& proxy) {
     Rigidbody& rb = *proxy.rigidbody;
     if (proxy.settingsVersion != rb.settingsVersion_) proxy.dirty = true;
-    if (proxy.dirty) {
+    if ((proxy.dirty || proxy.moved) && !IsFinite(TransformStamp::WorldPose(rb.gameObject()))) {
+        // Bullet's trees cannot hold a NaN; the body waits where it was for a usable pose.
+        Log::Warning("Rigidbody on \"" + rb.gameObject().name() +
+                     "\" has a pose that is not a number; it stays put");
+        proxy.moved = false;
+        if (!proxy.body) return;
+    } else if (proxy.dirty) {
         BodyBuilder::Rebuild(bullet_, proxy);
         proxy.settingsVersion = rb.settingsVersion_;
         rb.velocityWritten_ = rb.angularVelocityWritten_ = false;
@@ -309,6 +320,7 @@ void PhysicsEngine::RefreshBody(BodyProxy& proxy) {
 }
 
 void PhysicsEngine::PlaceTriggers(BodyProxy& proxy) {
+    if (!proxy.body) return;
     const bool any = std::any_of(proxy.members.begin(), proxy.members.end(),
                                  [](const ColliderProxy* m) { return m->trigger && m->object; });
     if (!any) return;

@@ -107,7 +107,8 @@ bool FillHit(ColliderProxy* proxy, glm::vec3 point, glm::vec3 normal, float dist
 }
 
 // A usable direction and length, or false.
-bool Segment(glm::vec3 direction, float maxDistance, glm::vec3& unit, float& length) {
+bool Segment(glm::vec3 origin, glm::vec3 direction, float maxDistance, glm::vec3& unit, float& length) {
+    if (!IsFinite(origin)) return false;
     const float size = glm::length(direction);
     if (!(size > 0) || !std::isfinite(size) || !(maxDistance > 0)) return false;
     unit = direction / size;
@@ -121,7 +122,7 @@ bool PhysicsQueries::Raycast(BulletScene& scene, glm::vec3 origin, glm::vec3 dir
                              RaycastHit& hit, bool includeTriggers) {
     glm::vec3 unit;
     float length;
-    if (!Segment(direction, maxDistance, unit, length)) return false;
+    if (!Segment(origin, direction, maxDistance, unit, length)) return false;
     const glm::vec3 to = origin + unit * length;
     NearestRay nearest;
     nearest.includeTriggers = includeTriggers;
@@ -135,7 +136,7 @@ bool PhysicsQueries::SphereCast(BulletScene& scene, glm::vec3 origin, float radi
                                 float maxDistance, RaycastHit& hit, bool includeTriggers) {
     glm::vec3 unit;
     float length;
-    if (!Segment(direction, maxDistance, unit, length) || !(radius > 0)) return false;
+    if (!Segment(origin, direction, maxDistance, unit, length) || !(radius > 0)) return false;
     btSphereShape sphere(radius);
     const btTransform from(btQuaternion::getIdentity(), ToBt(origin));
     const btTransform to(btQuaternion::getIdentity(), ToBt(origin + unit * length));
@@ -149,6 +150,7 @@ bool PhysicsQueries::SphereCast(BulletScene& scene, glm::vec3 origin, float radi
 void PhysicsQueries::Overlap(BulletScene& scene, btCollisionShape& shape, glm::vec3 center,
                              glm::quat rotation, std::vector<Collider*>& out, bool includeTriggers) {
     out.clear();
+    if (!IsFinite(center) || !IsFinite(rotation)) return;
     btCollisionObject probe;
     probe.setCollisionShape(&shape);
     probe.setWorldTransform(btTransform(ToBt(glm::normalize(rotation)), ToBt(center)));

@@ -1,8 +1,10 @@
 #include "platform/physics/PhysicsWorld.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/Scene.hpp"
+#include "platform/physics/BulletMath.hpp"
 #include "platform/physics/PhysicsEngine.hpp"
 #include "platform/physics/PhysicsQueries.hpp"
 
@@ -36,6 +38,10 @@ bool PhysicsWorld::SphereCast(glm::vec3 origin, float radius, glm::vec3 directio
 void PhysicsWorld::OverlapBox(glm::vec3 center, glm::vec3 halfExtents, glm::quat rotation,
                               std::vector<Collider*>& out, bool includeTriggers) {
     engine_->SyncForQuery();
+    if (!physics_detail::IsFinite(halfExtents)) {
+        out.clear();
+        return;
+    }
     const glm::vec3 half = glm::max(glm::abs(halfExtents), glm::vec3(1e-4f));
     btBoxShape box(physics_detail::ToBt(half));
     box.setMargin(std::min({0.04f, half.x, half.y, half.z}) * 0.5f);
@@ -45,6 +51,10 @@ void PhysicsWorld::OverlapBox(glm::vec3 center, glm::vec3 halfExtents, glm::quat
 void PhysicsWorld::OverlapSphere(glm::vec3 center, float radius, std::vector<Collider*>& out,
                                  bool includeTriggers) {
     engine_->SyncForQuery();
+    if (!std::isfinite(radius)) {
+        out.clear();
+        return;
+    }
     btSphereShape sphere(std::max(radius, 1e-4f));
     physics_detail::PhysicsQueries::Overlap(engine_->bullet(), sphere, center, glm::quat(1, 0, 0, 0), out,
                                             includeTriggers);

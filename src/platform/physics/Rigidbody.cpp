@@ -1,25 +1,39 @@
 #include "platform/physics/Rigidbody.hpp"
 
 #include <algorithm>
+#include <cmath>
 
+#include "platform/core/GameObject.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/physics/BulletMath.hpp"
 #include "platform/physics/PhysicsEngine.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
 
 namespace platform {
+namespace {
+
+// A NaN would spread through Bullet's solver to every body it touches.
+bool Usable(const Rigidbody& body, glm::vec3 v, const char* what) {
+    if (physics_detail::IsFinite(v)) return true;
+    Log::Warning("Rigidbody on \"" + body.gameObject().name() + "\": " + what + " is not a number; ignored");
+    return false;
+}
+
+}  // namespace
 
 void Rigidbody::SetMass(float kilograms) {
-    mass_ = std::max(kilograms, 0.001f);
+    mass_ = std::isfinite(kilograms) ? std::max(kilograms, 0.001f) : 1.0f;
     SettingsChanged();
 }
 
 void Rigidbody::SetVelocity(glm::vec3 velocity) {
-    if (kinematic_) return;
+    if (kinematic_ || !Usable(*this, velocity, "velocity")) return;
     velocity_ = velocity;
     velocityWritten_ = true;
 }
 
 void Rigidbody::SetAngularVelocity(glm::vec3 radiansPerSecond) {
-    if (kinematic_) return;
+    if (kinematic_ || !Usable(*this, radiansPerSecond, "angular velocity")) return;
     angularVelocity_ = radiansPerSecond;
     angularVelocityWritten_ = true;
 }

@@ -239,16 +239,46 @@ TEST_F(PhysicsTest, HullWithoutPointsTakesNoPartUntilItGetsSome) {
     EXPECT_TRUE(physics().Raycast({0, 5, 0}, {0, -1, 0}, 10, hit));
 }
 
-TEST_F(PhysicsTest, RestingBodySleepsAndAVelocityWriteWakesIt) {
+enum class Wake { Velocity, Position, Constraints };
+
+class SleepingBody : public PhysicsTest, public ::testing::WithParamInterface<Wake> {};
+
+TEST_P(SleepingBody, RestsUntilGameCodeTouchesIt) {
     Ground();
     auto& box = Box("box", {0, 0.5f, 0}, {1, 1, 1});
     auto& rb = Body(box);
     Run(3.0);
-    EXPECT_TRUE(rb.IsSleeping());
-    rb.SetVelocity({0, 5, 0});
-    Run(0.2);
+    ASSERT_TRUE(rb.IsSleeping());
+    switch (GetParam()) {
+        case Wake::Velocity:
+            rb.SetVelocity({0, 5, 0});
+            break;
+        case Wake::Position:
+            box.transform().SetPosition({0, 3, 0});
+            break;
+        case Wake::Constraints:
+            rb.SetConstraints(RigidbodyConstraints::FreezePositionX);
+            break;
+    }
+    Step();
     EXPECT_FALSE(rb.IsSleeping());
-    EXPECT_GT(box.transform().position().y, 1.0f);
+    if (GetParam() != Wake::Constraints) {
+        Run(0.2);
+        EXPECT_GT(box.transform().position().y, 1.0f);  // up, not stuck where it slept
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SleepingBody,
+                         ::testing::Values(Wake::Velocity, Wake::Position, Wake::Constraints));
+
+TEST_F(PhysicsTest, BodyWithoutCollidersStillMoves) {
+    auto& probe = scene().CreateObject("probe");
+    probe.transform().SetPosition({0, 10, 0});
+    auto& rb = Body(probe);
+    rb.SetVelocity({1, 0, 0});
+    Run(1.0);
+    EXPECT_NEAR(probe.transform().position().x, 1.0f, 0.03f);
+    EXPECT_LT(probe.transform().position().y, 6.0f);
 }
 
 TEST_F(PhysicsTest, SameInputsGiveTheSameState) {

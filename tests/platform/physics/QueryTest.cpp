@@ -1,3 +1,6 @@
+#include <cmath>
+#include <limits>
+
 #include "PhysicsFixture.hpp"
 
 namespace physics_test {
@@ -132,6 +135,47 @@ TEST_F(QueryTest, RayFromInsideAColliderPassesOutOfIt) {
     platform::RaycastHit hit;
     ASSERT_TRUE(physics().Raycast({0, 0, 10}, {0, 0, 1}, 100, hit));
     EXPECT_EQ(hit.gameObject->name(), "wall");
+}
+
+}  // namespace
+}  // namespace physics_test
+
+namespace physics_test {
+namespace {
+
+TEST_F(QueryTest, QueriesWithNumbersThatAreNotNumbersFindNothing) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    platform::RaycastHit hit;
+    EXPECT_FALSE(physics().Raycast({nan, 0, 0}, {0, 0, 1}, 100, hit));
+    EXPECT_FALSE(physics().Raycast({0, 0, 0}, {0, nan, 1}, 100, hit));
+    EXPECT_FALSE(physics().Raycast({0, 0, 0}, {0, 0, 1}, nan, hit));
+    EXPECT_TRUE(physics().Raycast({0, 0, 0}, {0, 0, 1}, inf, hit));  // as far as the world goes
+    EXPECT_FALSE(physics().SphereCast({0, 0, 0}, nan, {0, 0, 1}, 100, hit));
+    std::vector<platform::Collider*> found{nullptr};
+    physics().OverlapBox({0, 0, 10}, {nan, 1, 1}, glm::quat(1, 0, 0, 0), found);
+    EXPECT_TRUE(found.empty());
+    physics().OverlapSphere({0, 0, nan}, 1, found);
+    EXPECT_TRUE(found.empty());
+}
+
+TEST_F(PhysicsTest, NotANumberWritesAreRefusedAndTheWorldGoesOn) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    Ground();
+    auto& box = Box("box", {0, 0.5f, 0}, {1, 1, 1});
+    auto& rb = Body(box);
+    auto& other = Box("other", {3, 5, 0}, {1, 1, 1});
+    Body(other, false).SetVelocity({0, 0, 1});  // keeps moving, untouched by the bad body
+    Run(0.2);
+    rb.SetVelocity({nan, 0, 0});
+    EXPECT_TRUE(world_.Logged("Rigidbody on \"box\": velocity is not a number; ignored"));
+    box.transform().SetPosition({nan, 0, 0});
+    Run(0.2);
+    EXPECT_TRUE(world_.Logged("Rigidbody on \"box\" has a pose that is not a number; it stays put"));
+    const glm::vec3 p = box.transform().position();
+    EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) &&
+                std::isfinite(p.z));  // written back from where it stayed
+    EXPECT_NEAR(other.transform().position().z, 0.4f, 0.05f);
 }
 
 }  // namespace
