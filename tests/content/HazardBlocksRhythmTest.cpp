@@ -93,21 +93,19 @@ TEST(HazardBlocksRhythm, ACarefulPlayerCanHoldWaitAndGoThroughEveryBlock) {
 }
 
 TEST(HazardBlocksRhythm, WalkingStraightOnIsNotAlwaysSafe) {
-    // The hazards must matter: a player who never stops is hit in most blocks.
+    // The hazards must matter: a player who never stops is hit in several blocks.
     int hit = 0;
     for (const game::Block& block : content::HazardBlocks::List()) {
         testing_support::TestWorld world;
         testing_support::StreetBench bench(world.scene());
         world.scene().Instantiate(*block.prefab);
-        for (int tries = 0; tries < 1; ++tries) {
-            bool wasHit = false;
-            while (bench.player->transform().position().z < 30 && !wasHit) {
-                bench.Walk(kSpeed * world.dt());
-                world.Step();
-                wasHit = bench.HazardAt(bench.player->transform().position().z, 0);
-            }
-            hit += wasHit ? 1 : 0;
+        bool wasHit = false;
+        while (bench.player->transform().position().z < 30 && !wasHit) {
+            bench.Walk(kSpeed * world.dt());
+            world.Step();
+            wasHit = bench.HazardAt(bench.player->transform().position().z, 0);
         }
+        hit += wasHit ? 1 : 0;
     }
     EXPECT_GE(hit, 4);
 }
