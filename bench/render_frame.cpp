@@ -4,11 +4,16 @@
 #include <benchmark/benchmark.h>
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/GameSession.hpp"
+#include "flow/GameManager.hpp"
+#include "level/MapCreator.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/core/Time.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/core/Transform.hpp"
 #include "platform/render/Camera.hpp"
@@ -113,6 +118,52 @@ void BM_CollectBatches(benchmark::State& state) {
     state.counters["batches"] = static_cast<double>(batcher.batches().size());
 }
 BENCHMARK(BM_CollectBatches)->Unit(benchmark::kMicrosecond);
+
+// The real game: the main scene in its menu with the level-60 street built, drawn from the
+// game's own camera with its screens on top.
+void BM_RenderGameStreet(benchmark::State& state) {
+    Log::SetStdout(false);
+    char pattern[] = "/tmp/jaywalk-render-bench-XXXXXX";
+    const char* folder = mkdtemp(pattern);
+    std::string error;
+    auto surface = OffscreenSurface::Create(540, 960, error);
+    if (!folder || !surface) {
+        state.SkipWithError(folder ? error.c_str() : "no temporary data folder");
+        return;
+    }
+    {
+        app::AppOptions options;
+        options.headless = true;
+        options.quiet = true;
+        options.dataDir = folder;
+        app::GameSession session(options);
+        if (auto failed = session.Start()) {
+            state.SkipWithError(failed->c_str());
+            return;
+        }
+        while (Time::time() < 6) session.Tick();  // start-up over, the menu is up
+        game::GameManager::_instance->Map->create(60);
+        session.Tick();
+        Renderer renderer(*surface);
+        for (int i = 0; i < 5; ++i) renderer.RenderFrame(session.scene());
+        double prepare = 0;
+        long frames = 0;
+        for (auto _ : state) {
+            renderer.RenderFrame(session.scene());
+            prepare += renderer.lastFrame().prepareMs;
+            ++frames;
+        }
+        const FrameStats& stats = renderer.lastFrame();
+        state.counters["engine_ms"] = prepare / static_cast<double>(frames);
+        state.counters["draw_calls"] = stats.drawCalls;
+        state.counters["batches"] = stats.batches;
+        state.counters["drawn"] = stats.instances;
+        state.counters["culled"] = stats.culled;
+        state.counters["renderers"] = static_cast<double>(RenderList::Of(session.scene()).meshes().size());
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_RenderGameStreet)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

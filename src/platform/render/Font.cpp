@@ -100,6 +100,11 @@ Font::Font() {
     }
 }
 
+const Font& Font::Shared() {
+    static const Font* font = new Font();
+    return *font;
+}
+
 const Font::Glyph& Font::Find(std::uint32_t codepoint) const {
     auto it = glyphs_.find(Baked(codepoint) ? codepoint : '?');
     return it->second;

@@ -28,6 +28,8 @@ public:
     // Bakes the embedded UI font (ASCII and Latin-1). Throws std::runtime_error when the font
     // data cannot be read.
     Font();
+    // The one baked copy for the process (baking takes a fifth of a second); never freed.
+    static const Font& Shared();
 
     int atlasWidth() const { return atlasWidth_; }
     int atlasHeight() const { return atlasHeight_; }

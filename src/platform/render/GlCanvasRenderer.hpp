@@ -24,7 +24,7 @@ public:
     void Draw(const Scene& scene, int width, int height, FrameStats& stats);
 
 private:
-    Font font_;
+    const Font& font_ = Font::Shared();
     CanvasBatch batch_{font_};
     GlProgram program_;
     GLuint vao_ = 0, buffer_ = 0, atlas_ = 0;

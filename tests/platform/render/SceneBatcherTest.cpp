@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/core/Scene.hpp"
+#include "platform/core/Transform.hpp"
+#include "platform/render/MeshBuilder.hpp"
+#include "platform/render/MeshRenderer.hpp"
+#include "platform/render/RenderList.hpp"
+#include "platform/render/SceneBatcher.hpp"
+#include "platform/render/SkinnedMeshRenderer.hpp"
+
+namespace {
+
+using namespace platform;
+
+// An eye at the origin looking along +z, seeing 50 units; a shadow volume around z = 10.
+class SceneBatcherTest : public ::testing::Test {
+protected:
+    MeshRenderer& Place(glm::vec3 at, std::shared_ptr<const Mesh> mesh, std::shared_ptr<Material> material) {
+        GameObject& o = scene.CreateObject("thing");
+        o.transform().SetPosition(at);
+        return o.AddComponent<MeshRenderer>(std::move(mesh), std::move(material));
+    }
+    void Collect() {
+        const glm::mat4 view = glm::lookAt(glm::vec3(0), glm::vec3(0, 0, 1), glm::vec3(0, 1, 0));
+        const Frustum eye(glm::perspective(glm::radians(60.0f), 1.0f, 0.3f, 50.0f) * view);
+        const Frustum sun(glm::ortho(-5.0f, 5.0f, -5.0f, 5.0f, 0.1f, 40.0f) *
+                          glm::lookAt(glm::vec3(0, 20, 10), glm::vec3(0, 0, 10), glm::vec3(0, 0, 1)));
+        batcher.Collect(RenderList::Of(scene), eye, sun);
+    }
+    std::size_t Visible() const {
+        std::size_t n = 0;
+        for (const DrawBatch* b : batcher.batches()) n += b->visible.size();
+        return n;
+    }
+    std::size_t Casters() const {
+        std::size_t n = 0;
+        for (const DrawBatch* b : batcher.batches()) n += b->casters.size();
+        return n;
+    }
+
+    Scene scene;
+    SceneBatcher batcher;
+    std::shared_ptr<const Mesh> box = MeshBuilder::Box({1, 1, 1});
+    std::shared_ptr<const Mesh> post = MeshBuilder::Cylinder(0.2f, 3, 6);
+    std::shared_ptr<Material> red = std::make_shared<Material>("red", glm::vec4(1, 0, 0, 1));
+    std::shared_ptr<Material> glass = std::make_shared<Material>("glass", glm::vec4(1, 1, 1, 0.4f));
+};
+
+TEST_F(SceneBatcherTest, OneBatchPerMeshAndMaterialPair) {
+    for (int i = 0; i < 30; ++i) Place({0, 0, 5.0f + i}, i % 2 ? box : post, red);
+    Place({1, 0, 8}, box, glass);
+    Collect();
+    ASSERT_EQ(batcher.batches().size(), 3u);
+    EXPECT_EQ(Visible(), 31u);
+    EXPECT_TRUE(batcher.batches().back()->material->transparent()) << "blended batches come last";
+}
+
+TEST_F(SceneBatcherTest, WhatTheEyeCannotSeeIsNotDrawn) {
+    struct Case {
+        const char* name;
+        glm::vec3 at;
+        bool seen;
+    } cases[] = {
+        {"ahead", {0, 0, 10}, true},
+        {"behind", {0, 0, -10}, false},
+        {"far to the side", {40, 0, 10}, false},
+        {"past the far plane", {0, 0, 80}, false},
+        {"straddling the edge of the view", {6.2f, 0, 10}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene fresh;
+        GameObject& o = fresh.CreateObject("thing");
+        o.transform().SetPosition(c.at);
+        o.AddComponent<MeshRenderer>(MeshBuilder::Box({1, 1, 1}), red);
+        const glm::mat4 view = glm::lookAt(glm::vec3(0), glm::vec3(0, 0, 1), glm::vec3(0, 1, 0));
+        SceneBatcher local;
+        local.Collect(RenderList::Of(fresh), Frustum(glm::perspective(glm::radians(60.0f), 1.0f, 0.3f, 50.0f) * view),
+                      Frustum(glm::mat4(0)));
+        std::size_t seen = 0;
+        for (const DrawBatch* b : local.batches()) seen += b->visible.size();
+        EXPECT_EQ(seen, c.seen ? 1u : 0u);
+        EXPECT_EQ(local.culled(), c.seen ? 0 : 1);
+    }
+}
+
+TEST_F(SceneBatcherTest, ShadowCastersAreTheOpaqueOnesInTheSunsVolume) {
+    Place({0, 0, 10}, box, red);                              // seen and in the shadow volume
+    Place({0, 0, 30}, box, red);                              // seen, outside the shadow volume
+    Place({0, 0, 11}, box, glass);                            // transparent: casts nothing
+    Place({0, 0, 9}, box, red).castShadows = false;           // told not to
+    Place({0, 0, -30}, box, red);                             // neither
+    Collect();
+    EXPECT_EQ(Visible(), 4u);
+    EXPECT_EQ(Casters(), 1u);
+}
+
+TEST_F(SceneBatcherTest, RenderersWithoutMeshOrMaterialAreSkipped) {
+    Place({0, 0, 10}, nullptr, red);
+    Place({0, 0, 10}, box, nullptr);
+    Collect();
+    EXPECT_TRUE(batcher.batches().empty());
+}
+
+TEST_F(SceneBatcherTest, SkinnedModelsAreDrawnOneByOneWithTheirPose) {
+    GameObject& player = scene.CreateObject("player");
+    player.transform().SetPosition({0, 0, 10});
+    auto& skinned = player.AddComponent<SkinnedMeshRenderer>(box, red);
+    int poses = 0;
+    skinned.SetPoseHook([&](Pose&) { ++poses; });
+    Collect();
+    ASSERT_EQ(batcher.skinned().size(), 1u);
+    EXPECT_TRUE(batcher.skinned()[0].visible);
+    EXPECT_TRUE(batcher.skinned()[0].castsShadow);
+    EXPECT_EQ(poses, 1) << "posed once per frame";
+    EXPECT_EQ(batcher.skinned()[0].model[3], glm::vec4(0, 0, 10, 1));
+}
+
+TEST_F(SceneBatcherTest, ASwappedMaterialMovesTheObjectToItsNewBatch) {
+    MeshRenderer& r = Place({0, 0, 10}, box, red);
+    Collect();
+    r.SetMaterial(glass);
+    Collect();
+    ASSERT_EQ(batcher.batches().size(), 1u);
+    EXPECT_EQ(batcher.batches()[0]->material, glass.get());
+}
+
+}  // namespace
