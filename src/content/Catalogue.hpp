@@ -1,5 +1,4 @@
 #pragma once
-#include <glm/glm.hpp>
 #include <stdexcept>
 #include <string>
 
@@ -24,20 +23,11 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The characters the shop offers, and the shop's scene object.
-//
-// Every character is one skinned mesh, its feet at the origin, facing +z, about 1.85 units
-// tall, with these bones (a pose moves each part about its joint):
-//   kTorso 0 (about kHip with x = 0), kHead 1 (about kNeck), kArmLeft 2 / kArmRight 3 (about
-//   kShoulder / kShoulder with x negated), kLegLeft 4 / kLegRight 5 (about kHip / kHip with x
-//   negated). The "left" parts are the ones on the +x side.
+// The characters the shop offers, and the shop's scene object. Each character is drawn by
+// ArtCharacter from an outfit of its own (one skinned mesh with its six bones, and a material
+// whose name says what the outfit looks like).
 class Catalogue {
 public:
-    enum Bone { kTorso = 0, kHead = 1, kArmLeft = 2, kArmRight = 3, kLegLeft = 4, kLegRight = 5 };
-    static constexpr glm::vec3 kHip{0.14f, 0.86f, 0};
-    static constexpr glm::vec3 kShoulder{0.37f, 1.42f, 0};
-    static constexpr glm::vec3 kNeck{0, 1.45f, 0};
-
     // Built once: "default" (free, owned from the start), characters for coins at several
     // prices, one always owned, and some unlocked by a "Buy" advert.
     static const game::CharactorDbSerializedObj& Characters();
