@@ -1,0 +1,115 @@
+// One frame of the whole game (physics, hazards, player, screens, effects; no rendering) with the
+// largest street of levels 10 to 60 built, the player walking through it. Target: under 1 ms of
+// CPU per frame, and no heap allocation per frame once warm; the counters tell how many frames
+// allocate at all (hazards that make bodies or start routines on a zone report do).
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <new>
+
+#include "app/GameSession.hpp"
+#include "content/Finish.hpp"
+#include "content/MainScene.hpp"
+#include "flow/GameManager.hpp"
+#include "level/MapCreator.hpp"
+#include "persistence/DataManager.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/input/Pointer.hpp"
+#include "platform/storage/DataFolder.hpp"
+#include "platform/widgets/WidgetRouter.hpp"
+#include "player/PlayerController.hpp"
+
+namespace {
+std::atomic<long> allocations{0};
+}
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
+
+namespace {
+
+// The level of 10 to 60 whose street has the most blocks.
+int LargestLevel() {
+    platform::Scene scene;
+    auto& map = scene.CreateObject("Map").AddComponent<game::MapCreator>();
+    map.win_Prefab = &content::Finish::Template();
+    map.blocks = content::MainScene::StreetBlocks();
+    int best = 10;
+    std::size_t most = 0;
+    for (int level = 10; level <= 60; ++level) {
+        map.create(level);
+        if (map.environment->children().size() > most) {
+            most = map.environment->children().size();
+            best = level;
+        }
+        map.Reset();
+        scene.Tick(1.0f / 60);
+    }
+    return best;
+}
+
+void BM_GameFrame(benchmark::State& state) {
+    platform::Log::SetStdout(false);
+    const int level = LargestLevel();
+    std::string folder = (std::filesystem::temp_directory_path() / "jaywalk-bench-XXXXXX").string();
+    if (!mkdtemp(folder.data())) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    platform::DataFolder::SetCurrent(platform::DataFolder(folder));
+    game::DataManager::Save(game::Player_Data(level));
+
+    app::AppOptions options;
+    options.headless = true;
+    options.dataDir = folder;
+    options.now = 1766400000;
+    app::GameSession session(options);
+    if (const auto error = session.Start()) {
+        state.SkipWithError(error->c_str());
+        return;
+    }
+    platform::Scene& scene = session.scene();
+    for (int i = 0; i < 360; ++i) session.Tick();  // start-up behind the loading panel
+    platform::WidgetRouter::Of(scene).TapByName("PlayButton");
+    session.Tick();
+    auto& player = *game::PlayerController::_instance;
+    player.sheild = true;  // walk the whole street: hazards run, contacts are shrugged off
+    platform::Pointer::Of(scene).Hold();
+    for (int i = 0; i < 600; ++i) session.Tick();  // warm: pools filled, effects sized
+
+    const long before = allocations.load();
+    long frames = 0;
+    long framesAllocating = 0;
+    for (auto _ : state) {
+        const long atStart = allocations.load();
+        session.Tick();
+        ++frames;
+        framesAllocating += allocations.load() != atStart ? 1 : 0;
+    }
+    const long heap = allocations.load() - before;
+    const auto& env = game::GameManager::_instance->Map->environment;
+    state.counters["level"] = level;
+    state.counters["blocks"] = env ? static_cast<double>(env->children().size()) - 1 : -1;
+    state.counters["player_z"] = player.transform().position().z;
+    state.counters["allocs_per_frame"] = frames ? static_cast<double>(heap) / static_cast<double>(frames) : 0;
+    // Frames that allocate at all: those where a hazard makes a body or starts a timed routine.
+    state.counters["frames_allocating"] = static_cast<double>(framesAllocating);
+    std::filesystem::remove_all(folder);
+}
+
+// 25 s of game time after the warm-up: the street is still there at the end.
+BENCHMARK(BM_GameFrame)->Iterations(1500)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
