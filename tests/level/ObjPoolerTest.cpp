@@ -4,6 +4,7 @@
 
 #include "hazards/spawn_ref.hpp"
 #include "platform/physics/BoxCollider.hpp"
+#include "platform/physics/Rigidbody.hpp"
 #include "support/HazardKit.hpp"
 #include "support/TestWorld.hpp"
 
@@ -183,6 +184,33 @@ TEST_F(ObjPoolerTest, ItsVolumeTakesBackOnlyMarkedBodies) {
     EXPECT_EQ(car1->parent(), pool->pool_parent.get());
     EXPECT_EQ(world.LogTexts(), std::vector<std::string>{"found"});
     EXPECT_EQ(pool->poolAmount, 1);
+}
+
+TEST(ObjPoolerVolume, BodiesDrivingIntoTheVolumeAreTakenBackOnlyWhenMarked) {
+    testing_support::TestWorld world;
+    HazardKit kit(world.scene());
+    GameObject& poolObject = kit.Object("CarPool", glm::vec3(0, 0, 0));
+    auto& pool = poolObject.AddComponent<ObjPooler>();
+    poolObject.AddComponent<platform::BoxCollider>(glm::vec3(4, 10, 40), glm::vec3(30, 5, 0)).SetTrigger(true);
+    world.Step();
+    const platform::Prefab car("Car", [](GameObject& root) {
+        root.AddComponent<platform::Rigidbody>().SetUseGravity(false);
+        root.AddComponent<platform::BoxCollider>(glm::vec3(1.8f, 0.8f, 4));
+    });
+    GameObject* marked = pool.GetObj({&car});
+    marked->SetActive(true);
+    marked->transform().SetPosition(glm::vec3(20, 1, -5));
+    marked->GetComponent<platform::Rigidbody>()->SetVelocity(glm::vec3(10, 0, 0));
+    GameObject& plain = kit.Body("Truck", "enemy", glm::vec3(20, 1, 5));
+    plain.AddComponent<platform::BoxCollider>(glm::vec3(1.8f, 0.8f, 4));
+    plain.GetComponent<platform::Rigidbody>()->SetVelocity(glm::vec3(10, 0, 0));
+    platform::Log::ClearCaptured();
+    world.Run(1.5);
+    EXPECT_FALSE(marked->activeSelf());
+    EXPECT_EQ(marked->parent(), pool.pool_parent.get());
+    EXPECT_EQ(world.LogTexts(), std::vector<std::string>{"found"});
+    EXPECT_TRUE(plain.activeSelf());
+    EXPECT_GT(plain.transform().position().x, 30) << "it drove on through";
 }
 
 }  // namespace
