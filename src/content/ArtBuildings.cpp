@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <string>
 
 #include "content/ArtPalette.hpp"
 #include "content/ArtShapes.hpp"
@@ -148,11 +147,12 @@ ArtBuildings::MeshPtr MakeRow(float length, int side, int variant, const std::ve
     return b.Build();
 }
 
-std::string Key(float length, int side, int variant, const std::vector<ArtOpening>& openings) {
-    std::string key = std::to_string(std::lround(length * 100)) + "/" + std::to_string(side) + "/" +
-                      std::to_string(variant);
+// Whole hundredths of a unit, so equal rows share one mesh.
+std::vector<long> Key(float length, int side, int variant, const std::vector<ArtOpening>& openings) {
+    std::vector<long> key{std::lround(length * 100), side, variant};
     for (const ArtOpening& o : openings) {
-        key += "/" + std::to_string(std::lround(o.zStart * 100)) + "-" + std::to_string(std::lround(o.zEnd * 100));
+        key.push_back(std::lround(o.zStart * 100));
+        key.push_back(std::lround(o.zEnd * 100));
     }
     return key;
 }
@@ -160,10 +160,10 @@ std::string Key(float length, int side, int variant, const std::vector<ArtOpenin
 }  // namespace
 
 ArtBuildings::MeshPtr ArtBuildings::Row(float length, int side, int variant, const std::vector<ArtOpening>& openings) {
-    static std::map<std::string, MeshPtr> cache;
+    static std::map<std::vector<long>, MeshPtr> cache;
     const int wrapped = ((variant % kVariants) + kVariants) % kVariants;
     const int sign = side < 0 ? -1 : 1;
-    const std::string key = Key(length, sign, wrapped, openings);
+    const std::vector<long> key = Key(length, sign, wrapped, openings);
     auto it = cache.find(key);
     if (it == cache.end()) it = cache.emplace(key, MakeRow(length, sign, wrapped, openings)).first;
     return it->second;

@@ -4,7 +4,9 @@
 
 #include "content/ArtBodyParts.hpp"
 #include "content/ArtPalette.hpp"
+#include "content/PoseClips.hpp"
 #include "platform/core/Scene.hpp"
+#include "platform/core/Time.hpp"
 #include "platform/effects/Animator.hpp"
 #include "platform/render/AnimatorPose.hpp"
 #include "platform/render/SkinnedMeshRenderer.hpp"
@@ -104,6 +106,13 @@ platform::GameObject& ArtCharacter::Dress(platform::GameObject& body, const ArtL
     model.transform().SetLocalPosition(glm::vec3(0, footY, 0));
     auto& renderer = model.AddComponent<platform::SkinnedMeshRenderer>(look.mesh, look.material);
     if (clips) renderer.SetPoseHook(platform::AnimatorPose::Hook(animator, std::move(clips)));
+    return model;
+}
+
+platform::GameObject& ArtCharacter::DressWalking(platform::GameObject& body, const ArtLook& look, float footY) {
+    platform::GameObject& model = Dress(body, look, footY);
+    model.GetComponent<platform::SkinnedMeshRenderer>()->SetPoseHook(
+        [](platform::Pose& pose) { PoseClips::Walk(static_cast<float>(platform::Time::time()), pose); });
     return model;
 }
 

@@ -49,6 +49,8 @@ public:
     static platform::GameObject& Dress(platform::GameObject& body, const ArtLook& look, float footY,
                                        platform::Ref<platform::Animator> animator = {},
                                        std::shared_ptr<const platform::AnimatorPose> clips = nullptr);
+    // The same, walking for ever on the game clock: for passers-by that need no animator.
+    static platform::GameObject& DressWalking(platform::GameObject& body, const ArtLook& look, float footY);
 };
 
 }  // namespace content

@@ -10,12 +10,12 @@ constexpr glm::vec4 ArtRgb(int r, int g, int b) { return glm::vec4(r / 255.0f, g
 struct ArtPalette {
     // Street.
     static constexpr glm::vec4 kAsphalt = ArtRgb(64, 68, 78);
-    static constexpr glm::vec4 kAsphaltPatch = ArtRgb(74, 78, 88);
+    static constexpr glm::vec4 kAsphaltPatch = ArtRgb(68, 72, 82);
     static constexpr glm::vec4 kLaneWhite = ArtRgb(236, 236, 228);
     static constexpr glm::vec4 kLaneYellow = ArtRgb(246, 200, 72);
     static constexpr glm::vec4 kKerb = ArtRgb(168, 166, 160);
-    static constexpr glm::vec4 kSidewalk = ArtRgb(188, 180, 168);
-    static constexpr glm::vec4 kSidewalkJoint = ArtRgb(160, 152, 140);
+    static constexpr glm::vec4 kSidewalk = ArtRgb(170, 163, 154);
+    static constexpr glm::vec4 kSidewalkJoint = ArtRgb(146, 139, 130);
     static constexpr glm::vec4 kGrass = ArtRgb(118, 176, 92);
     static constexpr glm::vec4 kSoil = ArtRgb(120, 90, 64);
 

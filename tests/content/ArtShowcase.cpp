@@ -5,6 +5,7 @@
 
 #include "content/ArtKit.hpp"
 #include "content/ArtCharacter.hpp"
+#include "content/HazardBlocks.hpp"
 #include "content/ArtPalette.hpp"
 #include "content/ArtProps.hpp"
 #include "content/ArtSite.hpp"
@@ -12,6 +13,7 @@
 #include "content/ArtStreet.hpp"
 #include "content/PoseClips.hpp"
 #include "platform/render/SkinnedMeshRenderer.hpp"
+#include "level/PuzzlePiece.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/DirectionalLight.hpp"
@@ -97,6 +99,22 @@ void BuildProps(GameObject& root) {
     Thing(root, ArtProps::ShopSign(), {-8, 3.2f, 30}, {0, 30, 0});
 }
 
+// Every hazard block in a row from z = 0, as the level builder lays them; the camera stands
+// at the start of the block named by the shot ("block:<name>").
+void BuildBlocks(Scene& scene, GameObject& root, const std::string& shot) {
+    float z = 0;
+    for (const game::Block& block : content::HazardBlocks::List()) {
+        if (shot == "block:" + block.prefab->name()) {
+            GameObject& eye = scene.CreateObject("Camera", &root);
+            eye.AddComponent<platform::Camera>();
+            LookAt(eye, {6, 7, z + 1}, {-2, 1, z + 12});
+        }
+        GameObject& made = scene.Instantiate(*block.prefab, glm::vec3(0, 0, z));
+        const auto* piece = made.GetComponent<game::PuzzlePiece>();
+        z = piece && piece->next ? piece->next->transform().position().z : z + 24;
+    }
+}
+
 }  // namespace
 
 void BuildShowcase(Scene& scene, const std::string& shot) {
@@ -104,6 +122,10 @@ void BuildShowcase(Scene& scene, const std::string& shot) {
     GameObject& sun = scene.CreateObject("Sun", &root);
     sun.transform().SetEulerAngles(glm::vec3(50, -30, 0));
     sun.AddComponent<platform::DirectionalLight>();
+    if (shot.rfind("block:", 0) == 0) {
+        BuildBlocks(scene, root, shot);
+        return;
+    }
     BuildStreet(root);
     BuildPeople(root);
     BuildProps(root);
