@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/ArtHouseRows.hpp"
 #include "content/ArtStreet.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/render/MeshRenderer.hpp"
@@ -57,11 +58,12 @@ GameObject& ArtKit::Place(GameObject& parent, const char* name, MeshPtr mesh, gl
 }
 
 void ArtKit::DressStreet(GameObject& parent, float length, const std::vector<ArtOpening>& openings) {
-    static int nextVariant = 0;
-    const int variant = nextVariant++;
     Place(parent, "Road", ArtStreet::Road(length), glm::vec3(0));
-    Place(parent, "HousesLeft", ArtBuildings::Row(length, -1, variant, openings), glm::vec3(0));
-    Place(parent, "HousesRight", ArtBuildings::Row(length, 1, variant + 2, openings), glm::vec3(0));
+    GameObject& houses = parent.scene().CreateObject("Houses", &parent);
+    GameObject& left = Place(houses, "Left", ArtBuildings::Row(length, -1, 0, openings), glm::vec3(0));
+    GameObject& right = Place(houses, "Right", ArtBuildings::Row(length, 1, 1, openings), glm::vec3(0));
+    houses.AddComponent<ArtHouseRows>(length, openings, left.GetComponent<platform::MeshRenderer>(),
+                                      right.GetComponent<platform::MeshRenderer>());
     AddProps(parent, length, openings);
 }
 

@@ -26,8 +26,8 @@ public:
 
     // A whole stretch of street under `parent` from its z = 0 to `length`: road, markings, kerbs,
     // sidewalks, houses on both sides (side streets at the openings), lamp posts and trees.
-    // Four meshes for the stretch plus the shared props. Successive calls cycle through the
-    // house variants, so neighbouring blocks differ.
+    // Three meshes for the stretch plus the shared props. The houses are chosen once the
+    // stretch stands in its place (see ArtHouseRows), so a level always looks the same.
     static void DressStreet(platform::GameObject& parent, float length, const std::vector<ArtOpening>& openings = {});
 };
 

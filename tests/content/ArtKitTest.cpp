@@ -4,12 +4,14 @@
 
 #include "ArtMeshChecks.hpp"
 #include "content/ArtBuildings.hpp"
+#include "content/ArtHouseRows.hpp"
 #include "content/ArtKit.hpp"
 #include "content/ArtPalette.hpp"
 #include "content/ArtProps.hpp"
 #include "content/ArtSite.hpp"
 #include "content/ArtStreet.hpp"
 #include "content/ArtVehicles.hpp"
+#include "platform/core/Prefab.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/render/MeshRenderer.hpp"
 
@@ -95,18 +97,45 @@ TEST(ArtKitTest, HouseVariantsDiffer) {
               ArtBuildings::Row(22, 1, 1)->bounds().max.y + ArtBuildings::Row(22, 1, 1)->vertexCount());
 }
 
+void CollectRenderers(platform::GameObject& object, std::vector<platform::MeshRenderer*>& out) {
+    if (auto* r = object.GetComponent<platform::MeshRenderer>()) out.push_back(r);
+    for (platform::GameObject* child : object.children()) CollectRenderers(*child, out);
+}
+
+// A block template dressed at build time, copied to two places along the street.
+const platform::Prefab& DressedBlock() {
+    static const platform::Prefab prefab("dressed", [](platform::GameObject& root) { ArtKit::DressStreet(root, 26, {{9, 12}}); });
+    return prefab;
+}
+
+std::vector<platform::MeshRenderer*> RenderersOf(platform::GameObject& block) {
+    std::vector<platform::MeshRenderer*> renderers;
+    CollectRenderers(block, renderers);
+    return renderers;
+}
+
 TEST(ArtKitTest, ADressedStreetIsAHandfulOfSharedMeshesWithOneMaterial) {
     platform::Scene scene;
-    platform::GameObject& block = scene.CreateObject("block");
-    ArtKit::DressStreet(block, 26, {{9, 12}});
-    std::vector<platform::MeshRenderer*> renderers;
-    for (platform::GameObject* child : block.children()) {
-        if (auto* r = child->GetComponent<platform::MeshRenderer>()) renderers.push_back(r);
-    }
+    const auto renderers = RenderersOf(scene.Instantiate(DressedBlock(), vec3(0, 0, 40)));
     ASSERT_GE(renderers.size(), 4u);
     EXPECT_LE(renderers.size(), 8u);
     for (auto* r : renderers) EXPECT_EQ(r->material(), ArtKit::Material());
     EXPECT_EQ(renderers[0]->mesh(), ArtStreet::Road(26));
+}
+
+// The houses follow from where a copy stands: the same place always gets the same houses.
+TEST(ArtKitTest, HousesDependOnWhereTheStretchStands) {
+    int z = 0;
+    while (ArtHouseRows::VariantAt(static_cast<float>(z)) == ArtHouseRows::VariantAt(0)) z += 26;
+    platform::Scene scene;
+    const auto first = RenderersOf(scene.Instantiate(DressedBlock(), vec3(0)));
+    const auto again = RenderersOf(scene.Instantiate(DressedBlock(), vec3(0)));
+    const auto other = RenderersOf(scene.Instantiate(DressedBlock(), vec3(0, 0, static_cast<float>(z))));
+    ASSERT_EQ(first.size(), other.size());
+    const std::vector<ArtOpening> openings{{9, 12}};
+    EXPECT_EQ(first[1]->mesh(), ArtBuildings::Row(26, -1, ArtHouseRows::VariantAt(0), openings));
+    EXPECT_EQ(first[1]->mesh(), again[1]->mesh());
+    EXPECT_NE(first[1]->mesh(), other[1]->mesh());
 }
 
 }  // namespace
