@@ -37,19 +37,25 @@ constexpr int kBoxes = 200;
 constexpr int kZones = 50;
 constexpr float kStep = 0.02f;
 
-// Sets a random sideways velocity on its body every half second, staggered per box.
+// Sets a random sideways velocity on its body every half second, staggered per box; a zero
+// velocity when told to keep still (which still keeps the body awake).
 class Kicker : public platform::Component {
 public:
-    explicit Kicker(int phase) : countdown_(phase % 25) {}
+    explicit Kicker(int phase, bool still = false) : countdown_(phase % 25), still_(still) {}
     void OnFixedUpdate() override {
         if (--countdown_ > 0) return;
         countdown_ = 25;
         auto* rb = gameObject().GetComponent<platform::Rigidbody>();
+        if (still_) {
+            rb->SetVelocity(glm::vec3(0));
+            return;
+        }
         rb->SetVelocity({platform::Random::Range(-4.0f, 4.0f), 0, platform::Random::Range(-4.0f, 4.0f)});
     }
 
 private:
     int countdown_;
+    bool still_;
 };
 
 class ZoneCounter : public platform::Component {
@@ -59,7 +65,8 @@ public:
     void OnTriggerExit(platform::Collider&) override { ++reports; }
 };
 
-void Build(platform::Scene& scene, bool kicked) {
+// mode: 0 at rest (asleep once settled), 1 kicked about, 2 resting but kept awake.
+void Build(platform::Scene& scene, int mode) {
     auto& ground = scene.CreateObject("ground");
     ground.transform().SetPosition({0, -0.5f, 0});
     ground.AddComponent<platform::BoxCollider>(glm::vec3(80, 1, 80));
@@ -68,7 +75,7 @@ void Build(platform::Scene& scene, bool kicked) {
         box.transform().SetPosition({-25.0f + 2.5f * (i % 20), 0.5f, -12.5f + 2.5f * (i / 20)});
         box.AddComponent<platform::BoxCollider>();
         box.AddComponent<platform::Rigidbody>();
-        if (kicked) box.AddComponent<Kicker>(i);
+        if (mode != 0) box.AddComponent<Kicker>(i, mode == 2);
     }
     for (int i = 0; i < kZones; ++i) {
         auto& zone = scene.CreateObject("zone");
@@ -81,9 +88,9 @@ void Build(platform::Scene& scene, bool kicked) {
 void BM_PhysicsStep(benchmark::State& state) {
     platform::Log::SetStdout(false);
     platform::Random::InitState(1);
-    const bool kicked = state.range(0) == 1;
+    const int mode = static_cast<int>(state.range(0));
     platform::Scene scene;
-    Build(scene, kicked);
+    Build(scene, mode);
     for (int i = 0; i < 250; ++i) scene.Tick(kStep);  // settle, pair lists at full size
     const long allocationsBefore = allocations.load();
     const long reportsBefore = ZoneCounter::reports;
@@ -100,9 +107,9 @@ void BM_PhysicsStep(benchmark::State& state) {
     state.counters["zone_reports_per_step"] =
         static_cast<double>(ZoneCounter::reports - reportsBefore) / steps;
     state.counters["sleeping_at_end"] = sleeping;
-    state.SetLabel(kicked ? "kicked about" : "at rest");
+    state.SetLabel(mode == 0 ? "at rest" : mode == 1 ? "kicked about" : "resting, kept awake");
 }
-BENCHMARK(BM_PhysicsStep)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsStep)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // Moves its object along +x every fixed step, as a Translator moves a kinematic car.
 class Slider : public platform::Component {
