@@ -3,8 +3,8 @@
 // (Mesa's llvmpipe rasterises on its own threads), the draw calls, and the batching alone.
 #include <benchmark/benchmark.h>
 
-#include <glm/gtc/matrix_transform.hpp>
 #include <filesystem>
+#include <glm/gtc/matrix_transform.hpp>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,8 +13,8 @@
 #include "flow/GameManager.hpp"
 #include "level/MapCreator.hpp"
 #include "platform/core/Log.hpp"
-#include "platform/core/Time.hpp"
 #include "platform/core/Scene.hpp"
+#include "platform/core/Time.hpp"
 #include "platform/core/Transform.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/DirectionalLight.hpp"
@@ -45,8 +45,9 @@ void BuildLargeStreet(Scene& scene, bool overview) {
     }
     std::vector<std::shared_ptr<Material>> materials;
     for (int c = 0; c < kMaterials; ++c) {
-        materials.push_back(std::make_shared<Material>(
-            "colour " + std::to_string(c), glm::vec4(0.3f + 0.14f * c, 0.8f - 0.1f * c, 0.5f + 0.08f * c, 1)));
+        materials.push_back(
+            std::make_shared<Material>("colour " + std::to_string(c),
+                                       glm::vec4(0.3f + 0.14f * c, 0.8f - 0.1f * c, 0.5f + 0.08f * c, 1)));
     }
     for (int i = 0; i < kObjects; ++i) {
         GameObject& o = scene.CreateObject("box");
@@ -106,8 +107,8 @@ void BM_CollectBatches(benchmark::State& state) {
     Scene scene;
     BuildLargeStreet(scene, false);
     SceneBatcher batcher;
-    const glm::mat4 view = glm::scale(glm::mat4(1), {-1, 1, 1}) * glm::lookAt(glm::vec3(0, 7, -8), glm::vec3(0, 0, 20),
-                                                                           glm::vec3(0, 1, 0));
+    const glm::mat4 view = glm::scale(glm::mat4(1), {-1, 1, 1}) *
+                           glm::lookAt(glm::vec3(0, 7, -8), glm::vec3(0, 0, 20), glm::vec3(0, 1, 0));
     const Frustum frustum(glm::perspective(glm::radians(60.0f), 540.0f / 960.0f, 0.3f, 200.0f) * view);
     const Frustum shadow(glm::ortho(-25.0f, 25.0f, -25.0f, 25.0f, 0.1f, 100.0f) *
                          glm::lookAt(glm::vec3(10, 40, 0), glm::vec3(0, 0, 20), glm::vec3(0, 1, 0)));

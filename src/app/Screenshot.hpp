@@ -6,7 +6,7 @@
 namespace platform {
 class Scene;
 class OffscreenSurface;
-}
+}  // namespace platform
 
 namespace app {
 

@@ -7,7 +7,7 @@
 namespace platform {
 class Window;
 class Renderer;
-}
+}  // namespace platform
 
 namespace app {
 

@@ -31,10 +31,14 @@ void AnimatorPose::Blend(const Pose& a, const Pose& b, float t, Pose& out) {
             out.bones[i] = ma;
             continue;
         }
-        const glm::vec3 sa(glm::length(glm::vec3(ma[0])), glm::length(glm::vec3(ma[1])), glm::length(glm::vec3(ma[2])));
-        const glm::vec3 sb(glm::length(glm::vec3(mb[0])), glm::length(glm::vec3(mb[1])), glm::length(glm::vec3(mb[2])));
-        const glm::quat qa = glm::quat_cast(glm::mat3(glm::vec3(ma[0]) / sa.x, glm::vec3(ma[1]) / sa.y, glm::vec3(ma[2]) / sa.z));
-        const glm::quat qb = glm::quat_cast(glm::mat3(glm::vec3(mb[0]) / sb.x, glm::vec3(mb[1]) / sb.y, glm::vec3(mb[2]) / sb.z));
+        const glm::vec3 sa(glm::length(glm::vec3(ma[0])), glm::length(glm::vec3(ma[1])),
+                           glm::length(glm::vec3(ma[2])));
+        const glm::vec3 sb(glm::length(glm::vec3(mb[0])), glm::length(glm::vec3(mb[1])),
+                           glm::length(glm::vec3(mb[2])));
+        const glm::quat qa = glm::quat_cast(
+            glm::mat3(glm::vec3(ma[0]) / sa.x, glm::vec3(ma[1]) / sa.y, glm::vec3(ma[2]) / sa.z));
+        const glm::quat qb = glm::quat_cast(
+            glm::mat3(glm::vec3(mb[0]) / sb.x, glm::vec3(mb[1]) / sb.y, glm::vec3(mb[2]) / sb.z));
         const glm::vec3 position = glm::mix(glm::vec3(ma[3]), glm::vec3(mb[3]), t);
         const glm::quat rotation = glm::slerp(qa, glm::dot(qa, qb) < 0 ? -qb : qb, t);
         out.bones[i] = glm::translate(glm::mat4(1.0f), position) * glm::mat4_cast(rotation) *
@@ -42,7 +46,8 @@ void AnimatorPose::Blend(const Pose& a, const Pose& b, float t, Pose& out) {
     }
 }
 
-SkinnedMeshRenderer::PoseHook AnimatorPose::Hook(Ref<Animator> animator, std::shared_ptr<const AnimatorPose> clips) {
+SkinnedMeshRenderer::PoseHook AnimatorPose::Hook(Ref<Animator> animator,
+                                                 std::shared_ptr<const AnimatorPose> clips) {
     return [animator, clips](Pose& pose) {
         if (const Animator* a = animator.get(); a && clips) clips->Evaluate(*a, pose);
     };

@@ -28,7 +28,8 @@ public:
     void Evaluate(const Animator& animator, Pose& pose) const;
 
     // A hook for SkinnedMeshRenderer::SetPoseHook. A destroyed animator leaves the rest pose.
-    static SkinnedMeshRenderer::PoseHook Hook(Ref<Animator> animator, std::shared_ptr<const AnimatorPose> clips);
+    static SkinnedMeshRenderer::PoseHook Hook(Ref<Animator> animator,
+                                              std::shared_ptr<const AnimatorPose> clips);
 
     // Per bone: position and scale interpolated, rotation by the shorter arc; t = 0 gives a.
     static void Blend(const Pose& a, const Pose& b, float t, Pose& out);

@@ -46,7 +46,8 @@ void CanvasBatch::AddText(const CanvasRect& rect, std::string_view text, float f
     lines_.clear();
     for (std::size_t start = 0;;) {
         const std::size_t end = text.find('\n', start);
-        lines_.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        lines_.push_back(
+            text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
         if (end == std::string_view::npos) break;
         start = end + 1;
     }

@@ -1,8 +1,7 @@
 #pragma once
+#include <glm/glm.hpp>
 #include <string_view>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "platform/render/Font.hpp"
 #include "platform/widgets/CanvasRect.hpp"
@@ -20,7 +19,7 @@ public:
         glm::vec2 position;  // canvas units, y up
         glm::vec2 uv;        // atlas coordinates for text; offset from the centre for shapes
         glm::vec4 colour;
-        glm::vec4 shape;     // x: 0 shape / 1 text, yz: half size, w: corner radius (canvas units)
+        glm::vec4 shape;  // x: 0 shape / 1 text, yz: half size, w: corner radius (canvas units)
     };
 
     explicit CanvasBatch(const Font& font) : font_(font) {}
@@ -33,7 +32,8 @@ public:
                  TextAlignment alignment);
 
 private:
-    void AddQuad(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax, glm::vec4 colour, glm::vec4 shape);
+    void AddQuad(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax, glm::vec4 colour,
+                 glm::vec4 shape);
 
     const Font& font_;
     std::vector<Vertex> vertices_;

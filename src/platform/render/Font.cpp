@@ -54,8 +54,8 @@ Font::Font() {
     for (std::uint32_t c = kFirst; c <= kLast; ++c) {
         if (!Baked(c)) continue;
         Bitmap b{c, nullptr, 0, 0, 0, 0};
-        b.pixels = stbtt_GetCodepointSDF(&info, scale, static_cast<int>(c), kPadding, 128, 128.0f / kPadding, &b.w,
-                                         &b.h, &b.x0, &b.y0);
+        b.pixels = stbtt_GetCodepointSDF(&info, scale, static_cast<int>(c), kPadding, 128, 128.0f / kPadding,
+                                         &b.w, &b.h, &b.x0, &b.y0);
         int advance = 0, bearing = 0;
         stbtt_GetCodepointHMetrics(&info, static_cast<int>(c), &advance, &bearing);
         Glyph g;
@@ -134,8 +134,10 @@ void Font::Layout(std::string_view utf8, float fontSize, glm::vec2 pen, std::vec
         if (g.size.x > 0) {
             // Baked offsets run y down from the baseline; the canvas runs y up.
             const glm::vec2 topLeft(pen.x + g.offset.x * scale, pen.y - g.offset.y * scale);
-            out.push_back({{topLeft.x, topLeft.y - g.size.y * scale}, {topLeft.x + g.size.x * scale, topLeft.y},
-                           {g.uvMin.x, g.uvMax.y}, {g.uvMax.x, g.uvMin.y}});
+            out.push_back({{topLeft.x, topLeft.y - g.size.y * scale},
+                           {topLeft.x + g.size.x * scale, topLeft.y},
+                           {g.uvMin.x, g.uvMax.y},
+                           {g.uvMax.x, g.uvMin.y}});
         }
         pen.x += g.advance * scale;
         previous = c;

@@ -1,10 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 namespace platform {
 

@@ -58,8 +58,8 @@ GlCanvasRenderer::GlCanvasRenderer() : program_("canvas", kVertex, kFragment) {
     glGenTextures(1, &atlas_);
     glBindTexture(GL_TEXTURE_2D, atlas_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, font_.atlasWidth(), font_.atlasHeight(), 0, GL_RED, GL_UNSIGNED_BYTE,
-                 font_.atlas().data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, font_.atlasWidth(), font_.atlasHeight(), 0, GL_RED,
+                 GL_UNSIGNED_BYTE, font_.atlas().data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -90,7 +90,8 @@ GlCanvasRenderer::~GlCanvasRenderer() {
 void GlCanvasRenderer::Draw(const Scene& scene, int width, int height, FrameStats& stats) {
     const auto start = std::chrono::steady_clock::now();
     batch_.Collect(scene);
-    stats.prepareMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    stats.prepareMs +=
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     const auto& vertices = batch_.vertices();
     if (vertices.empty()) return;
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
@@ -104,7 +105,8 @@ void GlCanvasRenderer::Draw(const Scene& scene, int width, int height, FrameStat
     const float sx = 2.0f * fit.scale / static_cast<float>(width);
     const float sy = 2.0f * fit.scale / static_cast<float>(height);
     const float left = fit.topLeft.x * 2.0f / static_cast<float>(width) - 1.0f;
-    const float bottom = 1.0f - (fit.topLeft.y + Canvas::kHeight * fit.scale) * 2.0f / static_cast<float>(height);
+    const float bottom =
+        1.0f - (fit.topLeft.y + Canvas::kHeight * fit.scale) * 2.0f / static_cast<float>(height);
     glm::mat4 toClip(1.0f);
     toClip[0][0] = sx;
     toClip[1][1] = sy;

@@ -32,7 +32,9 @@ GlMeshCache::Entry GlMeshCache::Upload(const std::shared_ptr<const Mesh>& mesh) 
         Vertex& v = vertices[i];
         const glm::vec3 p = mesh->positions()[i], n = mesh->normals()[i];
         const glm::vec4 c = mesh->colors().empty() ? glm::vec4(1.0f) : mesh->colors()[i];
-        v = Vertex{{p.x, p.y, p.z}, {n.x, n.y, n.z}, {c.r, c.g, c.b, c.a},
+        v = Vertex{{p.x, p.y, p.z},
+                   {n.x, n.y, n.z},
+                   {c.r, c.g, c.b, c.a},
                    mesh->bones().empty() ? 0.0f : static_cast<float>(mesh->bones()[i])};
     }
     Entry entry;
@@ -46,7 +48,8 @@ GlMeshCache::Entry GlMeshCache::Upload(const std::shared_ptr<const Mesh>& mesh) 
                  GL_STATIC_DRAW);
     glGenBuffers(1, &entry.indices);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, entry.indices);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->indices().size() * sizeof(std::uint32_t)),
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(mesh->indices().size() * sizeof(std::uint32_t)),
                  mesh->indices().data(), GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, position)));

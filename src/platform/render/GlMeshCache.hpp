@@ -27,7 +27,8 @@ public:
 
     // The vertex array of this mesh, with the per-instance matrix attributes (4 to 7) reading
     // `instanceBuffer` from `instanceOffset` bytes on.
-    const Entry& Bind(const std::shared_ptr<const Mesh>& mesh, GLuint instanceBuffer, std::size_t instanceOffset);
+    const Entry& Bind(const std::shared_ptr<const Mesh>& mesh, GLuint instanceBuffer,
+                      std::size_t instanceOffset);
     // Frees the copies of meshes that no longer exist.
     void Sweep();
     std::size_t size() const { return entries_.size(); }

@@ -2,9 +2,8 @@
 // Internal to platform/render: includes GL.
 #include <epoxy/gl.h>
 
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "platform/render/FrameStats.hpp"
 #include "platform/render/GlProgram.hpp"

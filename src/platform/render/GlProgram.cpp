@@ -17,7 +17,8 @@ GLuint GlProgram::Compile(GLenum stage, const char* source) const {
         std::vector<char> log(static_cast<std::size_t>(length > 0 ? length : 1));
         glGetShaderInfoLog(shader, length, nullptr, log.data());
         glDeleteShader(shader);
-        throw std::runtime_error("shader '" + name_ + "' (" + (stage == GL_VERTEX_SHADER ? "vertex" : "fragment") +
+        throw std::runtime_error("shader '" + name_ + "' (" +
+                                 (stage == GL_VERTEX_SHADER ? "vertex" : "fragment") +
                                  ") does not compile: " + log.data());
     }
     return shader;

@@ -36,7 +36,8 @@ GlSceneRenderer::View GlSceneRenderer::MakeView(Scene& scene, float aspect) cons
     View v;
     v.camera = list.cameras().empty() ? &kDefaultCamera : list.cameras().front();
     v.sun = list.lights().empty() ? &kDefaultSun : list.lights().front();
-    v.sunDirection = list.lights().empty() ? kDefaultSunDirection : glm::normalize(v.sun->transform().forward());
+    v.sunDirection =
+        list.lights().empty() ? kDefaultSunDirection : glm::normalize(v.sun->transform().forward());
     if (!list.cameras().empty()) {
         v.view = v.camera->viewMatrix();
         v.eye = v.camera->transform().position();
@@ -47,21 +48,25 @@ GlSceneRenderer::View GlSceneRenderer::MakeView(Scene& scene, float aspect) cons
     const Camera& c = *v.camera;
     const float visibleFar = c.fogEnd > c.fogStart ? std::min(c.farClip, c.fogEnd) : c.farClip;
     v.cullProjection = glm::perspective(glm::radians(c.fieldOfView), aspect > 0 ? aspect : 1.0f, c.nearClip,
-                                        std::max(visibleFar, c.nearClip * 2)) * v.view;
+                                        std::max(visibleFar, c.nearClip * 2)) *
+                       v.view;
     return v;
 }
 
 void GlSceneRenderer::Draw(Scene& scene, int width, int height, FrameStats& stats) {
-    const auto start = std::chrono::steady_clock::now();
     GLint target = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
-    const View view = MakeView(scene, static_cast<float>(width) / static_cast<float>(height > 0 ? height : 1));
+    const auto start = std::chrono::steady_clock::now();
+    const View view =
+        MakeView(scene, static_cast<float>(width) / static_cast<float>(height > 0 ? height : 1));
     const float radius = view.sun->shadowDistance * 0.5f;
     shadowMap_.Fit(view.sunDirection, view.eye + view.forward * radius, radius);
 
-    batcher_.Collect(RenderList::Of(scene), Frustum(view.cullProjection), Frustum(shadowMap_.viewProjection()));
+    batcher_.Collect(RenderList::Of(scene), Frustum(view.cullProjection),
+                     Frustum(shadowMap_.viewProjection()));
     StageInstances();
-    stats.prepareMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    stats.prepareMs +=
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     UploadInstances();
 
     glEnable(GL_DEPTH_TEST);
@@ -107,7 +112,8 @@ void GlSceneRenderer::UploadInstances() {
         instanceCapacity_ = bytes * 2;
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr, GL_STREAM_DRAW);
     } else {
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr, GL_STREAM_DRAW);  // orphan
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr,
+                     GL_STREAM_DRAW);  // orphan
     }
     if (bytes > 0) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), staging_.data());
 }
@@ -116,14 +122,16 @@ void GlSceneRenderer::ShadowPass(const View& view, FrameStats& stats) {
     (void)view;
     shadowMap_.BeginPass();
     shadowProgram_.Use();
-    glUniformMatrix4fv(shadowProgram_.Uniform("u_viewProj"), 1, GL_FALSE, glm::value_ptr(shadowMap_.viewProjection()));
+    glUniformMatrix4fv(shadowProgram_.Uniform("u_viewProj"), 1, GL_FALSE,
+                       glm::value_ptr(shadowMap_.viewProjection()));
     glUniform1i(shadowProgram_.Uniform("u_skinned"), 0);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 2.0f);
     glDisable(GL_CULL_FACE);  // thin parts (planes, signs) must still cast
     const auto& batches = batcher_.batches();
     for (std::size_t i = 0; i < batches.size(); ++i) {
-        if (!batches[i]->casters.empty()) DrawInstanced(*batches[i], casterOffset_[i], batches[i]->casters.size(), stats);
+        if (!batches[i]->casters.empty())
+            DrawInstanced(*batches[i], casterOffset_[i], batches[i]->casters.size(), stats);
     }
     const auto& skinned = batcher_.skinned();
     for (std::size_t i = 0; i < skinned.size(); ++i) {
@@ -139,7 +147,8 @@ void GlSceneRenderer::SetSceneUniforms(const View& view) {
     const DirectionalLight& sun = *view.sun;
     const Camera& camera = *view.camera;
     glUniformMatrix4fv(program_.Uniform("u_viewProj"), 1, GL_FALSE, glm::value_ptr(view.viewProjection));
-    glUniformMatrix4fv(program_.Uniform("u_lightViewProj"), 1, GL_FALSE, glm::value_ptr(shadowMap_.viewProjection()));
+    glUniformMatrix4fv(program_.Uniform("u_lightViewProj"), 1, GL_FALSE,
+                       glm::value_ptr(shadowMap_.viewProjection()));
     glUniform3fv(program_.Uniform("u_sunDirection"), 1, glm::value_ptr(view.sunDirection));
     const glm::vec3 sunColor = sun.color * sun.intensity;
     glUniform3fv(program_.Uniform("u_sunColor"), 1, glm::value_ptr(sunColor));
@@ -200,17 +209,20 @@ void GlSceneRenderer::MainPass(const View& view, FrameStats& stats) {
 }
 
 void GlSceneRenderer::DrawInstanced(const platform::DrawBatch& batch, std::size_t offset, std::size_t count,
-                                FrameStats& stats) {
+                                    FrameStats& stats) {
     const auto& entry = meshes_.Bind(batch.mesh, instanceBuffer_, offset * sizeof(glm::mat4));
-    glDrawElementsInstanced(GL_TRIANGLES, entry.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(count));
+    glDrawElementsInstanced(GL_TRIANGLES, entry.indexCount, GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(count));
     ++stats.drawCalls;
     stats.triangles += static_cast<long>(entry.indexCount / 3) * static_cast<long>(count);
 }
 
-void GlSceneRenderer::DrawSkinned(const SkinnedDraw& draw, std::size_t offset, FrameStats& stats, bool shadow) {
+void GlSceneRenderer::DrawSkinned(const SkinnedDraw& draw, std::size_t offset, FrameStats& stats,
+                                  bool shadow) {
     const GlProgram& program = shadow ? shadowProgram_ : program_;
     glUniform1i(program.Uniform("u_skinned"), 1);
-    glUniformMatrix4fv(program.Uniform("u_bones"), Mesh::kMaxBones, GL_FALSE, glm::value_ptr(draw.pose->bones[0]));
+    glUniformMatrix4fv(program.Uniform("u_bones"), Mesh::kMaxBones, GL_FALSE,
+                       glm::value_ptr(draw.pose->bones[0]));
     const auto& entry = meshes_.Bind(draw.mesh, instanceBuffer_, offset * sizeof(glm::mat4));
     glDrawElementsInstanced(GL_TRIANGLES, entry.indexCount, GL_UNSIGNED_INT, nullptr, 1);
     glUniform1i(program.Uniform("u_skinned"), 0);

@@ -2,9 +2,8 @@
 // Internal to platform/render: includes GL.
 #include <epoxy/gl.h>
 
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "platform/render/FrameStats.hpp"
 #include "platform/render/GlMeshCache.hpp"
@@ -49,7 +48,8 @@ private:
     void ShadowPass(const View& view, FrameStats& stats);
     void MainPass(const View& view, FrameStats& stats);
     void SetSceneUniforms(const View& view);
-    void DrawInstanced(const platform::DrawBatch& batch, std::size_t offset, std::size_t count, FrameStats& stats);
+    void DrawInstanced(const platform::DrawBatch& batch, std::size_t offset, std::size_t count,
+                       FrameStats& stats);
     void DrawSkinned(const SkinnedDraw& draw, std::size_t offset, FrameStats& stats, bool shadow);
 
     GlProgram program_;

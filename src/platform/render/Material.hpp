@@ -1,8 +1,7 @@
 #pragma once
+#include <glm/glm.hpp>
 #include <string>
 #include <utility>
-
-#include <glm/glm.hpp>
 
 namespace platform {
 

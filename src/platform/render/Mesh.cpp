@@ -23,7 +23,9 @@ Mesh::Mesh(std::string name, std::vector<glm::vec3> positions, std::vector<glm::
 
 void Mesh::Validate() const {
     const std::size_t n = positions_.size();
-    auto fail = [this](const std::string& why) { throw std::invalid_argument("mesh '" + name_ + "': " + why); };
+    auto fail = [this](const std::string& why) {
+        throw std::invalid_argument("mesh '" + name_ + "': " + why);
+    };
     if (normals_.size() != n) fail("normals and positions differ in count");
     if (!colors_.empty() && colors_.size() != n) fail("colours and positions differ in count");
     if (!bones_.empty() && bones_.size() != n) fail("bone indices and positions differ in count");

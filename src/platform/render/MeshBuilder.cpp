@@ -60,12 +60,12 @@ MeshBuilder& MeshBuilder::AddBox(glm::vec3 size, const glm::mat4& transform, glm
     CheckBone(bone);
     const glm::vec3 h = size * 0.5f;
     const glm::vec3 faces[6][4] = {
-        {{h.x, -h.y, -h.z}, {h.x, h.y, -h.z}, {h.x, h.y, h.z}, {h.x, -h.y, h.z}},          // +x
-        {{-h.x, -h.y, h.z}, {-h.x, h.y, h.z}, {-h.x, h.y, -h.z}, {-h.x, -h.y, -h.z}},      // -x
-        {{-h.x, h.y, -h.z}, {-h.x, h.y, h.z}, {h.x, h.y, h.z}, {h.x, h.y, -h.z}},          // +y
-        {{-h.x, -h.y, h.z}, {-h.x, -h.y, -h.z}, {h.x, -h.y, -h.z}, {h.x, -h.y, h.z}},      // -y
-        {{h.x, -h.y, h.z}, {h.x, h.y, h.z}, {-h.x, h.y, h.z}, {-h.x, -h.y, h.z}},          // +z
-        {{-h.x, -h.y, -h.z}, {-h.x, h.y, -h.z}, {h.x, h.y, -h.z}, {h.x, -h.y, -h.z}},      // -z
+        {{h.x, -h.y, -h.z}, {h.x, h.y, -h.z}, {h.x, h.y, h.z}, {h.x, -h.y, h.z}},      // +x
+        {{-h.x, -h.y, h.z}, {-h.x, h.y, h.z}, {-h.x, h.y, -h.z}, {-h.x, -h.y, -h.z}},  // -x
+        {{-h.x, h.y, -h.z}, {-h.x, h.y, h.z}, {h.x, h.y, h.z}, {h.x, h.y, -h.z}},      // +y
+        {{-h.x, -h.y, h.z}, {-h.x, -h.y, -h.z}, {h.x, -h.y, -h.z}, {h.x, -h.y, h.z}},  // -y
+        {{h.x, -h.y, h.z}, {h.x, h.y, h.z}, {-h.x, h.y, h.z}, {-h.x, -h.y, h.z}},      // +z
+        {{-h.x, -h.y, -h.z}, {-h.x, h.y, -h.z}, {h.x, h.y, -h.z}, {h.x, -h.y, -h.z}},  // -z
     };
     for (const auto& face : faces) AddFace(face, 4, transform, color, bone);
     return *this;
@@ -100,7 +100,8 @@ MeshBuilder& MeshBuilder::AddCylinder(float radiusBottom, float radiusTop, float
     return *this;
 }
 
-MeshBuilder& MeshBuilder::AddPlane(float width, float depth, const glm::mat4& transform, glm::vec4 color, int bone) {
+MeshBuilder& MeshBuilder::AddPlane(float width, float depth, const glm::mat4& transform, glm::vec4 color,
+                                   int bone) {
     CheckBone(bone);
     const float hx = width * 0.5f, hz = depth * 0.5f;
     const glm::vec3 face[4] = {{-hx, 0, -hz}, {-hx, 0, hz}, {hx, 0, hz}, {hx, 0, -hz}};
@@ -117,7 +118,8 @@ MeshBuilder& MeshBuilder::Add(const Mesh& mesh, const glm::mat4& transform, std:
         glm::vec4 color = mesh.colors().empty() ? glm::vec4(1.0f) : mesh.colors()[i];
         if (tint) color *= *tint;
         const int b = bone ? *bone : (mesh.bones().empty() ? 0 : mesh.bones()[i]);
-        PushVertex(Apply(transform, mesh.positions()[i]), glm::normalize(normalMatrix * mesh.normals()[i]), color, b);
+        PushVertex(Apply(transform, mesh.positions()[i]), glm::normalize(normalMatrix * mesh.normals()[i]),
+                   color, b);
     }
     const bool flip = Mirrors(transform);
     const auto& src = mesh.indices();
@@ -132,8 +134,8 @@ MeshBuilder& MeshBuilder::Add(const Mesh& mesh, const glm::mat4& transform, std:
 std::shared_ptr<const Mesh> MeshBuilder::Build() {
     if (!anyColor_) colors_.clear();
     if (!anyBone_) bones_.clear();
-    auto mesh = std::make_shared<const Mesh>(name_, std::move(positions_), std::move(normals_), std::move(indices_),
-                                             std::move(colors_), std::move(bones_));
+    auto mesh = std::make_shared<const Mesh>(name_, std::move(positions_), std::move(normals_),
+                                             std::move(indices_), std::move(colors_), std::move(bones_));
     positions_.clear();
     normals_.clear();
     indices_.clear();
@@ -148,7 +150,9 @@ std::shared_ptr<const Mesh> MeshBuilder::Box(glm::vec3 size, glm::vec4 color) {
 }
 
 std::shared_ptr<const Mesh> MeshBuilder::Cylinder(float radius, float height, int segments, glm::vec4 color) {
-    return MeshBuilder("cylinder").AddCylinder(radius, radius, height, segments, glm::mat4(1.0f), color).Build();
+    return MeshBuilder("cylinder")
+        .AddCylinder(radius, radius, height, segments, glm::mat4(1.0f), color)
+        .Build();
 }
 
 std::shared_ptr<const Mesh> MeshBuilder::Plane(float width, float depth, glm::vec4 color) {

@@ -12,7 +12,8 @@ namespace {
 
 std::string EglError(const char* what) {
     char text[96];
-    std::snprintf(text, sizeof text, "%s failed (EGL error 0x%04x)", what, static_cast<unsigned>(eglGetError()));
+    std::snprintf(text, sizeof text, "%s failed (EGL error 0x%04x)", what,
+                  static_cast<unsigned>(eglGetError()));
     return text;
 }
 
@@ -48,17 +49,24 @@ struct OffscreenSurface::Context {
     std::string Open() {
         const char* clientExtensions = eglQueryString(EGL_NO_DISPLAY, EGL_EXTENSIONS);
         if (!HasExtension(clientExtensions, "EGL_MESA_platform_surfaceless"))
-            return "EGL has no surfaceless platform (EGL_MESA_platform_surfaceless); is Mesa's libEGL installed?";
+            return "EGL has no surfaceless platform (EGL_MESA_platform_surfaceless); is Mesa's libEGL "
+                   "installed?";
         display = eglGetPlatformDisplayEXT(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
         if (display == EGL_NO_DISPLAY) return EglError("eglGetPlatformDisplay(surfaceless)");
         EGLint major = 0, minor = 0;
         if (!eglInitialize(display, &major, &minor)) return EglError("eglInitialize");
         if (!eglBindAPI(EGL_OPENGL_API)) return EglError("eglBindAPI(OpenGL)");
-        const EGLint attributes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 3,
-                                     EGL_CONTEXT_OPENGL_PROFILE_MASK, EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT, EGL_NONE};
+        const EGLint attributes[] = {EGL_CONTEXT_MAJOR_VERSION,
+                                     3,
+                                     EGL_CONTEXT_MINOR_VERSION,
+                                     3,
+                                     EGL_CONTEXT_OPENGL_PROFILE_MASK,
+                                     EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT,
+                                     EGL_NONE};
         context = eglCreateContext(display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, attributes);
         if (context == EGL_NO_CONTEXT) return EglError("creating an OpenGL 3.3 core context");
-        if (!eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context)) return EglError("eglMakeCurrent");
+        if (!eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context))
+            return EglError("eglMakeCurrent");
         return {};
     }
 

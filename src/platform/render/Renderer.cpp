@@ -37,7 +37,8 @@ void Renderer::RenderFrame(Scene& scene) {
         if (drawWidgets_) passes_->canvas.Draw(scene, width, height, stats_);
     }
     target_.Present();
-    stats_.frameMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    stats_.frameMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 }  // namespace platform

@@ -70,7 +70,8 @@ void SceneBatcher::Collect(RenderList& list, const Frustum& view, const Frustum&
         // Poses stay near the rest shape; a margin keeps a raised arm from vanishing at the edge.
         BoundingSphere(*mesh, draw.model, center, radius);
         draw.visible = view.Intersects(center, radius * 1.5f);
-        draw.castsShadow = r->castShadows && !material->transparent() && shadow.Intersects(center, radius * 1.5f);
+        draw.castsShadow =
+            r->castShadows && !material->transparent() && shadow.Intersects(center, radius * 1.5f);
         if (!draw.visible) ++culled_;
         skinned_.push_back(std::move(draw));
     }
@@ -80,7 +81,8 @@ void SceneBatcher::Collect(RenderList& list, const Frustum& view, const Frustum&
 }
 
 void SceneBatcher::DropStale() {
-    std::erase_if(batches_, [this](const auto& entry) { return frame_ - entry.second->lastFrame > kKeepUnusedFrames; });
+    std::erase_if(batches_,
+                  [this](const auto& entry) { return frame_ - entry.second->lastFrame > kKeepUnusedFrames; });
 }
 
 }  // namespace platform

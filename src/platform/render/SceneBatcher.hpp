@@ -1,10 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <memory>
 #include <unordered_map>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "platform/render/Frustum.hpp"
 #include "platform/render/Material.hpp"

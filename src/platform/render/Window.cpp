@@ -30,7 +30,8 @@ std::unique_ptr<Window> Window::Open(int width, int height, std::string& error) 
     glfwSetErrorCallback(RecordError);
     lastGlfwError.clear();
     if (!glfwInit()) {
-        error = "no window can be opened: " + (lastGlfwError.empty() ? std::string("GLFW cannot start") : lastGlfwError);
+        error = "no window can be opened: " +
+                (lastGlfwError.empty() ? std::string("GLFW cannot start") : lastGlfwError);
         return nullptr;
     }
     auto handle = std::make_unique<Handle>();

@@ -25,7 +25,8 @@ protected:
         controller->AddTransition("idle", "walk", {AnimatorCondition::If("walk")}, 0.5f);
         GameObject& player = scene.CreateObject("player");
         animator = &player.AddComponent<Animator>(controller);
-        renderer = &player.AddComponent<SkinnedMeshRenderer>(MeshBuilder::Box({1, 1, 1}), std::make_shared<Material>());
+        renderer = &player.AddComponent<SkinnedMeshRenderer>(MeshBuilder::Box({1, 1, 1}),
+                                                             std::make_shared<Material>());
         auto clips = std::make_shared<AnimatorPose>();
         clips->SetClip("walk", [](float, Pose& pose) {
             pose.bones[1] = glm::rotate(glm::mat4(1), glm::radians(90.0f), glm::vec3(1, 0, 0));
@@ -62,7 +63,8 @@ TEST_F(AnimatorPoseTest, DestroyedAnimatorLeavesTheRestPose) {
     Frames(20);
     ASSERT_NEAR(ArmAngle(renderer->EvaluatePose()), 90.0f, 1e-2);
     GameObject& other = scene.CreateObject("other");
-    auto& skinned = other.AddComponent<SkinnedMeshRenderer>(MeshBuilder::Box({1, 1, 1}), std::make_shared<Material>());
+    auto& skinned =
+        other.AddComponent<SkinnedMeshRenderer>(MeshBuilder::Box({1, 1, 1}), std::make_shared<Material>());
     GameObject& rig = scene.CreateObject("rig");
     auto& gone = rig.AddComponent<Animator>();
     skinned.SetPoseHook(AnimatorPose::Hook(&gone, std::make_shared<AnimatorPose>()));

@@ -47,10 +47,18 @@ TEST(MeshBuilderTest, ShapesHaveTheirBoundsOutwardNormalsAndValidIndices) {
     const ShapeCase cases[] = {
         {"box", MeshBuilder::Box({2, 4, 6}), {-1, -2, -3}, {1, 2, 3}, 12, true},
         {"cylinder of 4 sides", MeshBuilder::Cylinder(1, 2, 4), {-1, -1, -1}, {1, 1, 1}, 4 * 2 + 8, true},
-        {"cylinder of 12 sides", MeshBuilder::Cylinder(0.5f, 3, 12), {-0.5f, -1.5f, -0.5f}, {0.5f, 1.5f, 0.5f},
-         12 * 2 + 24, true},
-        {"cone", MeshBuilder("cone").AddCylinder(1, 0, 2, 6).Build(), {-1, -1, -0.866f}, {1, 1, 0.866f},
-         6 + 6, true},
+        {"cylinder of 12 sides",
+         MeshBuilder::Cylinder(0.5f, 3, 12),
+         {-0.5f, -1.5f, -0.5f},
+         {0.5f, 1.5f, 0.5f},
+         12 * 2 + 24,
+         true},
+        {"cone",
+         MeshBuilder("cone").AddCylinder(1, 0, 2, 6).Build(),
+         {-1, -1, -0.866f},
+         {1, 1, 0.866f},
+         6 + 6,
+         true},
         {"plane", MeshBuilder::Plane(10, 4), {-5, 0, -2}, {5, 0, 2}, 2, false},
     };
     for (const auto& c : cases) {
@@ -99,7 +107,8 @@ TEST(MeshBuilderTest, MergingThroughATransformKeepsFacesOutward) {
         {"moved", glm::translate(glm::mat4(1), at)},
         {"turned", glm::rotate(glm::translate(glm::mat4(1), at), 0.7f, glm::vec3(0.3f, 1, 0.2f))},
         {"mirrored", glm::scale(glm::translate(glm::mat4(1), at), {-1, 1, 1})},
-        {"squashed", glm::scale(glm::rotate(glm::translate(glm::mat4(1), at), 0.5f, glm::vec3(0, 0, 1)), {3, 0.2f, 1})},
+        {"squashed",
+         glm::scale(glm::rotate(glm::translate(glm::mat4(1), at), 0.5f, glm::vec3(0, 0, 1)), {3, 0.2f, 1})},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -140,9 +149,11 @@ TEST(MeshTest, InconsistentArraysAreRejected) {
         {"bone out of range", three, {0, 1, 2}, {}, {0, 0, Mesh::kMaxBones}},
     };
     for (const auto& c : cases) {
-        EXPECT_THROW(Mesh("bad", three, c.normals, c.indices, c.colors, c.bones), std::invalid_argument) << c.name;
+        EXPECT_THROW(Mesh("bad", three, c.normals, c.indices, c.colors, c.bones), std::invalid_argument)
+            << c.name;
     }
-    EXPECT_THROW(MeshBuilder().AddBox({1, 1, 1}, glm::mat4(1), glm::vec4(1), Mesh::kMaxBones), std::invalid_argument);
+    EXPECT_THROW(MeshBuilder().AddBox({1, 1, 1}, glm::mat4(1), glm::vec4(1), Mesh::kMaxBones),
+                 std::invalid_argument);
     EXPECT_THROW(MeshBuilder().AddCylinder(1, 1, 1, 2), std::invalid_argument);
 }
 

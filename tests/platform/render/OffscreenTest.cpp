@@ -17,8 +17,8 @@
 #include "platform/render/DirectionalLight.hpp"
 #include "platform/render/MeshBuilder.hpp"
 #include "platform/render/OffscreenSurface.hpp"
-#include "platform/render/SkinnedMeshRenderer.hpp"
 #include "platform/render/Renderer.hpp"
+#include "platform/render/SkinnedMeshRenderer.hpp"
 #include "platform/widgets/Button.hpp"
 #include "platform/widgets/Canvas.hpp"
 #include "platform/widgets/Image.hpp"
@@ -146,7 +146,8 @@ struct Pixels {
     }
 };
 
-GameObject& Widget(Scene& scene, const char* name, glm::vec2 anchor, glm::vec2 size, GameObject* parent = nullptr) {
+GameObject& Widget(Scene& scene, const char* name, glm::vec2 anchor, glm::vec2 size,
+                   GameObject* parent = nullptr) {
     GameObject& o = scene.CreateObject(name, parent);
     o.AddComponent<RectTransform>(anchor, glm::vec2(0.5f), glm::vec2(0), size);
     return o;
@@ -159,7 +160,8 @@ protected:
         render_test::BuildStreet(scene);
         GameObject& banner = Widget(scene, "banner", {0.5f, 0.9f}, {1080, 300});
         banner.AddComponent<Image>(glm::vec4(0.05f, 0.05f, 0.1f, 1));
-        Widget(scene, "label", {0.5f, 0.5f}, {900, 200}, &banner).AddComponent<Text>("LEVEL 12", 160, glm::vec4(1));
+        Widget(scene, "label", {0.5f, 0.5f}, {900, 200}, &banner)
+            .AddComponent<Text>("LEVEL 12", 160, glm::vec4(1));
         GameObject& play = Widget(scene, "PlayButton", {0.5f, 0.15f}, {500, 200});
         play.AddComponent<Image>(glm::vec4(0.9f, 0.1f, 0.1f, 1));
         button = &play.AddComponent<Button>();
@@ -194,7 +196,9 @@ TEST_F(WidgetDrawTest, LabelsAndButtonsLandWhereTheLayoutPutsThemAtEverySize) {
         ASSERT_EQ(image.rgba.size(), static_cast<std::size_t>(c.width * c.height * 4));
         // Where the canvas sits in the window: scaled to fit, centred.
         const Canvas::Fit fit = Canvas::FitTo({c.width, c.height});
-        const auto window = [&](glm::vec2 canvas) { return glm::ivec2(Canvas::ToWindow(canvas, {c.width, c.height})); };
+        const auto window = [&](glm::vec2 canvas) {
+            return glm::ivec2(Canvas::ToWindow(canvas, {c.width, c.height}));
+        };
         (void)fit;
         // Label: white glyph pixels in the middle of the banner, none in its far corners.
         const glm::ivec2 labelMin = window({140, 1728 + 100}), labelMax = window({940, 1728 - 100});
@@ -267,7 +271,8 @@ TEST_F(OffscreenTest, PosedModelsAndParticlesAreDrawn) {
         return surface->ReadPixels();
     };
     auto greenIn = [](const std::vector<std::uint8_t>& rgba, int rowFrom, int rowTo) {
-        const std::vector<std::uint8_t> band(rgba.begin() + rowFrom * 160 * 4, rgba.begin() + rowTo * 160 * 4);
+        const std::vector<std::uint8_t> band(rgba.begin() + rowFrom * 160 * 4,
+                                             rgba.begin() + rowTo * 160 * 4);
         return CountNear(band, {0, 255, 0}, 60);
     };
     const auto rest = frame();

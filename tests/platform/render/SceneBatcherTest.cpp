@@ -77,7 +77,8 @@ TEST_F(SceneBatcherTest, WhatTheEyeCannotSeeIsNotDrawn) {
         o.AddComponent<MeshRenderer>(MeshBuilder::Box({1, 1, 1}), red);
         const glm::mat4 view = glm::lookAt(glm::vec3(0), glm::vec3(0, 0, 1), glm::vec3(0, 1, 0));
         SceneBatcher local;
-        local.Collect(RenderList::Of(fresh), Frustum(glm::perspective(glm::radians(60.0f), 1.0f, 0.3f, 50.0f) * view),
+        local.Collect(RenderList::Of(fresh),
+                      Frustum(glm::perspective(glm::radians(60.0f), 1.0f, 0.3f, 50.0f) * view),
                       Frustum(glm::mat4(0)));
         std::size_t seen = 0;
         for (const DrawBatch* b : local.batches()) seen += b->visible.size();
@@ -87,11 +88,11 @@ TEST_F(SceneBatcherTest, WhatTheEyeCannotSeeIsNotDrawn) {
 }
 
 TEST_F(SceneBatcherTest, ShadowCastersAreTheOpaqueOnesInTheSunsVolume) {
-    Place({0, 0, 10}, box, red);                              // seen and in the shadow volume
-    Place({0, 0, 30}, box, red);                              // seen, outside the shadow volume
-    Place({0, 0, 11}, box, glass);                            // transparent: casts nothing
-    Place({0, 0, 9}, box, red).castShadows = false;           // told not to
-    Place({0, 0, -30}, box, red);                             // neither
+    Place({0, 0, 10}, box, red);                     // seen and in the shadow volume
+    Place({0, 0, 30}, box, red);                     // seen, outside the shadow volume
+    Place({0, 0, 11}, box, glass);                   // transparent: casts nothing
+    Place({0, 0, 9}, box, red).castShadows = false;  // told not to
+    Place({0, 0, -30}, box, red);                    // neither
     Collect();
     EXPECT_EQ(Visible(), 4u);
     EXPECT_EQ(Casters(), 1u);

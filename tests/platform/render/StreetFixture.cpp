@@ -40,10 +40,11 @@ int BuildStreet(Scene& scene, int houses) {
             house.transform().SetLocalScale({6, height, 7});
         }
     }
-    auto post = MeshBuilder("lamp post")
-                    .AddCylinder(0.12f, 0.12f, 4, 8, glm::translate(glm::mat4(1), {0, 2, 0}), {0.3f, 0.3f, 0.35f, 1})
-                    .AddBox({0.6f, 0.3f, 0.6f}, glm::translate(glm::mat4(1), {0, 4.1f, 0}))
-                    .Build();
+    auto post =
+        MeshBuilder("lamp post")
+            .AddCylinder(0.12f, 0.12f, 4, 8, glm::translate(glm::mat4(1), {0, 2, 0}), {0.3f, 0.3f, 0.35f, 1})
+            .AddBox({0.6f, 0.3f, 0.6f}, glm::translate(glm::mat4(1), {0, 4.1f, 0}))
+            .Build();
     GameObject& lampPost = scene.CreateObject("lamp");
     lampPost.AddComponent<MeshRenderer>(post, lamp);
     lampPost.transform().SetPosition({-6.5f, 0, 12});
