@@ -4,7 +4,7 @@
 
 #include "content/BlockKit.hpp"
 #include "content/HazardLook.hpp"
-#include "content/Lifetime.hpp"
+#include "content/StreetBound.hpp"
 #include "hazards/DrainPipe.hpp"
 #include "hazards/FallingSigns.hpp"
 #include "hazards/FireHyrant.hpp"
@@ -20,11 +20,6 @@ namespace content {
 namespace {
 
 using platform::GameObject;
-
-// Longer than a sign's fall and rest (about 1 + 3 s), and a chunk's 1 s after it starts falling:
-// only what a removed street left behind is taken away by these.
-constexpr float kSignLifetime = 9;
-constexpr float kChunkLifetime = 5;
 
 // Water: a steady jet along the effect's forward axis for `seconds`.
 platform::ParticleSettings Water(float seconds, float speed, float gravity) {
@@ -141,7 +136,7 @@ const platform::Prefab& StreetHazardBlocks::Sign(int face) {
         for (std::size_t i = 0; i < made.size(); ++i) {
             made[i] = platform::Prefab("Sign", [face = faces[i]](GameObject& root) {
                 HazardLook::Draw(root, HazardLook::SignBoard(face));
-                root.AddComponent<Lifetime>(kSignLifetime);
+                root.AddComponent<StreetBound>();
             });
         }
         return made;
@@ -152,7 +147,7 @@ const platform::Prefab& StreetHazardBlocks::Sign(int face) {
 const platform::Prefab& StreetHazardBlocks::Chunk() {
     static const platform::Prefab prefab("Debris", [](GameObject& root) {
         HazardLook::Draw(root, HazardLook::Debris());
-        root.AddComponent<Lifetime>(kChunkLifetime);
+        root.AddComponent<StreetBound>();
     });
     return prefab;
 }
