@@ -60,13 +60,15 @@ void AutoplayVision::Look(platform::Scene& scene, glm::vec3 eye, float time) {
     const glm::vec3 half(kHalfWidth, kHeight * 0.5f + 2, (kAhead + kBehind) * 0.5f);
     platform::PhysicsWorld::Of(scene).OverlapBox(center, half, glm::quat(1, 0, 0, 0), found_, true);
 
+    // Bodies move only in physics steps: a frame without one shows them standing still.
+    const bool moved = scene.physicsStepsLastFrame() > 0;
     for (Track& track : tracks_) track.current = false;
     shapes_.clear();
     for (platform::Collider* collider : found_) {
         if (!collider->gameObject().CompareTag("enemy")) continue;
         SeenShape shape;
         if (!WorldBounds(*collider, shape.min, shape.max)) continue;
-        Track& track = TrackOf(*collider, (shape.min + shape.max) * 0.5f, time);
+        Track& track = TrackOf(*collider, (shape.min + shape.max) * 0.5f, time, moved);
         const platform::Rigidbody* body = collider->attachedRigidbody();
         shape.velocity = track.velocity;
         shape.body = body != nullptr;
@@ -78,10 +80,12 @@ void AutoplayVision::Look(platform::Scene& scene, glm::vec3 eye, float time) {
     std::erase_if(tracks_, [](const Track& track) { return !track.current || !track.collider; });
 }
 
-AutoplayVision::Track& AutoplayVision::TrackOf(platform::Collider& collider, glm::vec3 center, float time) {
+AutoplayVision::Track& AutoplayVision::TrackOf(platform::Collider& collider, glm::vec3 center, float time,
+                                               bool sample) {
     for (Track& track : tracks_) {
         if (track.collider.get() == &collider) {
-            Update(track, center, time);
+            track.current = true;
+            if (sample) Update(track, center, time);
             return track;
         }
     }
@@ -94,7 +98,6 @@ AutoplayVision::Track& AutoplayVision::TrackOf(platform::Collider& collider, glm
 }
 
 void AutoplayVision::Update(Track& track, glm::vec3 center, float time) const {
-    track.current = true;
     const float elapsed = time - track.seenAt;
     if (elapsed <= 0) return;
     glm::vec3 velocity = (center - track.center) / elapsed;

@@ -53,7 +53,8 @@ private:
         bool moved = false;
         bool current = false;
     };
-    Track& TrackOf(platform::Collider& collider, glm::vec3 center, float time);
+    // The collider's track, sampled at this position when `sample` is set.
+    Track& TrackOf(platform::Collider& collider, glm::vec3 center, float time, bool sample);
     void Update(Track& track, glm::vec3 center, float time) const;
 
     std::vector<Track> tracks_;
