@@ -6,7 +6,9 @@
 #include "flow/GameManager.hpp"
 #include "level/MapCreator.hpp"
 #include "platform/core/Scene.hpp"
+#include "platform/render/SkinnedMeshRenderer.hpp"
 #include "player/PlayerController.hpp"
+#include "shop/ShopManager.hpp"
 
 namespace {
 
@@ -103,6 +105,8 @@ TEST(Protection, LastsThreeSecondsAndOnlyANewContactCountsAfterIt) {
     ASSERT_TRUE(run.Tap("ReviveButton"));
     ASSERT_TRUE(run.RunUntil([] { return GameRun::playerState() == PlayerState::secondLife; }, 3));
     const double revived = GameRun::Now();
+    auto* player = game::PlayerController::_instance;
+    EXPECT_EQ(player->playerSkinnedMeshRenderer->sharedMaterial(), player->reviveImmuneMat);
 
     // A contact that begins during the protection, and lasts beyond it, does not count.
     platform::GameObject& zone = run.PutEnemyZoneAround();
@@ -110,6 +114,9 @@ TEST(Protection, LastsThreeSecondsAndOnlyANewContactCountsAfterIt) {
     EXPECT_TRUE(game::PlayerController::_instance->sheild);
     run.RunUntil([] { return !game::PlayerController::_instance->sheild; }, 1);
     EXPECT_NEAR(GameRun::Now() - revived, 3, kFrame);
+    EXPECT_NE(player->playerSkinnedMeshRenderer->sharedMaterial(), player->reviveImmuneMat);
+    EXPECT_EQ(player->playerSkinnedMeshRenderer->sharedMaterial(),
+              game::ShopManager::_instance->getCharactor("default")->mat);
     run.Run(1);
     EXPECT_EQ(GameRun::playerState(), PlayerState::secondLife);
     platform::Destroy(zone);
