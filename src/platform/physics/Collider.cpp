@@ -2,10 +2,16 @@
 
 #include "platform/core/GameObject.hpp"
 #include "platform/physics/PhysicsEngine.hpp"
+#include "platform/physics/PhysicsProxies.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
 #include "platform/physics/Rigidbody.hpp"
 
 namespace platform {
+
+Collider::Collider() = default;
+
+// Disabled before it goes, so its record is out of the world by now.
+Collider::~Collider() = default;
 
 Rigidbody* Collider::attachedRigidbody() const {
     for (const GameObject* o = &gameObject(); o; o = o->parent()) {

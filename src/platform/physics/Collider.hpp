@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 
 #include "platform/core/Component.hpp"
 
@@ -20,6 +21,9 @@ struct ColliderProxy;
 // physics step.
 class Collider : public Component {
 public:
+    Collider();
+    ~Collider() override;
+
     bool isTrigger() const { return trigger_; }
     // May change at run time: overlaps of the old kind end (a trigger reports its exits) and the
     // new kind begins at the next step.
@@ -41,7 +45,10 @@ private:
     bool trigger_ = false;
     std::uint32_t shapeVersion_ = 0;
     PhysicsWorld* world_ = nullptr;                   // set while registered
-    physics_detail::ColliderProxy* proxy_ = nullptr;  // the world's record of this collider
+    physics_detail::ColliderProxy* proxy_ = nullptr;  // set while registered: the world's record
+    // The record itself, kept while disabled so that a pooled object coming back reuses its shape
+    // and Bullet object instead of making them anew.
+    std::unique_ptr<physics_detail::ColliderProxy> record_;
 };
 
 }  // namespace platform

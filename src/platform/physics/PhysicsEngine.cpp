@@ -25,8 +25,8 @@ bool Near(const RigidPose& a, const RigidPose& b) {
     return Near(a.position, b.position) && std::abs(glm::dot(a.rotation, b.rotation)) > 1.0f - kPoseTolerance;
 }
 
-template <class T>
-void SwapRemove(std::vector<std::unique_ptr<T>>& list, T& item) {
+template <class List, class T>
+void SwapRemove(List& list, T& item) {
     const std::size_t at = item.index;
     if (at + 1 != list.size()) {
         std::swap(list[at], list.back());
@@ -40,10 +40,6 @@ void SwapRemove(std::vector<std::unique_ptr<T>>& list, T& item) {
 PhysicsEngine::~PhysicsEngine() {
     // The scene disables every component before it drops its systems, so nothing is registered
     // by now; components are not touched here in any case, as they may be gone.
-    for (auto& proxy : colliders_) {
-        if (proxy->object && proxy->object->getBroadphaseHandle())
-            bullet_.world().removeCollisionObject(proxy->object.get());
-    }
     for (auto& proxy : bodies_) {
         if (proxy->body && proxy->body->isInWorld()) bullet_.world().removeRigidBody(proxy->body.get());
     }
@@ -52,13 +48,22 @@ PhysicsEngine::~PhysicsEngine() {
 // ---- registration ----
 
 void PhysicsEngine::Register(Collider& collider) {
-    auto proxy = std::make_unique<ColliderProxy>();
-    proxy->collider = &collider;
-    proxy->serial = ++nextSerial_;
-    proxy->index = colliders_.size();
-    collider.proxy_ = proxy.get();
-    Changed(*proxy);
-    colliders_.push_back(std::move(proxy));
+    if (!collider.record_) {
+        collider.record_ = std::make_unique<ColliderProxy>();
+        collider.record_->collider = &collider;
+    }
+    // A record coming back keeps its shape and Bullet object; the rest starts afresh.
+    ColliderProxy& proxy = *collider.record_;
+    proxy.serial = ++nextSerial_;
+    proxy.index = colliders_.size();
+    proxy.owner = nullptr;
+    proxy.needsOwner = true;
+    proxy.forceRefresh = true;
+    proxy.listed = false;
+    proxy.staticAwake = false;
+    collider.proxy_ = &proxy;
+    Changed(proxy);
+    colliders_.push_back(&proxy);
 }
 
 void PhysicsEngine::Changed(ColliderProxy& proxy) {
@@ -147,9 +152,8 @@ void PhysicsEngine::LeaveOwner(ColliderProxy& proxy) {
 }
 
 void PhysicsEngine::RemoveOwnObject(ColliderProxy& proxy) {
-    if (!proxy.object) return;
-    if (proxy.object->getBroadphaseHandle()) bullet_.Remove(*proxy.object);
-    proxy.object.reset();
+    // The object is kept for when the collider comes back.
+    if (proxy.object && proxy.object->getBroadphaseHandle()) bullet_.Remove(*proxy.object);
     proxy.staticAwake = false;
 }
 
@@ -259,16 +263,20 @@ void PhysicsEngine::PlaceCollider(ColliderProxy& proxy) {
     }
     if (!proxy.object) {
         proxy.object = std::make_unique<btCollisionObject>();
-        proxy.object->setCollisionShape(proxy.shape.get());
         proxy.object->setUserIndex(static_cast<int>(ProxyKind::Collider));
         proxy.object->setUserPointer(&proxy);
+        proxy.object->setFriction(0.775f);
+    }
+    if (!proxy.object->getBroadphaseHandle()) {
+        // Kind, owner and shape may all have changed since it was last in the world.
+        btCollisionObject& object = *proxy.object;
+        object.setCollisionShape(proxy.shape.get());
         int flags = btCollisionObject::CF_STATIC_OBJECT;
         if (proxy.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
-        proxy.object->setCollisionFlags(flags);
-        proxy.object->setFriction(0.775f);
-        if (proxy.owner) proxy.object->setActivationState(DISABLE_DEACTIVATION);
-        proxy.object->setWorldTransform(ToBt(proxy.offset));
-        bullet_.Add(*proxy.object);
+        object.setCollisionFlags(flags);
+        object.forceActivationState(proxy.owner ? DISABLE_DEACTIVATION : ACTIVE_TAG);
+        object.setWorldTransform(ToBt(proxy.offset));
+        bullet_.Add(object);
     }
     if (proxy.owner) return;                                // triggers of bodies follow them in PlaceTriggers
     if (!proxy.trigger) bullet_.WakeAround(*proxy.object);  // bodies resting where it was

@@ -64,7 +64,7 @@ private:
 
     BulletScene bullet_;
     ContactTracker tracker_;
-    std::vector<std::unique_ptr<ColliderProxy>> colliders_;
+    std::vector<ColliderProxy*> colliders_;  // registered; each record is owned by its collider
     std::vector<std::unique_ptr<BodyProxy>> bodies_;
     std::vector<ContactEvent> events_;
     std::vector<ColliderProxy*> changed_;  // to look at even when a sync skips moves

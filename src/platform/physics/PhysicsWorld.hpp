@@ -26,10 +26,10 @@ class PhysicsEngine;
 // Rules: trigger overlaps need a body on at least one side; collisions need a dynamic one.
 // Colliders of one body never report each other. A notification names the object that carries
 // the collider; where that is a child of the body, the body's object hears it as well. An object
-// being destroyed, and components not active and enabled, hear nothing. A deactivated or destroyed collider leaves
-// the world without an exit. Queries see every collider enabled or changed so far; bodies where
-// they stood at the frame's first query or the last step; static colliders where they stood at
-// the last step or when first enabled.
+// being destroyed, and components not active and enabled, hear nothing. A deactivated or destroyed collider
+// leaves the world without an exit. Queries see every collider enabled or changed so far; bodies where they
+// stood at the frame's first query or the last step; static colliders where they stood at the last step or
+// when first enabled.
 class PhysicsWorld final : public SceneSystem {
 public:
     // The scene's world, made and added to the scene on first use.
