@@ -102,12 +102,7 @@ platform::Routine PlayerController::PlayerDie() {
 }
 
 void PlayerController::Reset() {
-    if (auto* b = body()) {
-        b->SetKinematic(false);
-        // A body knocked about by the last run would otherwise drift away from the spawn point.
-        b->SetVelocity(glm::vec3(0));
-        b->SetAngularVelocity(glm::vec3(0));
-    }
+    if (auto* b = body()) b->SetKinematic(false);
     if (auto* c = box()) c->SetTrigger(false);
     if (playerSpawnPos) transform().SetPosition(playerSpawnPos->transform().position());
 }
@@ -115,13 +110,12 @@ void PlayerController::Reset() {
 void PlayerController::reviveSpawn() {
     StartRoutine(Reviveimmune());
     if (auto* a = FirstAnimator()) a->SetTrigger("idle");
-    if (auto* b = body()) {
-        b->SetKinematic(false);
-        b->SetVelocity(glm::vec3(0));
-        b->SetAngularVelocity(glm::vec3(0));
-    }
+    if (auto* b = body()) b->SetKinematic(false);
     if (auto* c = box()) c->SetTrigger(false);
-    if (auto* b = body()) b->SetConstraints(platform::RigidbodyConstraints::FreezeRotation | platform::RigidbodyConstraints::FreezePositionX);
+    if (auto* b = body()) {
+        b->SetConstraints(platform::RigidbodyConstraints::FreezeRotation |
+                          platform::RigidbodyConstraints::FreezePositionX);
+    }
     transform().SetPosition(glm::vec3(0, 1, transform().position().z));
 }
 
