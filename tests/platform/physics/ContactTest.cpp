@@ -190,3 +190,29 @@ TEST_F(PhysicsTest, ABodyRemovedLeavesItsCollidersStaticWhereTheyAre) {
 
 }  // namespace
 }  // namespace physics_test
+
+namespace physics_test {
+namespace {
+
+TEST_F(PhysicsTest, ColliderChangedWhileInactiveComesBackChanged) {
+    // A pooled object: handed back, altered while idle, handed out again elsewhere.
+    Box("zone", {0, 0, 0}, {2, 2, 2}, true);
+    auto& visitor = Box("visitor", {0, 0, 0}, {1, 1, 1});
+    Body(visitor, false);
+    Run(0.1);
+    visitor.SetActive(false);
+    auto* box = visitor.GetComponent<platform::BoxCollider>();
+    box->SetSize({0.2f, 0.2f, 0.2f});
+    box->SetTrigger(true);
+    visitor.transform().SetPosition({5, 0, 0});
+    visitor.SetActive(true);
+    Run(0.1);
+    platform::RaycastHit hit;
+    EXPECT_FALSE(physics().Raycast({5, 5, 0}, {0, -1, 0}, 10, hit));
+    ASSERT_TRUE(physics().Raycast({5, 5, 0}, {0, -1, 0}, 10, hit, true));
+    EXPECT_NEAR(hit.point.y, 0.1f, 0.01f);
+    EXPECT_EQ(HeardBy("zone"), (std::vector<std::string>{"enter:visitor"}));
+}
+
+}  // namespace
+}  // namespace physics_test
