@@ -1,0 +1,106 @@
+// The built-in player plays 200 levels in a row from level 1 on the real main scene, headless at
+// 60 frames per second, on a temporary data folder: the session a soak test runs. Reports wall
+// time, simulated seconds per wall second, the levels won, the log's warning and exception
+// entries, and resident memory and its peak after levels 1, 10, 25, 50, 100, 150 and 200.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "app/Autoplay.hpp"
+#include "app/GameSession.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/core/Time.hpp"
+
+namespace {
+
+constexpr int kLevels = 200;
+
+double ResidentMegabytes() {
+    long pages = 0;
+    long resident = 0;
+    if (std::FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(f);
+    }
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+double PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+}
+
+bool Milestone(int played) {
+    for (int level : {1, 10, 25, 50, 100, 150, 200}) {
+        if (played == level) return true;
+    }
+    return false;
+}
+
+void BM_AutoplaySoak(benchmark::State& state) {
+    for (auto _ : state) {
+        std::string folder = (std::filesystem::temp_directory_path() / "jaywalk-soak-XXXXXX").string();
+        if (!::mkdtemp(folder.data())) {
+            state.SkipWithError("mkdtemp failed");
+            return;
+        }
+        app::AppOptions options;
+        options.headless = true;
+        options.dataDir = folder;
+        options.quiet = true;
+        options.autoplay = true;
+        options.levels = kLevels;
+        platform::Log::SetStdout(false);
+        const auto warnings = platform::Log::Count(platform::LogLevel::Warning);
+        const auto exceptions = platform::Log::Count(platform::LogLevel::Exception);
+        {
+            app::GameSession session(options);
+            if (session.Start()) {
+                state.SkipWithError("the session did not start");
+                return;
+            }
+            const auto start = std::chrono::steady_clock::now();
+            int reported = 0;
+            while (!session.quitRequested()) {
+                session.Tick();
+                const int played = session.autoplay()->played();
+                if (played != reported) {
+                    reported = played;
+                    if (Milestone(played)) {
+                        const std::string at = "after" + std::to_string(played);
+                        state.counters[at + "_MB"] = ResidentMegabytes();
+                        state.counters[at + "_peakMB"] = PeakMegabytes();
+                    }
+                }
+            }
+            const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            const app::LevelTable& table = session.autoplay()->table();
+            int won = 0;
+            for (const app::LevelRow& row : table.rows()) won += row.won ? 1 : 0;
+            state.counters["wall_s"] = wall;
+            state.counters["game_s"] = platform::Time::time();
+            state.counters["sim_per_wall"] = platform::Time::time() / wall;
+            state.counters["levels"] = static_cast<double>(table.rows().size());
+            state.counters["won"] = won;
+            state.counters["stuck"] = session.autoplay()->stuck() ? 1 : 0;
+            std::fputs(table.Text().c_str(), stderr);
+        }
+        state.counters["warnings"] = static_cast<double>(platform::Log::Count(platform::LogLevel::Warning) - warnings);
+        state.counters["exceptions"] =
+            static_cast<double>(platform::Log::Count(platform::LogLevel::Exception) - exceptions);
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+}
+BENCHMARK(BM_AutoplaySoak)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
