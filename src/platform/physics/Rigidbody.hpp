@@ -17,11 +17,12 @@ struct BodyProxy;
 // own form one compound body. Dynamic bodies move under gravity, velocity and contacts, and their
 // transforms are written back after every step; writing a dynamic body's position or rotation
 // teleports it (its velocity stays). Kinematic bodies follow their transforms and push dynamic
-// ones. Settings take hold at the next physics step. Owned by its GameObject.
+// ones. Disabled, it leaves its colliders to the next body above, or static where they stand.
+// Settings take hold at the next physics step. Owned by its GameObject.
 class Rigidbody final : public Component {
 public:
     float mass() const { return mass_; }
-    void SetMass(float kilograms);  // at least 0.001
+    void SetMass(float kilograms);  // at least 0.001; not a number gives 1
 
     // World units per second. A kinematic body reports the speed of its last move and ignores
     // writes (move its transform instead).
