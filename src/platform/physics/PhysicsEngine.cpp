@@ -364,6 +364,7 @@ void PhysicsEngine::SleepStatics() {
 }
 
 void PhysicsEngine::PullBodies() {
+    pulls_.clear();
     for (auto& proxy : bodies_) {
         if (!proxy->body) continue;  // enabled during the last delivery
         Rigidbody& rb = *proxy->rigidbody;
@@ -371,11 +372,22 @@ void PhysicsEngine::PullBodies() {
         rb.velocity_ = ToGlm(body.getLinearVelocity());  // a kinematic body's comes from its move
         rb.angularVelocity_ = ToGlm(body.getAngularVelocity());
         if (proxy->kinematic || !body.isActive()) continue;
+        int depth = 0;
+        for (const GameObject* o = rb.gameObject().parent(); o; o = o->parent()) ++depth;
         const RigidPose pose =
             ToPose(body.getWorldTransform()) * RigidPose{-proxy->centerOfMass, {1, 0, 0, 0}};
-        rb.transform().SetPositionAndRotation(pose.position, pose.rotation);
-        proxy->stamp = TransformStamp::Chain(rb.gameObject(), nullptr);
+        pulls_.push_back({proxy.get(), pose, depth});
     }
+    // Parents first, so a body below another is placed against its parent's new pose.
+    std::sort(pulls_.begin(), pulls_.end(), [](const Pull& a, const Pull& b) {
+        return a.depth != b.depth ? a.depth < b.depth : a.proxy->index < b.proxy->index;
+    });
+    for (const Pull& pull : pulls_) {
+        pull.proxy->rigidbody->transform().SetPositionAndRotation(pull.pose.position, pull.pose.rotation);
+    }
+    // Stamps after every write: a body moved by its parent's write in this pass is not a game move.
+    for (const Pull& pull : pulls_)
+        pull.proxy->stamp = TransformStamp::Chain(pull.proxy->rigidbody->gameObject(), nullptr);
 }
 
 bool PhysicsEngine::IsSleeping(const Rigidbody& body) {

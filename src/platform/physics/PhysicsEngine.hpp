@@ -69,6 +69,12 @@ private:
     std::vector<ContactEvent> events_;
     std::vector<ColliderProxy*> changed_;  // to look at even when a sync skips moves
     TransformStamp stamps_;
+    struct Pull {
+        BodyProxy* proxy;
+        RigidPose pose;  // the body object's world pose from Bullet
+        int depth;       // parents above its object
+    };
+    std::vector<Pull> pulls_;
     long steps_ = 0;
     long queriedFrame_ = -1;  // frame and step of the last query's sync
     long queriedStep_ = -1;

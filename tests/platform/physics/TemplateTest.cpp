@@ -51,6 +51,19 @@ TEST_F(PhysicsTest, ColliderReparentedUnderABodyMovesWithIt) {
     EXPECT_EQ(hit.rigidbody, &rb);
 }
 
+TEST_F(PhysicsTest, BodyBelowAnotherBodyMovesOnItsOwn) {
+    // Both fall freely; the child must not be dragged back by its parent's written pose.
+    // The child's body comes first, so its pose is written back before its parent's.
+    auto& crate = Box("crate", {0, 10, 0}, {1, 1, 1});
+    auto& ball = Box("ball", {0, 12, 0}, {0.5f, 0.5f, 0.5f}, false, false, &crate);
+    Body(ball).SetVelocity({-1, 0, 0});
+    Body(crate).SetVelocity({1, 0, 0});
+    Run(1.0);
+    EXPECT_NEAR(crate.transform().position().x, 1.0f, 0.05f);
+    EXPECT_NEAR(ball.transform().position().x, -1.0f, 0.05f);
+    EXPECT_NEAR(ball.transform().position().y, 12.0f - 4.905f, 0.15f);
+}
+
 TEST_F(PhysicsTest, SceneTornDownWithBodiesInsideZonesIsClean) {
     for (int i = 0; i < 5; ++i) {
         Box("zone", {0, 0, 3.0f * i}, {2, 2, 2}, true);
