@@ -58,6 +58,12 @@ private:
         b_.AddBox(size, S::At({side_ * depthX, y, z}), colour);
     }
 
+    // A flat pane on the facade at |x| = depthX, facing the road: two triangles where a box
+    // would take twelve, for the many windows.
+    void Pane(float height, float width, float depthX, float y, float z, vec4 colour) {
+        b_.AddPlane(height, width, S::At({side_ * depthX, y, z}, {0, 0, side_ * 90}), colour);
+    }
+
     void AddRoof(const House& h, float width, float zc) {
         const vec4 roof = P::kRoof;
         Box({h.depth + 0.4f, 0.3f, width + 0.4f}, ArtStreet::kFacadeX + h.depth / 2, h.height + 0.15f, zc, roof);
@@ -74,7 +80,7 @@ private:
     void AddGroundFloor(const House& h, float width, float zc) {
         const float front = ArtStreet::kFacadeX - 0.06f;
         if (h.style == 1) {
-            Box({0.12f, 2.2f, width - 1.6f}, front, 1.6f, zc, P::kGlassDark);
+            Pane(2.2f, width - 1.6f, ArtStreet::kFacadeX - 0.01f, 1.6f, zc, P::kGlassDark);
             const vec4 awning = P::kAwnings[S::Pick(h.seed, 3, 4)];
             b_.AddBox({1.6f, 0.12f, width - 1.0f}, S::At({side_ * (front - 0.7f), 3.0f, zc}, {0, 0, side_ * 14}), awning);
             Box({0.1f, 0.5f, width - 1.0f}, front - 1.45f, 2.75f, zc, S::Shade(awning, 0.85f));
@@ -84,7 +90,7 @@ private:
             Box({0.2f, 0.15f, 1.5f}, front - 0.05f, 2.65f, door, P::kTrim);
             for (float z = h.z0 + 1; z + 1 <= h.z1; z += 2.2f) {
                 if (std::abs(z + 0.5f - door) < 1.3f) continue;
-                Box({0.12f, 1.3f, 1.0f}, front, 1.8f, z + 0.5f, P::kGlass);
+                Pane(1.3f, 1.0f, front, 1.8f, z + 0.5f, P::kGlass);
             }
         }
     }
@@ -93,13 +99,13 @@ private:
         const int columns = std::max(1, static_cast<int>((width - 1) / 2.1f));
         const float step = (width - 1) / static_cast<float>(columns);
         const bool tall = S::Unit(h.seed, 5) < 0.4f;
-        const float front = ArtStreet::kFacadeX - 0.05f;
+        const float front = ArtStreet::kFacadeX - 0.01f;
         for (float y = kGroundFloor + 0.6f; y + 2.0f < h.height; y += kFloor) {
             for (int c = 0; c < columns; ++c) {
                 const float z = h.z0 + 0.5f + step * (static_cast<float>(c) + 0.5f);
                 const float wh = tall ? 1.9f : 1.4f;
-                Box({0.1f, wh, 1.1f}, front, y + wh / 2, z, P::kGlass);
-                Box({0.1f, wh * 0.45f, 1.1f}, front - 0.01f, y + wh * 0.775f, z, S::Shade(P::kGlass, 1.15f));
+                Pane(wh, 1.1f, front, y + wh / 2, z, P::kGlass);
+                Pane(wh * 0.45f, 1.1f, front - 0.01f, y + wh * 0.775f, z, S::Shade(P::kGlass, 1.15f));
                 Box({0.25f, 0.12f, 1.35f}, front - 0.05f, y - 0.06f, z, P::kTrim);
                 if (h.style == 2) Box({0.18f, 0.2f, 1.3f}, front - 0.02f, y + wh + 0.1f, z, S::Shade(h.wall, 0.75f));
             }

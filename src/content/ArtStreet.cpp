@@ -19,12 +19,17 @@ using S = ArtShapes;
 
 constexpr float kMark = 0.012f;  // height of painted markings above the asphalt
 
+// Paint on a flat surface is a pane, two triangles: nothing of it is seen from the side.
+void Paint(MeshBuilder& b, float width, float depth, glm::vec3 centre, vec4 colour) {
+    b.AddPlane(width, depth, S::At(centre), colour);
+}
+
 void AddMarkings(MeshBuilder& b, float length) {
-    for (float x : {-0.14f, 0.14f}) b.AddBox({0.1f, kMark, length}, S::At({x, kMark / 2, length / 2}), P::kLaneYellow);
-    for (float x : {-5.55f, 5.55f}) b.AddBox({0.14f, kMark, length}, S::At({x, kMark / 2, length / 2}), P::kLaneWhite);
+    for (float x : {-0.14f, 0.14f}) Paint(b, 0.1f, length, {x, kMark, length / 2}, P::kLaneYellow);
+    for (float x : {-5.55f, 5.55f}) Paint(b, 0.14f, length, {x, kMark, length / 2}, P::kLaneWhite);
     // Dashes keep a 4-unit rhythm from z = 0, so blocks of whole lengths join seamlessly.
     for (float z = 1; z + 2 <= length; z += 4) {
-        for (float x : {-2.9f, 2.9f}) b.AddBox({0.12f, kMark, 2}, S::At({x, kMark / 2, z + 1}), P::kLaneWhite);
+        for (float x : {-2.9f, 2.9f}) Paint(b, 0.12f, 2, {x, kMark, z + 1}, P::kLaneWhite);
     }
 }
 
@@ -34,23 +39,22 @@ void AddPatches(MeshBuilder& b, float length) {
         const float x = -4.5f + 9 * S::Unit(seed, i * 4);
         const float z = 2 + (length - 4) * S::Unit(seed, i * 4 + 1);
         const vec3 size(1.2f + 1.5f * S::Unit(seed, i * 4 + 2), 0.004f, 1 + 2 * S::Unit(seed, i * 4 + 3));
-        b.AddBox(size, S::At({x, 0.002f, z}), P::kAsphaltPatch);
+        Paint(b, size.x, size.z, {x, 0.004f, z}, P::kAsphaltPatch);
     }
 }
 
 void AddSidewalk(MeshBuilder& b, float side, float length) {
     const float kerbX = side * (ArtStreet::kRoadHalfWidth + 0.15f);
     b.AddBox({0.3f, 0.28f, length}, S::At({kerbX, 0.04f, length / 2}), P::kKerb);
-    b.AddBox({0.3f, 0.01f, length}, S::At({kerbX, 0.185f, length / 2}), S::Shade(P::kKerb, 1.12f));
+    Paint(b, 0.3f, length, {kerbX, 0.181f, length / 2}, S::Shade(P::kKerb, 1.12f));
     const float inner = ArtStreet::kRoadHalfWidth + 0.3f;
     const float width = ArtStreet::kFacadeX + 1 - inner;
     const float centre = side * (inner + width / 2);
     b.AddBox({width, 0.25f, length}, S::At({centre, ArtStreet::kSidewalkTop - 0.125f, length / 2}), P::kSidewalk);
     for (float z = 2; z < length - 0.01f; z += 2) {
-        b.AddBox({width, 0.006f, 0.06f}, S::At({centre, ArtStreet::kSidewalkTop + 0.003f, z}), P::kSidewalkJoint);
+        Paint(b, width, 0.06f, {centre, ArtStreet::kSidewalkTop + 0.004f, z}, P::kSidewalkJoint);
     }
-    b.AddBox({0.06f, 0.006f, length}, S::At({side * (inner + 1.6f), ArtStreet::kSidewalkTop + 0.003f, length / 2}),
-             P::kSidewalkJoint);
+    Paint(b, 0.06f, length, {side * (inner + 1.6f), ArtStreet::kSidewalkTop + 0.004f, length / 2}, P::kSidewalkJoint);
 }
 
 ArtStreet::MeshPtr MakeRoad(float length) {
@@ -100,7 +104,7 @@ ArtStreet::MeshPtr ArtStreet::Zebra() {
         MeshBuilder b("zebra");
         for (int i = 0; i < 7; ++i) {
             const float x = -5.1f + 1.7f * static_cast<float>(i);
-            b.AddBox({0.95f, kMark * 1.5f, 3}, S::At({x, kMark * 0.75f, 0}), P::kLaneWhite);
+            Paint(b, 0.95f, 3, {x, kMark * 1.5f, 0}, P::kLaneWhite);
         }
         return b.Build();
     }();
@@ -142,7 +146,7 @@ ArtStreet::MeshPtr ArtStreet::FinishArch() {
             const float x = -5.75f + 0.5f * static_cast<float>(i);
             for (int row = 0; row < 2; ++row) {
                 const vec4 colour = ((i + row) % 2) ? P::kBlack : P::kWhite;
-                b.AddBox({0.5f, kMark * 2, 0.5f}, S::At({x, kMark, row ? 0.25f : -0.25f}), colour);
+                Paint(b, 0.5f, 0.5f, {x, kMark * 2, row ? 0.25f : -0.25f}, colour);
             }
         }
         return b.Build();
