@@ -1,8 +1,9 @@
 #pragma once
-// Test helper: closes a top-level X11 window the way a window manager's close button does,
-// by sending it WM_DELETE_WINDOW. Only for tests under Xvfb.
+// Test helpers for windows under Xvfb: close a top-level window the way a window manager's
+// close button does (WM_DELETE_WINDOW), and send it keys and mouse buttons as the X server would.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/keysym.h>
 
 #include <cstring>
 #include <string>
@@ -41,6 +42,54 @@ inline bool RequestClose(const std::string& title) {
         event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
         event.xclient.data.l[1] = CurrentTime;
         XSendEvent(display, target, False, NoEventMask, &event);
+        XFlush(display);
+    }
+    XCloseDisplay(display);
+    return target != 0;
+}
+
+// Sends a key press or release (an X keysym such as XK_space) to the window of that title.
+inline bool SendKey(const std::string& title, unsigned long keysym, bool press) {
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return false;
+    const Window target = FindByTitle(display, DefaultRootWindow(display), title);
+    if (target) {
+        XEvent event;
+        std::memset(&event, 0, sizeof event);
+        event.xkey.type = press ? KeyPress : KeyRelease;
+        event.xkey.display = display;
+        event.xkey.window = target;
+        event.xkey.root = DefaultRootWindow(display);
+        event.xkey.time = CurrentTime;
+        event.xkey.same_screen = True;
+        event.xkey.keycode = XKeysymToKeycode(display, keysym);
+        XSendEvent(display, target, True, press ? KeyPressMask : KeyReleaseMask, &event);
+        XFlush(display);
+    }
+    XCloseDisplay(display);
+    return target != 0;
+}
+
+// Sends a left mouse button press or release at a point of the window (pixels from its top-left).
+inline bool SendLeftButton(const std::string& title, int x, int y, bool press) {
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return false;
+    const Window target = FindByTitle(display, DefaultRootWindow(display), title);
+    if (target) {
+        XWarpPointer(display, None, target, 0, 0, 0, 0, x, y);
+        XSync(display, False);
+        XEvent event;
+        std::memset(&event, 0, sizeof event);
+        event.xbutton.type = press ? ButtonPress : ButtonRelease;
+        event.xbutton.display = display;
+        event.xbutton.window = target;
+        event.xbutton.root = DefaultRootWindow(display);
+        event.xbutton.time = CurrentTime;
+        event.xbutton.x = x;
+        event.xbutton.y = y;
+        event.xbutton.button = Button1;
+        event.xbutton.same_screen = True;
+        XSendEvent(display, target, True, press ? ButtonPressMask : ButtonReleaseMask, &event);
         XFlush(display);
     }
     XCloseDisplay(display);
