@@ -42,7 +42,10 @@ TEST_P(ArtShowcaseTest, RendersAColourfulPicture) {
     for (std::size_t i = 0; i < pixels.size(); i += 4 * 7) {
         colours.insert(pixels[i] << 16 | pixels[i + 1] << 8 | pixels[i + 2]);
     }
-    EXPECT_GT(colours.size(), 200u) << "a flat picture";
+    // The blocks show whatever look their owners give them; the kit's own shots must be rich.
+    if (GetParam().rfind("block:", 0) != 0) {
+        EXPECT_GT(colours.size(), 500u) << "a flat picture";
+    }
     testing_support::TempFolder folder;
     const char* keep = std::getenv("JAYWALK_ART_SHOWCASE");
     const std::string path = (keep ? std::string(keep) : folder.path()) + "/art-" + Flat(GetParam()) + ".png";
