@@ -38,12 +38,14 @@ WindowRunner::WindowRunner(GameSession& session, std::unique_ptr<platform::Windo
     window_->SetPointer(&platform::Pointer::Of(scene));
     back_ = &BackAction::Of(scene);
     window_->SetBackHandler([this] { back_->Post(); });
+    window_->SetPauseHandlers([this] { paused_ = !paused_; }, [this] { stepsRequested_ += paused_ ? 1 : 0; });
 }
 
 WindowRunner::~WindowRunner() {
     if (auto* system = session_.scene().GetSystem<platform::RenderSystem>()) system->Detach();
     window_->SetPointer(nullptr);
     window_->SetBackHandler(nullptr);
+    window_->SetPauseHandlers(nullptr, nullptr);
     renderer_.reset();
 }
 
@@ -56,7 +58,14 @@ RunSummary WindowRunner::Run() {
         const auto now = Clock::now();
         const double elapsed = std::chrono::duration<double>(now - last).count();
         last = now;
-        session_.scene().Tick(static_cast<float>(std::clamp(elapsed, kShortestFrame, kLongestFrame)));
+        if (paused_ && stepsRequested_ == 0) {
+            renderer_->RenderFrame(session_.scene());  // the frozen frame stays on screen
+            continue;
+        }
+        const double dt =
+            paused_ ? session_.options().dt : std::clamp(elapsed, kShortestFrame, kLongestFrame);
+        if (paused_) --stepsRequested_;
+        session_.scene().Tick(static_cast<float>(dt));
         ++summary.frames;
     }
     summary.gameSeconds = platform::Time::time();

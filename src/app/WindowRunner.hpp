@@ -15,7 +15,8 @@ class GameSession;
 class BackAction;
 
 // Plays a started session in a window: real time between frames, the scene drawn at its render
-// step, the pointer fed from mouse, touch and space bar, Esc as back. Runs until the window is
+// step, the pointer fed from mouse, touch and space bar, Esc as back, P to pause and N to step
+// one frame while paused. Runs until the window is
 // closed, the script quits or back quits from the menu. Owns the window and its renderer; the
 // session (and its scene) must outlive it.
 class WindowRunner {
@@ -33,6 +34,8 @@ private:
     std::unique_ptr<platform::Window> window_;
     std::unique_ptr<platform::Renderer> renderer_;
     BackAction* back_ = nullptr;
+    bool paused_ = false;
+    int stepsRequested_ = 0;
 };
 
 }  // namespace app

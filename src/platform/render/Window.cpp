@@ -112,6 +112,10 @@ void Window::OnKey(int key, int action) {
         ToggleFullscreen();
     } else if (key == GLFW_KEY_ESCAPE && action == GLFW_PRESS && onBack_) {
         onBack_();
+    } else if (key == GLFW_KEY_P && action == GLFW_PRESS && onPause_) {
+        onPause_();
+    } else if (key == GLFW_KEY_N && action == GLFW_PRESS && onStep_) {
+        onStep_();
     }
 }
 

@@ -10,7 +10,8 @@ namespace platform {
 class Pointer;
 
 // The game's window (GLFW): title "Jaywalk", resizable, vsync on, OpenGL 3.3 core. F11 toggles
-// fullscreen; Esc calls the back handler (the game decides what back means). The left mouse
+// fullscreen; Esc calls the back handler (the game decides what back means); P and N call the
+// pause and step handlers (debug aids: freeze the game, advance one frame). The left mouse
 // button (and a touch screen, which the system reports as the mouse) presses the pointer at
 // its position on the canvas; the space bar holds it without touching a widget. Owns the GL
 // context; a Renderer made for it must be destroyed first. One window per process.
@@ -30,6 +31,10 @@ public:
     // The pointer that mouse, touch and space bar feed; null stops feeding. Not owned.
     void SetPointer(Pointer* pointer) { pointer_ = pointer; }
     void SetBackHandler(std::function<void()> handler) { onBack_ = std::move(handler); }
+    void SetPauseHandlers(std::function<void()> togglePause, std::function<void()> step) {
+        onPause_ = std::move(togglePause);
+        onStep_ = std::move(step);
+    }
     void ToggleFullscreen();
     bool fullscreen() const { return fullscreen_; }
 
@@ -51,6 +56,8 @@ private:
     std::unique_ptr<Handle> handle_;
     Pointer* pointer_ = nullptr;
     std::function<void()> onBack_;
+    std::function<void()> onPause_;
+    std::function<void()> onStep_;
     bool mouseDown_ = false;
     bool spaceDown_ = false;
     bool fullscreen_ = false;

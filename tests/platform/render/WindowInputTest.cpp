@@ -65,6 +65,18 @@ TEST_F(WindowInputTest, EscapeGoesBack) {
     EXPECT_EQ(backs, 1);
 }
 
+TEST_F(WindowInputTest, PAndNPauseAndStep) {
+    int pauses = 0, steps = 0;
+    window->SetPauseHandlers([&] { ++pauses; }, [&] { ++steps; });
+    for (unsigned long key : {XK_p, XK_n, XK_n}) {
+        ASSERT_TRUE(x11_close::SendKey("Jaywalk", key, true));
+        x11_close::SendKey("Jaywalk", key, false);
+    }
+    Frames(3);
+    EXPECT_EQ(pauses, 1);
+    EXPECT_EQ(steps, 2);
+}
+
 TEST_F(WindowInputTest, MouseButtonPressesTheButtonUnderItAndClicksOnRelease) {
     platform::GameObject& play = scene.CreateObject("PlayButton");
     play.AddComponent<platform::RectTransform>(glm::vec2(0.5f, 0.25f), glm::vec2(0.5f), glm::vec2(0),

@@ -7,7 +7,7 @@ closer=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 printf '0.5 hold\n3.5 release\n' > "$work/hold.txt"
-xvfb-run -a -n 181 -s "-screen 0 1280x1024x24" sh -c '
+xvfb-run -a -n 181 -s "-screen 0 1280x1024x24 -noreset" sh -c '
   "$1" --data-dir "$2/data" --script "$2/hold.txt" --quiet &
   game=$!
   "$3" Jaywalk 4.5
