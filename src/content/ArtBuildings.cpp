@@ -1,6 +1,7 @@
 #include "content/ArtBuildings.hpp"
 
 #include <algorithm>
+#include <iterator>
 #include <cmath>
 #include <map>
 
@@ -165,10 +166,12 @@ std::vector<long> Key(float length, int side, int variant, const std::vector<Art
 
 }  // namespace
 
-ArtBuildings::MeshPtr ArtBuildings::Row(float length, int side, int variant, const std::vector<ArtOpening>& openings) {
+ArtBuildings::MeshPtr ArtBuildings::Row(float length, int side, int variant, const std::vector<ArtOpening>& all) {
     static std::map<std::vector<long>, MeshPtr> cache;
     const int wrapped = ((variant % kVariants) + kVariants) % kVariants;
     const int sign = side < 0 ? -1 : 1;
+    std::vector<ArtOpening> openings;
+    std::copy_if(all.begin(), all.end(), std::back_inserter(openings), [&](const ArtOpening& o) { return o.OnSide(sign); });
     const std::vector<long> key = Key(length, sign, wrapped, openings);
     auto it = cache.find(key);
     if (it == cache.end()) it = cache.emplace(key, MakeRow(length, sign, wrapped, openings)).first;

@@ -13,9 +13,10 @@ namespace {
 
 using platform::GameObject;
 
-bool InOpening(float z, const std::vector<ArtOpening>& openings, float margin) {
-    return std::any_of(openings.begin(), openings.end(),
-                       [&](const ArtOpening& o) { return z > o.zStart - margin && z < o.zEnd + margin; });
+bool InOpening(float z, int side, const std::vector<ArtOpening>& openings, float margin) {
+    return std::any_of(openings.begin(), openings.end(), [&](const ArtOpening& o) {
+        return o.OnSide(side) && z > o.zStart - margin && z < o.zEnd + margin;
+    });
 }
 
 // Lamps near the block's ends, one per side, and a tree on each side between them.
@@ -27,7 +28,7 @@ void AddProps(GameObject& parent, float length, const std::vector<ArtOpening>& o
     };
     const Prop props[] = {{true, 1, 3}, {true, -1, length - 3}, {false, 1, length - 6}, {false, -1, 5.5f}};
     for (const Prop& p : props) {
-        if (InOpening(p.z, openings, 1.5f)) continue;
+        if (InOpening(p.z, p.side > 0 ? 1 : -1, openings, 1.5f)) continue;
         if (p.lamp) {
             ArtKit::Place(parent, "LampPost", ArtStreet::LampPost(),
                           glm::vec3(p.side * 6.9f, ArtStreet::kSidewalkTop, p.z), p.side > 0 ? 0 : 180);

@@ -92,6 +92,12 @@ TEST(ArtKitTest, HouseRowsStandOnTheirSideAndLeaveTheOpeningsFree) {
     }
 }
 
+TEST(ArtKitTest, AnOpeningOnOneSideLeavesTheOtherBuilt) {
+    const std::vector<ArtOpening> left{{4, 20, -1}};
+    EXPECT_NE(ArtBuildings::Row(24, -1, 0, left), ArtBuildings::Row(24, -1, 0));
+    EXPECT_EQ(ArtBuildings::Row(24, 1, 0, left), ArtBuildings::Row(24, 1, 0)) << "the right-hand row ignores it";
+}
+
 TEST(ArtKitTest, HouseVariantsDiffer) {
     EXPECT_NE(ArtBuildings::Row(22, 1, 0)->bounds().max.y + ArtBuildings::Row(22, 1, 0)->vertexCount(),
               ArtBuildings::Row(22, 1, 1)->bounds().max.y + ArtBuildings::Row(22, 1, 1)->vertexCount());
