@@ -39,11 +39,13 @@ float AutoplayPilot::FirstTouch(const PilotView& view, const std::vector<SeenSha
 
 bool AutoplayPilot::MayCross(const AutoplayBands::Band& band, const PilotView& view) {
     if (band.occupied) return false;
-    if (!band.suspect && view.time - band.lastOccupied <= kFresh) return true;
     // Protected all the way across.
     if ((band.to - view.z) / view.speed < view.shieldLeft - kMargin) return true;
-    return waitingAt_ == band.from && view.time - waitingSince_ >= kPatience &&
-           view.time - band.lastOccupied >= kPatience;
+    const bool patient = waitingAt_ == band.from && view.time - waitingSince_ >= kPatience;
+    // Something still beside the way: give it time to show whether it moves.
+    if (band.suspect && !patient) return false;
+    if (view.time - band.lastOccupied <= kFresh) return true;
+    return patient && view.time - band.lastOccupied >= kPatience;
 }
 
 // Where the player should stop: the near edge of the first band ahead it may not cross now

@@ -20,7 +20,8 @@ struct PilotView {
 // Decides, every frame, whether to hold (walk) or lift (stand). It walks towards the next
 // stretch where danger has been seen and stops at its edge; it crosses a stretch only just
 // after it has been seen to clear (or after a long wait with nothing coming), and only when
-// nothing it can see moving would reach the player on the way. Owned by the autoplayer.
+// nothing it can see moving would reach the player on the way. Beside a still body it first
+// waits a while to see whether that moves. Owned by the autoplayer.
 class AutoplayPilot {
 public:
     static constexpr float kFresh = 0.6f;     // a stretch cleared this recently may be crossed

@@ -68,8 +68,11 @@ void AutoplayVision::Look(platform::Scene& scene, glm::vec3 eye, float time) {
         if (!collider->gameObject().CompareTag("enemy")) continue;
         SeenShape shape;
         if (!WorldBounds(*collider, shape.min, shape.max)) continue;
-        Track& track = TrackOf(*collider, (shape.min + shape.max) * 0.5f, time, moved);
         const platform::Rigidbody* body = collider->attachedRigidbody();
+        // A free body's own velocity is what it was just sent off with; until it has been seen
+        // moving (or when it jumps) that is the best guess of where it goes.
+        const glm::vec3 launch = body && !body->isKinematic() ? body->velocity() : glm::vec3(0);
+        Track& track = TrackOf(*collider, (shape.min + shape.max) * 0.5f, time, moved, launch);
         shape.velocity = track.velocity;
         shape.body = body != nullptr;
         shape.falls = body && !body->isKinematic() && body->useGravity() && !body->IsSleeping();
@@ -81,11 +84,11 @@ void AutoplayVision::Look(platform::Scene& scene, glm::vec3 eye, float time) {
 }
 
 AutoplayVision::Track& AutoplayVision::TrackOf(platform::Collider& collider, glm::vec3 center, float time,
-                                               bool sample) {
+                                               bool sample, glm::vec3 launch) {
     for (Track& track : tracks_) {
         if (track.collider.get() == &collider) {
             track.current = true;
-            if (sample) Update(track, center, time);
+            if (sample) Update(track, center, time, launch);
             return track;
         }
     }
@@ -93,16 +96,17 @@ AutoplayVision::Track& AutoplayVision::TrackOf(platform::Collider& collider, glm
     track.collider = &collider;
     track.center = track.firstCenter = center;
     track.seenAt = time;
+    track.velocity = launch;
     track.current = true;
     return track;
 }
 
-void AutoplayVision::Update(Track& track, glm::vec3 center, float time) const {
+void AutoplayVision::Update(Track& track, glm::vec3 center, float time, glm::vec3 launch) const {
     const float elapsed = time - track.seenAt;
     if (elapsed <= 0) return;
     glm::vec3 velocity = (center - track.center) / elapsed;
     if (glm::length(velocity) > kTeleportSpeed) {
-        velocity = glm::vec3(0);
+        velocity = launch;
         track.moved = true;
     }
     track.velocity = velocity;

@@ -53,9 +53,10 @@ private:
         bool moved = false;
         bool current = false;
     };
-    // The collider's track, sampled at this position when `sample` is set.
-    Track& TrackOf(platform::Collider& collider, glm::vec3 center, float time, bool sample);
-    void Update(Track& track, glm::vec3 center, float time) const;
+    // The collider's track, sampled at this position when `sample` is set; `launch` is the
+    // velocity its body was given, used until motion has been seen.
+    Track& TrackOf(platform::Collider& collider, glm::vec3 center, float time, bool sample, glm::vec3 launch);
+    void Update(Track& track, glm::vec3 center, float time, glm::vec3 launch) const;
 
     std::vector<Track> tracks_;
     std::vector<platform::Collider*> found_;
