@@ -6,6 +6,11 @@
 #include "ArtMeshChecks.hpp"
 #include "content/ArtCharacter.hpp"
 #include "content/Catalogue.hpp"
+#include "content/PoseClips.hpp"
+#include "content/WorkerBlocks.hpp"
+#include "platform/effects/Animator.hpp"
+#include "platform/render/SkinnedMeshRenderer.hpp"
+#include "support/TestWorld.hpp"
 
 namespace {
 
@@ -99,6 +104,42 @@ TEST(ArtCharacterTest, StreetPeopleLookDifferent) {
     }
     EXPECT_EQ(ArtCharacter::PasserBy(1).mesh, ArtCharacter::PasserBy(1 + ArtCharacter::kPassersBy).mesh);
     EXPECT_EQ(ArtCharacter::PasserBy(-1).mesh, ArtCharacter::PasserBy(ArtCharacter::kPassersBy - 1).mesh);
+}
+
+float BoneDistance(const platform::Pose& a, const platform::Pose& b) {
+    float most = 0;
+    for (std::size_t i = 0; i < a.bones.size(); ++i) {
+        for (int c = 0; c < 4; ++c) most = std::max(most, glm::length(a.bones[i][c] - b.bones[i][c]));
+    }
+    return most;
+}
+
+// A dressed body stands on its feet below its centre and is posed by its animator's state.
+TEST(ArtCharacterTest, ADressedFighterFollowsHisAnimator) {
+    testing_support::TestWorld world;
+    platform::GameObject& fighter = world.scene().CreateObject("Fighter");
+    auto& anim = fighter.AddComponent<platform::Animator>(content::WorkerBlocks::FighterController());
+    platform::GameObject& model = ArtCharacter::Dress(fighter, ArtCharacter::Fighter(), -1, anim, content::PoseClips::Fighter());
+    EXPECT_EQ(model.transform().localPosition(), glm::vec3(0, -1, 0));
+    anim.SetTrigger("fight");
+    world.Run(1);
+    ASSERT_EQ(anim.currentState(), "Fight");
+    auto* renderer = model.GetComponent<platform::SkinnedMeshRenderer>();
+    ASSERT_TRUE(renderer && renderer->hasPoseHook());
+    platform::Pose expected;
+    content::PoseClips::Fight(anim.timeInState(), expected);
+    EXPECT_LT(BoneDistance(renderer->EvaluatePose(), expected), 1e-4f);
+}
+
+TEST(ArtCharacterTest, APasserByWalksOnTheGameClock) {
+    testing_support::TestWorld world;
+    platform::GameObject& walker = world.scene().CreateObject("Walker");
+    auto* renderer = ArtCharacter::DressWalking(walker, ArtCharacter::PasserBy(2), -0.9f)
+                         .GetComponent<platform::SkinnedMeshRenderer>();
+    world.Run(0.1);
+    const platform::Pose early = renderer->EvaluatePose();
+    world.Run(content::PoseClips::kWalkCycle / 2);
+    EXPECT_GT(BoneDistance(early, renderer->EvaluatePose()), 0.05f) << "the legs have swapped";
 }
 
 }  // namespace
