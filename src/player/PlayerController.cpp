@@ -2,11 +2,6 @@
 
 #include "flow/GameManager.hpp"
 #include "persistence/DataManager.hpp"
-#include "platform/storage/DataFolder.hpp"
-#include "platform/storage/Prefs.hpp"
-#include "player/CoinText.hpp"
-#include "shop/Charactor.hpp"
-#include "shop/ShopManager.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/core/Time.hpp"
@@ -16,7 +11,12 @@
 #include "platform/physics/Collision.hpp"
 #include "platform/physics/Rigidbody.hpp"
 #include "platform/render/SkinnedMeshRenderer.hpp"
+#include "platform/storage/DataFolder.hpp"
+#include "platform/storage/Prefs.hpp"
 #include "platform/widgets/Slider.hpp"
+#include "player/CoinText.hpp"
+#include "shop/Charactor.hpp"
+#include "shop/ShopManager.hpp"
 #include "ui/UIManager.hpp"
 
 namespace game {
