@@ -19,10 +19,11 @@ using S = ArtShapes;
 
 // A box narrowing (or widening) from bottom to top: a four-sided frustum, `width` across x and
 // `depth` across z at the bottom, scaled by `topScale` at the top.
-void AddTapered(MeshBuilder& b, float width, float depth, float topScale, float height, vec3 centre, vec4 colour,
-                int bone) {
+void AddTapered(MeshBuilder& b, float width, float depth, float topScale, float height, vec3 centre,
+                vec4 colour, int bone) {
     const float r = width * 0.70710678f;
-    const glm::mat4 t = glm::rotate(glm::scale(S::At(centre), vec3(1, 1, depth / width)), glm::radians(45.0f), vec3(0, 1, 0));
+    const glm::mat4 t =
+        glm::rotate(glm::scale(S::At(centre), vec3(1, 1, depth / width)), glm::radians(45.0f), vec3(0, 1, 0));
     b.AddCylinder(r, r * topScale, height, 4, t, colour, bone);
 }
 
@@ -36,7 +37,7 @@ void ArtBodyParts::AddBody(MeshBuilder& b, const ArtOutfit& o) {
     AddTapered(b, 0.48f * w, 0.27f, 1.14f, 0.56f, {0, 1.2f, 0}, o.shirt, C::kTorso);
     b.AddBox({0.5f, 0.14f, 0.28f}, S::At({0, 0.91f, 0}), o.trousers, C::kTorso);
     b.AddBox({0.52f, 0.04f, 0.29f}, S::At({0, 0.97f, 0}), S::Shade(o.trousers, 0.6f), C::kTorso);  // belt
-    b.AddBox({0.14f, 0.08f, 0.14f}, S::At({0, 1.5f, 0}), S::Shade(o.skin, 0.92f), C::kTorso);    // neck
+    b.AddBox({0.14f, 0.08f, 0.14f}, S::At({0, 1.5f, 0}), S::Shade(o.skin, 0.92f), C::kTorso);      // neck
     for (int side : {1, -1}) {
         const float x = static_cast<float>(side);
         const float shoulder = C::kShoulder.x + 0.05f * (w - 1);
@@ -44,7 +45,8 @@ void ArtBodyParts::AddBody(MeshBuilder& b, const ArtOutfit& o) {
         b.AddBox({0.12f, 0.14f, 0.13f}, S::At({shoulder * x, 0.89f, 0.01f}), o.skin, Arm(side));
         b.AddBox({0.21f, 0.76f, 0.25f}, S::At({C::kHip.x * x, 0.5f, 0}), o.trousers, Leg(side));
         b.AddBox({0.23f, 0.12f, 0.34f}, S::At({C::kHip.x * x, 0.06f, 0.045f}), o.shoes, Leg(side));
-        b.AddBox({0.24f, 0.03f, 0.35f}, S::At({C::kHip.x * x, 0.015f, 0.045f}), S::Shade(o.shoes, 0.55f), Leg(side));
+        b.AddBox({0.24f, 0.03f, 0.35f}, S::At({C::kHip.x * x, 0.015f, 0.045f}), S::Shade(o.shoes, 0.55f),
+                 Leg(side));
     }
 }
 
@@ -53,10 +55,11 @@ void ArtBodyParts::AddHead(MeshBuilder& b, const ArtOutfit& o) {
     b.AddBox({0.36f, 0.36f, 0.34f}, S::At({0, 1.7f, 0}), o.skin, C::kHead);
     for (float x : {-0.08f, 0.08f}) {
         b.AddBox({0.06f, 0.07f, 0.02f}, S::At({x, 1.73f, 0.171f}), eye, C::kHead);
-        b.AddBox({0.05f, 0.1f, 0.08f}, S::At({x * 2.35f, 1.69f, 0}), S::Shade(o.skin, 0.9f), C::kHead);  // ears
+        b.AddBox({0.05f, 0.1f, 0.08f}, S::At({x * 2.35f, 1.69f, 0}), S::Shade(o.skin, 0.9f),
+                 C::kHead);  // ears
     }
-    b.AddBox({0.06f, 0.08f, 0.05f}, S::At({0, 1.67f, 0.18f}), S::Shade(o.skin, 0.92f), C::kHead);    // nose
-    b.AddBox({0.12f, 0.025f, 0.02f}, S::At({0, 1.6f, 0.171f}), S::Shade(o.skin, 0.6f), C::kHead);   // mouth
+    b.AddBox({0.06f, 0.08f, 0.05f}, S::At({0, 1.67f, 0.18f}), S::Shade(o.skin, 0.92f), C::kHead);  // nose
+    b.AddBox({0.12f, 0.025f, 0.02f}, S::At({0, 1.6f, 0.171f}), S::Shade(o.skin, 0.6f), C::kHead);  // mouth
     if (o.headwear != ArtHeadwear::mohawk) AddHair(b, o);
     AddHeadwear(b, o);
 }
@@ -64,16 +67,19 @@ void ArtBodyParts::AddHead(MeshBuilder& b, const ArtOutfit& o) {
 void ArtBodyParts::AddHair(MeshBuilder& b, const ArtOutfit& o) {
     const vec4 h = o.hairColour;
     switch (o.hair) {
-        case ArtHair::bald: return;
+        case ArtHair::bald:
+            return;
         case ArtHair::curly:
             for (int i = 0; i < 9; ++i) {
                 const float x = -0.13f + 0.13f * static_cast<float>(i % 3);
                 const float z = -0.12f + 0.12f * static_cast<float>(i / 3);
-                b.AddBox({0.15f, 0.12f, 0.15f}, S::At({x, 1.9f, z}, {0, 20.0f * static_cast<float>(i), 0}), h, C::kHead);
+                b.AddBox({0.15f, 0.12f, 0.15f}, S::At({x, 1.9f, z}, {0, 20.0f * static_cast<float>(i), 0}), h,
+                         C::kHead);
             }
             b.AddBox({0.38f, 0.26f, 0.1f}, S::At({0, 1.76f, -0.14f}), h, C::kHead);
             return;
-        default: break;
+        default:
+            break;
     }
     b.AddBox({0.38f, 0.1f, 0.36f}, S::At({0, 1.9f, 0}), h, C::kHead);
     b.AddBox({0.38f, 0.24f, 0.08f}, S::At({0, 1.78f, -0.15f}), h, C::kHead);
@@ -83,13 +89,15 @@ void ArtBodyParts::AddHair(MeshBuilder& b, const ArtOutfit& o) {
         b.AddBox({0.4f, 0.42f, 0.1f}, S::At({0, 1.62f, -0.17f}), h, C::kHead);
         for (float x : {-0.2f, 0.2f}) b.AddBox({0.05f, 0.34f, 0.2f}, S::At({x, 1.68f, -0.06f}), h, C::kHead);
     }
-    if (o.hair == ArtHair::bun) b.AddBox({0.16f, 0.14f, 0.16f}, S::At({0, 1.94f, -0.16f}, {0, 45, 0}), h, C::kHead);
+    if (o.hair == ArtHair::bun)
+        b.AddBox({0.16f, 0.14f, 0.16f}, S::At({0, 1.94f, -0.16f}, {0, 45, 0}), h, C::kHead);
 }
 
 void ArtBodyParts::AddHeadwear(MeshBuilder& b, const ArtOutfit& o) {
     const vec4 c = o.headwearColour;
     switch (o.headwear) {
-        case ArtHeadwear::none: break;
+        case ArtHeadwear::none:
+            break;
         case ArtHeadwear::cap:
             b.AddBox({0.39f, 0.11f, 0.37f}, S::At({0, 1.94f, 0}), c, C::kHead);
             b.AddBox({0.3f, 0.03f, 0.17f}, S::At({0, 1.895f, 0.25f}), S::Shade(c, 0.85f), C::kHead);
@@ -124,7 +132,8 @@ void ArtBodyParts::AddHeadwear(MeshBuilder& b, const ArtOutfit& o) {
 void ArtBodyParts::AddExtra(MeshBuilder& b, const ArtOutfit& o) {
     const vec4 c = o.extraColour;
     switch (o.extra) {
-        case ArtExtra::none: break;
+        case ArtExtra::none:
+            break;
         case ArtExtra::vest:
             AddTapered(b, 0.5f * o.build, 0.29f, 1.12f, 0.46f, {0, 1.22f, 0}, c, C::kTorso);
             b.AddBox({0.56f * o.build, 0.05f, 0.33f}, S::At({0, 1.1f, 0}), P::kWhite, C::kTorso);
@@ -158,11 +167,12 @@ void ArtBodyParts::AddExtra(MeshBuilder& b, const ArtOutfit& o) {
             break;
         case ArtExtra::plaid:
             for (int i = 0; i < 3; ++i) {
-                b.AddBox({0.56f * o.build, 0.05f, 0.31f}, S::At({0, 1.02f + 0.17f * static_cast<float>(i), 0}), c,
-                         C::kTorso);
+                b.AddBox({0.56f * o.build, 0.05f, 0.31f},
+                         S::At({0, 1.02f + 0.17f * static_cast<float>(i), 0}), c, C::kTorso);
             }
             for (int side : {1, -1}) {
-                b.AddBox({0.17f, 0.05f, 0.19f}, S::At({C::kShoulder.x * static_cast<float>(side), 1.15f, 0}), c, Arm(side));
+                b.AddBox({0.17f, 0.05f, 0.19f}, S::At({C::kShoulder.x * static_cast<float>(side), 1.15f, 0}),
+                         c, Arm(side));
             }
             break;
     }
@@ -171,7 +181,8 @@ void ArtBodyParts::AddExtra(MeshBuilder& b, const ArtOutfit& o) {
 void ArtBodyParts::AddTool(MeshBuilder& b, const ArtOutfit& o) {
     const float x = -C::kShoulder.x;
     switch (o.tool) {
-        case ArtTool::none: break;
+        case ArtTool::none:
+            break;
         case ArtTool::axe:
             b.AddBox({0.06f, 0.06f, 0.8f}, S::At({x, 0.88f, 0.3f}), P::kBark, C::kArmRight);
             b.AddBox({0.04f, 0.26f, 0.18f}, S::At({x, 0.93f, 0.66f}), P::kSteel, C::kArmRight);

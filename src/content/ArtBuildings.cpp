@@ -1,8 +1,8 @@
 #include "content/ArtBuildings.hpp"
 
 #include <algorithm>
-#include <iterator>
 #include <cmath>
+#include <iterator>
 #include <map>
 
 #include "content/ArtPalette.hpp"
@@ -40,7 +40,8 @@ public:
         const float width = h.z1 - h.z0;
         const float zc = (h.z0 + h.z1) / 2;
         Box({h.depth, h.height, width}, ArtStreet::kFacadeX + h.depth / 2, h.height / 2, zc, h.wall);
-        Box({h.depth + 0.1f, 0.6f, width + 0.1f}, ArtStreet::kFacadeX + h.depth / 2, 0.3f, zc, S::Shade(h.wall, 0.7f));
+        Box({h.depth + 0.1f, 0.6f, width + 0.1f}, ArtStreet::kFacadeX + h.depth / 2, 0.3f, zc,
+            S::Shade(h.wall, 0.7f));
         AddRoof(h, width, zc);
         AddGroundFloor(h, width, zc);
         AddWindows(h, width);
@@ -67,13 +68,16 @@ private:
 
     void AddRoof(const House& h, float width, float zc) {
         const vec4 roof = P::kRoof;
-        Box({h.depth + 0.4f, 0.3f, width + 0.4f}, ArtStreet::kFacadeX + h.depth / 2, h.height + 0.15f, zc, roof);
-        Box({0.3f, 0.5f, width + 0.4f}, ArtStreet::kFacadeX + 0.05f, h.height + 0.55f, zc, S::Shade(h.wall, 0.85f));
+        Box({h.depth + 0.4f, 0.3f, width + 0.4f}, ArtStreet::kFacadeX + h.depth / 2, h.height + 0.15f, zc,
+            roof);
+        Box({0.3f, 0.5f, width + 0.4f}, ArtStreet::kFacadeX + 0.05f, h.height + 0.55f, zc,
+            S::Shade(h.wall, 0.85f));
         if (S::Unit(h.seed, 7) < 0.5f) {
             const float z = h.z0 + 1 + (width - 2) * S::Unit(h.seed, 8);
             Box({1.4f, 1.0f, 1.2f}, ArtStreet::kFacadeX + 3, h.height + 0.8f, z, P::kSteel);
         } else {
-            b_.AddCylinder(0.7f, 0.7f, 1.4f, 8, S::At({side_ * (ArtStreet::kFacadeX + 4), h.height + 1.0f, zc}),
+            b_.AddCylinder(0.7f, 0.7f, 1.4f, 8,
+                           S::At({side_ * (ArtStreet::kFacadeX + 4), h.height + 1.0f, zc}),
                            S::Shade(P::kBark, 1.2f));
         }
     }
@@ -83,7 +87,8 @@ private:
         if (h.style == 1) {
             Pane(2.2f, width - 1.6f, ArtStreet::kFacadeX - 0.01f, 1.6f, zc, P::kGlassDark);
             const vec4 awning = P::kAwnings[S::Pick(h.seed, 3, 4)];
-            b_.AddBox({1.6f, 0.12f, width - 1.0f}, S::At({side_ * (front - 0.7f), 3.0f, zc}, {0, 0, side_ * 14}), awning);
+            b_.AddBox({1.6f, 0.12f, width - 1.0f},
+                      S::At({side_ * (front - 0.7f), 3.0f, zc}, {0, 0, side_ * 14}), awning);
             Box({0.1f, 0.5f, width - 1.0f}, front - 1.45f, 2.75f, zc, S::Shade(awning, 0.85f));
         } else {
             const float door = h.z0 + 1.2f + (width - 2.4f) * S::Unit(h.seed, 4);
@@ -108,7 +113,8 @@ private:
                 Pane(wh, 1.1f, front, y + wh / 2, z, P::kGlass);
                 Pane(wh * 0.45f, 1.1f, front - 0.01f, y + wh * 0.775f, z, S::Shade(P::kGlass, 1.15f));
                 Box({0.25f, 0.12f, 1.35f}, front - 0.05f, y - 0.06f, z, P::kTrim);
-                if (h.style == 2) Box({0.18f, 0.2f, 1.3f}, front - 0.02f, y + wh + 0.1f, z, S::Shade(h.wall, 0.75f));
+                if (h.style == 2)
+                    Box({0.18f, 0.2f, 1.3f}, front - 0.02f, y + wh + 0.1f, z, S::Shade(h.wall, 0.75f));
             }
         }
     }
@@ -130,7 +136,8 @@ ArtBuildings::MeshPtr MakeRow(float length, int side, int variant, const std::ve
         float width = 5 + 4 * S::Unit(seed, i * 8);
         if (length - (z + width) < 3) width = length - z;  // no sliver at the end of the row
         float z1 = z + width;
-        auto blocked = std::find_if(openings.begin(), openings.end(), [&](const ArtOpening& o) { return Overlaps(z, z1, o); });
+        auto blocked = std::find_if(openings.begin(), openings.end(),
+                                    [&](const ArtOpening& o) { return Overlaps(z, z1, o); });
         if (blocked != openings.end()) {
             if (blocked->zStart - z >= 3) {
                 z1 = blocked->zStart;  // a narrower house up to the opening
@@ -166,12 +173,14 @@ std::vector<long> Key(float length, int side, int variant, const std::vector<Art
 
 }  // namespace
 
-ArtBuildings::MeshPtr ArtBuildings::Row(float length, int side, int variant, const std::vector<ArtOpening>& all) {
+ArtBuildings::MeshPtr ArtBuildings::Row(float length, int side, int variant,
+                                        const std::vector<ArtOpening>& all) {
     static std::map<std::vector<long>, MeshPtr> cache;
     const int wrapped = ((variant % kVariants) + kVariants) % kVariants;
     const int sign = side < 0 ? -1 : 1;
     std::vector<ArtOpening> openings;
-    std::copy_if(all.begin(), all.end(), std::back_inserter(openings), [&](const ArtOpening& o) { return o.OnSide(sign); });
+    std::copy_if(all.begin(), all.end(), std::back_inserter(openings),
+                 [&](const ArtOpening& o) { return o.OnSide(sign); });
     const std::vector<long> key = Key(length, sign, wrapped, openings);
     auto it = cache.find(key);
     if (it == cache.end()) it = cache.emplace(key, MakeRow(length, sign, wrapped, openings)).first;

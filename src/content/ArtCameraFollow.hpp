@@ -16,7 +16,7 @@ namespace content {
 // its GameObject; holds the animator and the target weakly.
 class ArtCameraFollow : public platform::Component {
 public:
-    platform::Ref<platform::Animator> rig;     // the camera rig's animator (scene data)
+    platform::Ref<platform::Animator> rig;       // the camera rig's animator (scene data)
     platform::Ref<platform::GameObject> target;  // the followed player (scene data)
 
     // The shot shown this frame.

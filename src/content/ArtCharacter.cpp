@@ -22,14 +22,16 @@ ArtOutfit PasserByOutfit(int variant) {
     switch (variant) {
         case 0:
             o.name = "passer-by: green jacket, grey trousers";
-            o.shirt = ArtRgb(70, 160, 96), o.sleeves = ArtRgb(58, 140, 84), o.trousers = ArtRgb(110, 110, 120);
+            o.shirt = ArtRgb(70, 160, 96), o.sleeves = ArtRgb(58, 140, 84),
+            o.trousers = ArtRgb(110, 110, 120);
             o.shoes = ArtRgb(60, 44, 36), o.hair = ArtHair::shortCut, o.hairColour = ArtRgb(40, 30, 24);
             break;
         case 1:
             o.name = "passer-by: purple dress, long hair";
             o.skin = ArtRgb(176, 118, 84), o.shirt = ArtRgb(168, 70, 160), o.sleeves = ArtRgb(150, 60, 146);
             o.trousers = ArtRgb(150, 60, 146), o.shoes = ArtRgb(30, 30, 34), o.hair = ArtHair::longHair;
-            o.hairColour = ArtRgb(28, 22, 20), o.extra = ArtExtra::scarf, o.extraColour = ArtRgb(250, 200, 60);
+            o.hairColour = ArtRgb(28, 22, 20), o.extra = ArtExtra::scarf,
+            o.extraColour = ArtRgb(250, 200, 60);
             break;
         case 2:
             o.name = "passer-by: navy coat, beanie";
@@ -109,7 +111,8 @@ platform::GameObject& ArtCharacter::Dress(platform::GameObject& body, const ArtL
     return model;
 }
 
-platform::GameObject& ArtCharacter::DressWalking(platform::GameObject& body, const ArtLook& look, float footY) {
+platform::GameObject& ArtCharacter::DressWalking(platform::GameObject& body, const ArtLook& look,
+                                                 float footY) {
     platform::GameObject& model = Dress(body, look, footY);
     model.GetComponent<platform::SkinnedMeshRenderer>()->SetPoseHook(
         [](platform::Pose& pose) { PoseClips::Walk(static_cast<float>(platform::Time::time()), pose); });

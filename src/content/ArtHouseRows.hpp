@@ -28,8 +28,8 @@ public:
     void OnCreate() override;
 
 private:
-    float length_;                            // units along the street
-    std::vector<ArtOpening> openings_;        // side streets, in the stretch's coordinates
+    float length_;                                 // units along the street
+    std::vector<ArtOpening> openings_;             // side streets, in the stretch's coordinates
     platform::Ref<platform::MeshRenderer> left_;   // the houses at -x
     platform::Ref<platform::MeshRenderer> right_;  // the houses at +x
 };

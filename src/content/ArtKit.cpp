@@ -33,7 +33,8 @@ void AddProps(GameObject& parent, float length, const std::vector<ArtOpening>& o
             ArtKit::Place(parent, "LampPost", ArtStreet::LampPost(),
                           glm::vec3(p.side * 6.9f, ArtStreet::kSidewalkTop, p.z), p.side > 0 ? 0 : 180);
         } else {
-            ArtKit::Place(parent, "StreetTree", ArtStreet::Tree(), glm::vec3(p.side * 9.2f, ArtStreet::kSidewalkTop, p.z));
+            ArtKit::Place(parent, "StreetTree", ArtStreet::Tree(),
+                          glm::vec3(p.side * 9.2f, ArtStreet::kSidewalkTop, p.z));
         }
     }
 }

@@ -28,7 +28,8 @@ public:
     // sidewalks, houses on both sides (side streets at the openings), lamp posts and trees.
     // Three meshes for the stretch plus the shared props. The houses are chosen once the
     // stretch stands in its place (see ArtHouseRows), so a level always looks the same.
-    static void DressStreet(platform::GameObject& parent, float length, const std::vector<ArtOpening>& openings = {});
+    static void DressStreet(platform::GameObject& parent, float length,
+                            const std::vector<ArtOpening>& openings = {});
 };
 
 }  // namespace content

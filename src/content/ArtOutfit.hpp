@@ -25,9 +25,9 @@ struct ArtOutfit {
     ArtExtra extra = ArtExtra::none;
     glm::vec4 extraColour{1};
     ArtTool tool = ArtTool::none;
-    float build = 1;          // shoulder width: 1 for most, more for a bruiser
-    glm::vec4 tint{1};        // material colour over the vertex colours
-    glm::vec3 emission{0};    // a glow of its own
+    float build = 1;        // shoulder width: 1 for most, more for a bruiser
+    glm::vec4 tint{1};      // material colour over the vertex colours
+    glm::vec3 emission{0};  // a glow of its own
 };
 
 }  // namespace content

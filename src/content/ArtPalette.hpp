@@ -42,17 +42,18 @@ struct ArtPalette {
     static constexpr glm::vec4 kBlue = ArtRgb(52, 112, 212);
 
     // Building walls, sunlit pastels and bricks; roofs and trims.
-    static constexpr glm::vec4 kWalls[8] = {ArtRgb(236, 196, 150), ArtRgb(214, 120, 96),  ArtRgb(156, 196, 208),
-                                            ArtRgb(238, 224, 188), ArtRgb(176, 150, 200), ArtRgb(200, 214, 150),
-                                            ArtRgb(186, 110, 84),  ArtRgb(240, 170, 170)};
+    static constexpr glm::vec4 kWalls[8] = {
+        ArtRgb(236, 196, 150), ArtRgb(214, 120, 96),  ArtRgb(156, 196, 208), ArtRgb(238, 224, 188),
+        ArtRgb(176, 150, 200), ArtRgb(200, 214, 150), ArtRgb(186, 110, 84),  ArtRgb(240, 170, 170)};
     static constexpr glm::vec4 kRoof = ArtRgb(96, 90, 96);
     static constexpr glm::vec4 kTrim = ArtRgb(244, 240, 230);
     static constexpr glm::vec4 kAwnings[4] = {ArtRgb(216, 64, 64), ArtRgb(48, 140, 120), ArtRgb(240, 176, 48),
                                               ArtRgb(64, 96, 176)};
 
     // Car paints.
-    static constexpr glm::vec4 kCarPaints[6] = {ArtRgb(222, 52, 48),  ArtRgb(44, 104, 206), ArtRgb(250, 196, 40),
-                                                ArtRgb(240, 240, 236), ArtRgb(52, 170, 120), ArtRgb(150, 70, 190)};
+    static constexpr glm::vec4 kCarPaints[6] = {ArtRgb(222, 52, 48),  ArtRgb(44, 104, 206),
+                                                ArtRgb(250, 196, 40), ArtRgb(240, 240, 236),
+                                                ArtRgb(52, 170, 120), ArtRgb(150, 70, 190)};
 };
 
 }  // namespace content

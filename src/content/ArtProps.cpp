@@ -23,7 +23,7 @@ MeshPtr MakeSign(vec4 face) {
     b.AddBox({2.4f, 0.15f, 1.4f}, glm::mat4(1.0f), P::kSteel);
     b.AddBox({2.3f, 0.02f, 1.3f}, S::At({0, 0.08f, 0}), P::kWhite);
     b.AddBox({2.1f, 0.03f, 1.1f}, S::At({0, 0.09f, 0}), face);
-    b.AddBox({1.1f, 0.04f, 0.26f}, S::At({-0.15f, 0.1f, 0}), P::kWhite);  // arrow shaft
+    b.AddBox({1.1f, 0.04f, 0.26f}, S::At({-0.15f, 0.1f, 0}), P::kWhite);        // arrow shaft
     b.AddCylinder(0.42f, 0.42f, 0.04f, 3, S::At({0.55f, 0.1f, 0}), P::kWhite);  // arrow head
     for (float x : {-0.7f, 0.7f}) b.AddBox({0.12f, 0.06f, 0.5f}, S::At({x, -0.1f, 0}), P::kDarkMetal);
     return b.Build();
@@ -83,7 +83,7 @@ MeshPtr ArtProps::Pipe(float length) {
     const vec4 pipe = ArtRgb(96, 128, 110);
     b.AddCylinder(0.17f, 0.17f, length, 8, S::At({length / 2, 0, 0}, {0, 0, 90}), pipe);
     b.AddCylinder(0.2f, 0.2f, 0.4f, 8, S::At({0, -0.15f, 0}), S::Shade(pipe, 0.8f));  // elbow
-    b.AddCylinder(0.24f, 0.2f, 0.14f, 8, S::At({0, -0.38f, 0}), P::kDarkMetal);      // mouth
+    b.AddCylinder(0.24f, 0.2f, 0.14f, 8, S::At({0, -0.38f, 0}), P::kDarkMetal);       // mouth
     for (float x = 1.5f; x < length - 0.3f; x += 2.5f) {
         b.AddCylinder(0.21f, 0.21f, 0.12f, 8, S::At({x, 0, 0}, {0, 0, 90}), P::kDarkMetal);
         b.AddBox({0.08f, 0.6f, 0.08f}, S::At({x, 0.35f, 0}), P::kDarkMetal);  // hanger
@@ -96,7 +96,7 @@ MeshPtr ArtProps::Trunk() {
     static const MeshPtr mesh = [] {
         MeshBuilder b("trunk");
         b.AddCylinder(0.34f, 0.22f, 10, 7, glm::mat4(1.0f), P::kBark);
-        b.AddCylinder(0.36f, 0.36f, 0.2f, 7, S::At({0, -3.8f, 0}), ArtRgb(226, 190, 130));  // the cut
+        b.AddCylinder(0.36f, 0.36f, 0.2f, 7, S::At({0, -3.8f, 0}), ArtRgb(226, 190, 130));    // the cut
         b.AddCylinder(0.06f, 0.02f, 1.6f, 5, S::At({0.4f, 2.5f, 0}, {0, 0, -50}), P::kBark);  // branches
         b.AddCylinder(0.06f, 0.02f, 1.4f, 5, S::At({-0.35f, 3.5f, 0.1f}, {0, 0, 50}), P::kBark);
         return b.Build();
@@ -131,7 +131,8 @@ MeshPtr ArtProps::Wall(vec3 size) {
     MeshBuilder b("wall");
     b.AddBox(size, glm::mat4(1.0f), P::kWalls[0]);
     b.AddBox({size.x + 0.3f, 0.3f, size.z + 0.3f}, S::At({0, size.y / 2, 0}), P::kRoof);
-    b.AddBox({size.x + 0.1f, 0.6f, size.z + 0.1f}, S::At({0, -size.y / 2 + 0.3f, 0}), S::Shade(P::kWalls[0], 0.7f));
+    b.AddBox({size.x + 0.1f, 0.6f, size.z + 0.1f}, S::At({0, -size.y / 2 + 0.3f, 0}),
+             S::Shade(P::kWalls[0], 0.7f));
     for (float y = -size.y / 2 + 2.0f; y < size.y / 2 - 1.5f; y += 2.6f) {
         for (float z = -size.z / 2 + 1.5f; z < size.z / 2 - 0.5f; z += 2.4f) {
             b.AddBox({size.x + 0.1f, 1.4f, 1.1f}, S::At({0, y + 0.7f, z}), P::kGlass);

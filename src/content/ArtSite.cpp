@@ -31,7 +31,8 @@ void AddStripes(MeshBuilder& b, float width, float height, vec3 centre, int coun
 void AddLattice(MeshBuilder& b, float height, float width, vec3 foot, vec4 colour) {
     const float h = width / 2;
     for (float x : {-h, h}) {
-        for (float z : {-h, h}) b.AddBox({0.12f, height, 0.12f}, S::At(foot + vec3(x, height / 2, z)), colour);
+        for (float z : {-h, h})
+            b.AddBox({0.12f, height, 0.12f}, S::At(foot + vec3(x, height / 2, z)), colour);
     }
     const float tilt = glm::degrees(std::atan2(width, 1.0f));
     const float brace = std::sqrt(1 + width * width);
@@ -93,9 +94,12 @@ MeshPtr ArtSite::Debris() {
         MeshBuilder b("debris");
         const vec4 concrete = ArtRgb(170, 166, 158);
         b.AddBox({0.7f, 0.45f, 0.6f}, S::At({0, -0.05f, 0}, {8, 15, -6}), concrete);
-        b.AddBox({0.45f, 0.3f, 0.4f}, S::At({0.12f, 0.22f, -0.05f}, {-12, 40, 10}), S::Shade(concrete, 0.85f));
-        b.AddBox({0.3f, 0.25f, 0.25f}, S::At({-0.22f, 0.12f, 0.2f}, {20, -30, 15}), ArtRgb(190, 110, 80));  // brick
-        b.AddBox({0.03f, 0.03f, 0.7f}, S::At({0.2f, 0.3f, 0.05f}, {-25, 10, 0}), S::Shade(P::kBark, 0.7f));  // rebar
+        b.AddBox({0.45f, 0.3f, 0.4f}, S::At({0.12f, 0.22f, -0.05f}, {-12, 40, 10}),
+                 S::Shade(concrete, 0.85f));
+        b.AddBox({0.3f, 0.25f, 0.25f}, S::At({-0.22f, 0.12f, 0.2f}, {20, -30, 15}),
+                 ArtRgb(190, 110, 80));  // brick
+        b.AddBox({0.03f, 0.03f, 0.7f}, S::At({0.2f, 0.3f, 0.05f}, {-25, 10, 0}),
+                 S::Shade(P::kBark, 0.7f));  // rebar
         return b.Build();
     }();
     return mesh;
@@ -161,11 +165,11 @@ MeshPtr ArtSite::CraneJib() {
     static const MeshPtr mesh = [] {
         MeshBuilder b("crane jib");
         b.AddBox({0.7f, 0.5f, 11}, S::At({0, 0.3f, 3}), P::kYellow);
-        b.AddBox({0.12f, 0.9f, 0.12f}, S::At({0, 1.0f, 0}), P::kYellow);  // the peak
+        b.AddBox({0.12f, 0.9f, 0.12f}, S::At({0, 1.0f, 0}), P::kYellow);                    // the peak
         b.AddBox({0.04f, 0.04f, 9}, S::At({0, 1.0f, 3.6f}, {-5.5f, 0, 0}), P::kDarkMetal);  // tie
-        b.AddBox({1.4f, 1.2f, 1.4f}, S::At({0, -0.1f, -2.2f}), ArtRgb(150, 150, 150));  // counterweight
-        b.AddBox({0.03f, 3.2f, 0.03f}, S::At({0, -1.55f, 7.5f}), P::kDarkMetal);        // hook cable
-        b.AddBox({0.3f, 0.35f, 0.2f}, S::At({0, -3.2f, 7.5f}), P::kRed);                 // hook block
+        b.AddBox({1.4f, 1.2f, 1.4f}, S::At({0, -0.1f, -2.2f}), ArtRgb(150, 150, 150));      // counterweight
+        b.AddBox({0.03f, 3.2f, 0.03f}, S::At({0, -1.55f, 7.5f}), P::kDarkMetal);            // hook cable
+        b.AddBox({0.3f, 0.35f, 0.2f}, S::At({0, -3.2f, 7.5f}), P::kRed);                    // hook block
         return b.Build();
     }();
     return mesh;

@@ -50,11 +50,13 @@ void AddSidewalk(MeshBuilder& b, float side, float length) {
     const float inner = ArtStreet::kRoadHalfWidth + 0.3f;
     const float width = ArtStreet::kFacadeX + 1 - inner;
     const float centre = side * (inner + width / 2);
-    b.AddBox({width, 0.25f, length}, S::At({centre, ArtStreet::kSidewalkTop - 0.125f, length / 2}), P::kSidewalk);
+    b.AddBox({width, 0.25f, length}, S::At({centre, ArtStreet::kSidewalkTop - 0.125f, length / 2}),
+             P::kSidewalk);
     for (float z = 2; z < length - 0.01f; z += 2) {
         Paint(b, width, 0.06f, {centre, ArtStreet::kSidewalkTop + 0.004f, z}, P::kSidewalkJoint);
     }
-    Paint(b, 0.06f, length, {side * (inner + 1.6f), ArtStreet::kSidewalkTop + 0.004f, length / 2}, P::kSidewalkJoint);
+    Paint(b, 0.06f, length, {side * (inner + 1.6f), ArtStreet::kSidewalkTop + 0.004f, length / 2},
+          P::kSidewalkJoint);
 }
 
 ArtStreet::MeshPtr MakeRoad(float length) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -21,9 +20,9 @@ constexpr float kTau = 6.28318530718f;
 // Joint angles in degrees about x (forward swing is negative for limbs, a forward lean positive
 // for the torso), y (turn) and z (a left limb outward is positive, a right one negative).
 struct Body {
-    vec3 lift{0};            // the whole body moved
-    vec3 fallPivot{0};       // the point the whole body turns about
-    vec3 fall{0};            // the whole body turned
+    vec3 lift{0};       // the whole body moved
+    vec3 fallPivot{0};  // the point the whole body turns about
+    vec3 fall{0};       // the whole body turned
     vec3 torso{0}, head{0}, armLeft{0}, armRight{0}, legLeft{0}, legRight{0};
 };
 

@@ -1,7 +1,6 @@
-#include "content/ArtCameraFollow.hpp"
-
 #include <gtest/gtest.h>
 
+#include "content/ArtCameraFollow.hpp"
 #include "content/PlayerRig.hpp"
 #include "platform/effects/Animator.hpp"
 #include "platform/render/Camera.hpp"
@@ -19,7 +18,8 @@ protected:
         platform::Scene& scene = world_.scene();
         player_ = &scene.CreateObject("Player");
         player_->transform().SetPosition(vec3(0, 1, 10));
-        rig_ = &scene.CreateObject("CameraRig").AddComponent<platform::Animator>(content::PlayerRig::CameraController());
+        rig_ = &scene.CreateObject("CameraRig")
+                    .AddComponent<platform::Animator>(content::PlayerRig::CameraController());
         platform::GameObject& eye = scene.CreateObject("Main Camera");
         camera_ = &eye.AddComponent<platform::Camera>();
         follow_ = &eye.AddComponent<content::ArtCameraFollow>();
@@ -30,7 +30,9 @@ protected:
     }
 
     vec3 Eye() const { return eye_->transform().position(); }
-    vec3 Expected(const char* state) const { return player_->transform().position() + ArtCameraShot::For(state).offset; }
+    vec3 Expected(const char* state) const {
+        return player_->transform().position() + ArtCameraShot::For(state).offset;
+    }
 
     // The farthest the camera moves in one frame over `seconds`.
     float LargestStep(double seconds) {

@@ -41,7 +41,8 @@ void ExpectStandingFigure(const platform::Mesh& mesh, const std::string& what) {
     EXPECT_LT(mesh.bounds().max.y, 2.4f);
     EXPECT_LT(glm::length(glm::vec2(mesh.bounds().max.x, mesh.bounds().max.z)), 1.2f);
     std::set<int> bones(mesh.bones().begin(), mesh.bones().end());
-    for (int bone = 0; bone < ArtCharacter::kBoneCount; ++bone) EXPECT_TRUE(bones.count(bone)) << "bone " << bone;
+    for (int bone = 0; bone < ArtCharacter::kBoneCount; ++bone)
+        EXPECT_TRUE(bones.count(bone)) << "bone " << bone;
     EXPECT_LT(*bones.rbegin(), ArtCharacter::kBoneCount);
 }
 
@@ -69,7 +70,8 @@ TEST(ArtCharacterTest, OutfitsMakeSoundSixBonedCharacters) {
     ExpectCharacterShape(*ArtCharacter::Build(broad).mesh, "broad, curly, with an axe");
     ExpectCharacterShape(*ArtCharacter::Fighter().mesh, "fighter");
     ExpectCharacterShape(*ArtCharacter::Cutter().mesh, "cutter");
-    for (int i = 0; i < ArtCharacter::kPassersBy; ++i) ExpectCharacterShape(*ArtCharacter::PasserBy(i).mesh, "passer-by");
+    for (int i = 0; i < ArtCharacter::kPassersBy; ++i)
+        ExpectCharacterShape(*ArtCharacter::PasserBy(i).mesh, "passer-by");
 }
 
 TEST(ArtCharacterTest, OneChangedPieceChangesTheLook) {
@@ -91,7 +93,8 @@ TEST(ArtCharacterTest, EveryCatalogueCharacterLooksDifferent) {
     for (std::size_t i = 0; i < all.size(); ++i) {
         ExpectStandingFigure(*all[i].mesh, all[i].ID);
         for (std::size_t j = i + 1; j < all.size(); ++j) {
-            EXPECT_FALSE(LookAlike({all[i].mesh, all[i].mat}, {all[j].mesh, all[j].mat})) << all[i].ID << " / " << all[j].ID;
+            EXPECT_FALSE(LookAlike({all[i].mesh, all[i].mat}, {all[j].mesh, all[j].mat}))
+                << all[i].ID << " / " << all[j].ID;
         }
     }
 }
@@ -100,7 +103,8 @@ TEST(ArtCharacterTest, StreetPeopleLookDifferent) {
     std::vector<ArtLook> people{ArtCharacter::Fighter(), ArtCharacter::Cutter()};
     for (int i = 0; i < ArtCharacter::kPassersBy; ++i) people.push_back(ArtCharacter::PasserBy(i));
     for (std::size_t i = 0; i < people.size(); ++i) {
-        for (std::size_t j = i + 1; j < people.size(); ++j) EXPECT_FALSE(LookAlike(people[i], people[j])) << i << "/" << j;
+        for (std::size_t j = i + 1; j < people.size(); ++j)
+            EXPECT_FALSE(LookAlike(people[i], people[j])) << i << "/" << j;
     }
     EXPECT_EQ(ArtCharacter::PasserBy(1).mesh, ArtCharacter::PasserBy(1 + ArtCharacter::kPassersBy).mesh);
     EXPECT_EQ(ArtCharacter::PasserBy(-1).mesh, ArtCharacter::PasserBy(ArtCharacter::kPassersBy - 1).mesh);
@@ -119,7 +123,8 @@ TEST(ArtCharacterTest, ADressedFighterFollowsHisAnimator) {
     testing_support::TestWorld world;
     platform::GameObject& fighter = world.scene().CreateObject("Fighter");
     auto& anim = fighter.AddComponent<platform::Animator>(content::WorkerBlocks::FighterController());
-    platform::GameObject& model = ArtCharacter::Dress(fighter, ArtCharacter::Fighter(), -1, anim, content::PoseClips::Fighter());
+    platform::GameObject& model =
+        ArtCharacter::Dress(fighter, ArtCharacter::Fighter(), -1, anim, content::PoseClips::Fighter());
     EXPECT_EQ(model.transform().localPosition(), glm::vec3(0, -1, 0));
     anim.SetTrigger("fight");
     world.Run(1);

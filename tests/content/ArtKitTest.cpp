@@ -33,17 +33,34 @@ const Case kCases[] = {
     {"lamp post", [] { return ArtStreet::LampPost(); }, {-1.9f, 0, -0.2f}, {0.2f, 5.55f, 0.2f}},
     {"tree", [] { return ArtStreet::Tree(); }, {-1.4f, 0, -1.4f}, {1.4f, 4.5f, 1.4f}},
     {"finish arch", [] { return ArtStreet::FinishArch(); }, {-6.95f, 0, -0.5f}, {6.95f, 6.5f, 0.8f}},
-    {"car body", [] { return ArtVehicles::CarBody(ArtPalette::kCarPaints[0]); }, {-0.97f, -0.6f, -2.06f}, {0.97f, 0.4f, 2.06f}},
-    {"car cab", [] { return ArtVehicles::CarCab(ArtPalette::kCarPaints[1]); }, {-0.8f, -0.3f, -0.95f}, {0.8f, 0.3f, 0.95f}},
-    {"car", [] { return ArtVehicles::Car(ArtPalette::kCarPaints[2]); }, {-0.97f, -0.6f, -2.06f}, {0.97f, 1.0f, 2.06f}},
+    {"car body",
+     [] { return ArtVehicles::CarBody(ArtPalette::kCarPaints[0]); },
+     {-0.97f, -0.6f, -2.06f},
+     {0.97f, 0.4f, 2.06f}},
+    {"car cab",
+     [] { return ArtVehicles::CarCab(ArtPalette::kCarPaints[1]); },
+     {-0.8f, -0.3f, -0.95f},
+     {0.8f, 0.3f, 0.95f}},
+    {"car",
+     [] { return ArtVehicles::Car(ArtPalette::kCarPaints[2]); },
+     {-0.97f, -0.6f, -2.06f},
+     {0.97f, 1.0f, 2.06f}},
     {"traffic light", [] { return ArtProps::LightPole(); }, {-0.33f, 0, -0.4f}, {0.33f, 5.0f, 0.25f}},
-    {"sign", [] { return ArtProps::SignBoard(ArtPalette::kBlue); }, {-1.2f, -0.13f, -0.7f}, {1.2f, 0.12f, 0.7f}},
+    {"sign",
+     [] { return ArtProps::SignBoard(ArtPalette::kBlue); },
+     {-1.2f, -0.13f, -0.7f},
+     {1.2f, 0.12f, 0.7f}},
     {"hydrant", [] { return ArtProps::Hydrant(); }, {-0.3f, 0, -0.3f}, {0.3f, 1.08f, 0.3f}},
     {"pipe", [] { return ArtProps::Pipe(9.7f); }, {-0.24f, -0.45f, -0.3f}, {9.85f, 0.65f, 0.3f}},
     {"trunk", [] { return ArtProps::Trunk(); }, {-0.95f, -5, -0.36f}, {1.05f, 5, 0.36f}},
     {"crown", [] { return ArtProps::Crown(); }, {-1.3f, -1.3f, -1.3f}, {1.3f, 1.3f, 1.3f}},
     {"shop sign", [] { return ArtProps::ShopSign(); }, {-0.8f, -0.4f, -0.08f}, {0.8f, 0.4f, 0.08f}},
-    {"wall", [] { return ArtProps::Wall({1, 10, 18}); }, {-0.65f, -5, -9.15f}, {0.65f, 5.15f, 9.15f}},
+    {"wall",
+     [] {
+         return ArtProps::Wall({1, 10, 18});
+     },
+     {-0.65f, -5, -9.15f},
+     {0.65f, 5.15f, 9.15f}},
     {"barrel", [] { return ArtSite::Barrel(); }, {-0.55f, -0.55f, -0.55f}, {0.55f, 0.58f, 0.55f}},
     {"debris", [] { return ArtSite::Debris(); }, {-0.42f, -0.35f, -0.42f}, {0.42f, 0.42f, 0.42f}},
     {"hammer", [] { return ArtSite::HammerHead(); }, {-1.15f, -0.75f, -0.85f}, {1.15f, 4.75f, 0.85f}},
@@ -95,7 +112,8 @@ TEST(ArtKitTest, HouseRowsStandOnTheirSideAndLeaveTheOpeningsFree) {
 TEST(ArtKitTest, AnOpeningOnOneSideLeavesTheOtherBuilt) {
     const std::vector<ArtOpening> left{{4, 20, -1}};
     EXPECT_NE(ArtBuildings::Row(24, -1, 0, left), ArtBuildings::Row(24, -1, 0));
-    EXPECT_EQ(ArtBuildings::Row(24, 1, 0, left), ArtBuildings::Row(24, 1, 0)) << "the right-hand row ignores it";
+    EXPECT_EQ(ArtBuildings::Row(24, 1, 0, left), ArtBuildings::Row(24, 1, 0))
+        << "the right-hand row ignores it";
 }
 
 TEST(ArtKitTest, HouseVariantsDiffer) {
@@ -110,7 +128,9 @@ void CollectRenderers(platform::GameObject& object, std::vector<platform::MeshRe
 
 // A block template dressed at build time, copied to two places along the street.
 const platform::Prefab& DressedBlock() {
-    static const platform::Prefab prefab("dressed", [](platform::GameObject& root) { ArtKit::DressStreet(root, 26, {{9, 12}}); });
+    static const platform::Prefab prefab("dressed", [](platform::GameObject& root) {
+        ArtKit::DressStreet(root, 26, {{9, 12}});
+    });
     return prefab;
 }
 

@@ -3,20 +3,20 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "content/ArtKit.hpp"
 #include "content/ArtCharacter.hpp"
-#include "content/HazardBlocks.hpp"
+#include "content/ArtKit.hpp"
 #include "content/ArtPalette.hpp"
 #include "content/ArtProps.hpp"
 #include "content/ArtSite.hpp"
-#include "content/ArtVehicles.hpp"
 #include "content/ArtStreet.hpp"
+#include "content/ArtVehicles.hpp"
+#include "content/HazardBlocks.hpp"
 #include "content/PoseClips.hpp"
-#include "platform/render/SkinnedMeshRenderer.hpp"
 #include "level/PuzzlePiece.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/DirectionalLight.hpp"
+#include "platform/render/SkinnedMeshRenderer.hpp"
 
 namespace art_test {
 
@@ -36,17 +36,19 @@ void BuildStreet(GameObject& root) {
     for (float length : {28.0f, 20.0f, 24.0f, 26.0f, 22.0f, 30.0f, 20.0f}) {
         GameObject& block = root.scene().CreateObject("block", &root);
         block.transform().SetPosition(glm::vec3(0, 0, z));
-        content::ArtKit::DressStreet(block, length, length == 24.0f ? std::vector<content::ArtOpening>{{10, 16}}
-                                                                    : std::vector<content::ArtOpening>{});
-        if (length == 20.0f) content::ArtKit::Place(block, "Zebra", content::ArtStreet::Zebra(), glm::vec3(0, 0, 10));
+        content::ArtKit::DressStreet(block, length,
+                                     length == 24.0f ? std::vector<content::ArtOpening>{{10, 16}}
+                                                     : std::vector<content::ArtOpening>{});
+        if (length == 20.0f)
+            content::ArtKit::Place(block, "Zebra", content::ArtStreet::Zebra(), glm::vec3(0, 0, 10));
         z += length;
     }
     content::ArtKit::Place(root, "Finish", content::ArtStreet::FinishArch(), glm::vec3(0, 0, 60));
 }
 
 // A character frozen in one moment of a clip, facing `yaw`.
-void Pose(GameObject& root, const content::ArtLook& look, glm::vec3 at, float yaw, void (*clip)(float, platform::Pose&),
-          float seconds) {
+void Pose(GameObject& root, const content::ArtLook& look, glm::vec3 at, float yaw,
+          void (*clip)(float, platform::Pose&), float seconds) {
     GameObject& person = root.scene().CreateObject("person", &root);
     person.transform().SetPosition(at);
     person.transform().SetEulerAngles(glm::vec3(0, yaw, 0));
@@ -74,7 +76,9 @@ void Thing(GameObject& root, content::ArtKit::MeshPtr mesh, glm::vec3 at, glm::v
 void BuildProps(GameObject& root) {
     using namespace content;
     for (int i = 0; i < 4; ++i) {
-        Thing(root, ArtVehicles::Car(ArtPalette::kCarPaints[i]), {-3.5f + 2.4f * static_cast<float>(i), 0.6f, 16 + 1.5f * static_cast<float>(i % 2)}, {0, 90.0f * static_cast<float>(i), 0});
+        Thing(root, ArtVehicles::Car(ArtPalette::kCarPaints[i]),
+              {-3.5f + 2.4f * static_cast<float>(i), 0.6f, 16 + 1.5f * static_cast<float>(i % 2)},
+              {0, 90.0f * static_cast<float>(i), 0});
     }
     Thing(root, ArtVehicles::Car(ArtPalette::kCarPaints[4]), {3, 0.6f, 24}, {0, -90, 0});
     Thing(root, ArtProps::LightPole(), {6.8f, 0.15f, 8});

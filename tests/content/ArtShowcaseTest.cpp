@@ -6,10 +6,10 @@
 #include <set>
 
 #include "content/ArtShowcase.hpp"
-#include "support/TempFolder.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/render/OffscreenSurface.hpp"
 #include "platform/render/Renderer.hpp"
+#include "support/TempFolder.hpp"
 
 namespace {
 
@@ -26,7 +26,8 @@ class ArtShowcaseTest : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(ArtShowcaseTest, RendersAColourfulPicture) {
     std::string error;
-    if (GetParam().rfind("block:", 0) == 0 && !std::getenv("JAYWALK_ART_SHOWCASE")) GTEST_SKIP() << "block views only on request";
+    if (GetParam().rfind("block:", 0) == 0 && !std::getenv("JAYWALK_ART_SHOWCASE"))
+        GTEST_SKIP() << "block views only on request";
     auto surface = OffscreenSurface::Create(540, 960, error);
     if (!surface) GTEST_SKIP() << "no offscreen GL here: " << error;
     platform::Scene scene;
@@ -52,13 +53,16 @@ TEST_P(ArtShowcaseTest, RendersAColourfulPicture) {
     ASSERT_TRUE(surface->WritePng(path, error)) << error;
 }
 
-INSTANTIATE_TEST_SUITE_P(Shots, ArtShowcaseTest, ::testing::Values("street", "props", "site", "people", "block:crossing", "block:carlane", "block:crash",
-                                           "block:reverse", "block:construction", "block:signs", "block:hydrant",
-                                           "block:drainpipe", "block:debris", "block:hammer", "block:treecutter",
-                                           "block:fighter"),
+INSTANTIATE_TEST_SUITE_P(Shots, ArtShowcaseTest,
+                         ::testing::Values("street", "props", "site", "people", "block:crossing",
+                                           "block:carlane", "block:crash", "block:reverse",
+                                           "block:construction", "block:signs", "block:hydrant",
+                                           "block:drainpipe", "block:debris", "block:hammer",
+                                           "block:treecutter", "block:fighter"),
                          [](const auto& info) {
                              std::string name;
-                             for (char c : info.param) if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+                             for (char c : info.param)
+                                 if (std::isalnum(static_cast<unsigned char>(c))) name += c;
                              return name;
                          });
 

@@ -1,11 +1,10 @@
-#include "content/PoseClips.hpp"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "content/ArtCharacter.hpp"
 #include "content/PlayerRig.hpp"
+#include "content/PoseClips.hpp"
 #include "content/WorkerBlocks.hpp"
 #include "platform/effects/AnimatorController.hpp"
 
@@ -25,12 +24,9 @@ struct ClipCase {
 
 const ClipCase kClips[] = {
     {"idle", PoseClips::Idle, PoseClips::kIdleCycle * 2},  // breath and a slower look around
-    {"walk", PoseClips::Walk, PoseClips::kWalkCycle},
-    {"die", PoseClips::Die, 0},
-    {"win", PoseClips::Win, PoseClips::kWinCycle},
-    {"wave", PoseClips::Wave, 0},
-    {"fight", PoseClips::Fight, PoseClips::kFightCycle},
-    {"dig", PoseClips::Dig, PoseClips::kDigCycle},
+    {"walk", PoseClips::Walk, PoseClips::kWalkCycle},     {"die", PoseClips::Die, 0},
+    {"win", PoseClips::Win, PoseClips::kWinCycle},        {"wave", PoseClips::Wave, 0},
+    {"fight", PoseClips::Fight, PoseClips::kFightCycle},  {"dig", PoseClips::Dig, PoseClips::kDigCycle},
 };
 
 // A point on each part and the bone that carries it: chest, head top, both hands, both feet.
@@ -38,9 +34,10 @@ struct Marker {
     int bone;
     vec3 point;
 };
-const Marker kMarkers[] = {{ArtCharacter::kTorso, {0, 1.3f, 0.15f}},     {ArtCharacter::kHead, {0, 1.9f, 0}},
-                           {ArtCharacter::kArmLeft, {0.37f, 0.85f, 0}},  {ArtCharacter::kArmRight, {-0.37f, 0.85f, 0}},
-                           {ArtCharacter::kLegLeft, {0.14f, 0.05f, 0.1f}}, {ArtCharacter::kLegRight, {-0.14f, 0.05f, 0.1f}}};
+const Marker kMarkers[] = {
+    {ArtCharacter::kTorso, {0, 1.3f, 0.15f}},       {ArtCharacter::kHead, {0, 1.9f, 0}},
+    {ArtCharacter::kArmLeft, {0.37f, 0.85f, 0}},    {ArtCharacter::kArmRight, {-0.37f, 0.85f, 0}},
+    {ArtCharacter::kLegLeft, {0.14f, 0.05f, 0.1f}}, {ArtCharacter::kLegRight, {-0.14f, 0.05f, 0.1f}}};
 
 vec3 Moved(const Pose& pose, const Marker& m) { return vec3(pose.bones[m.bone] * glm::vec4(m.point, 1)); }
 
@@ -65,7 +62,8 @@ TEST(PoseClipsTest, EveryClipIsFiniteAndMovesSmoothly) {
         for (float t = kStep; t < 4; t += kStep) {
             const Pose now = Sample(c.clip, t);
             for (const glm::mat4& m : now.bones) {
-                for (int i = 0; i < 4; ++i) ASSERT_TRUE(std::isfinite(m[i].x + m[i].y + m[i].z + m[i].w)) << "at " << t;
+                for (int i = 0; i < 4; ++i)
+                    ASSERT_TRUE(std::isfinite(m[i].x + m[i].y + m[i].z + m[i].w)) << "at " << t;
             }
             fastest = std::max(fastest, Farthest(last, now));
             last = now;
@@ -80,10 +78,12 @@ TEST(PoseClipsTest, LoopsRepeatAndOneShotsSettle) {
         for (float t : {0.0f, 0.37f, 1.1f}) {
             const float later = c.period > 0 ? t + c.period : 5 + t;
             const float settled = c.period > 0 ? t : 3.0f;
-            EXPECT_LT(Farthest(Sample(c.clip, c.period > 0 ? t : settled), Sample(c.clip, later)), 1e-3f) << "at " << t;
+            EXPECT_LT(Farthest(Sample(c.clip, c.period > 0 ? t : settled), Sample(c.clip, later)), 1e-3f)
+                << "at " << t;
         }
     }
-    EXPECT_LT(Farthest(Sample(PoseClips::Wave, PoseClips::kWaveLength), Pose()), 1e-4f) << "the wave ends at rest";
+    EXPECT_LT(Farthest(Sample(PoseClips::Wave, PoseClips::kWaveLength), Pose()), 1e-4f)
+        << "the wave ends at rest";
 }
 
 TEST(PoseClipsTest, HeadAndArmsStayOnTheBody) {
@@ -96,8 +96,12 @@ TEST(PoseClipsTest, HeadAndArmsStayOnTheBody) {
             const Pose pose = Sample(c.clip, t);
             const auto at = [&](int bone, vec3 p) { return vec3(pose.bones[bone] * glm::vec4(p, 1)); };
             EXPECT_LT(glm::length(at(ArtCharacter::kHead, neck) - at(ArtCharacter::kTorso, neck)), 1e-4f);
-            EXPECT_LT(glm::length(at(ArtCharacter::kArmLeft, leftShoulder) - at(ArtCharacter::kTorso, leftShoulder)), 1e-4f);
-            EXPECT_LT(glm::length(at(ArtCharacter::kArmRight, rightShoulder) - at(ArtCharacter::kTorso, rightShoulder)), 1e-4f);
+            EXPECT_LT(glm::length(at(ArtCharacter::kArmLeft, leftShoulder) -
+                                  at(ArtCharacter::kTorso, leftShoulder)),
+                      1e-4f);
+            EXPECT_LT(glm::length(at(ArtCharacter::kArmRight, rightShoulder) -
+                                  at(ArtCharacter::kTorso, rightShoulder)),
+                      1e-4f);
         }
     }
 }
@@ -127,7 +131,8 @@ TEST(PoseClipsTest, ClipSetsCoverTheirControllersStates) {
                         {"cutter", PoseClips::Cutter(), content::WorkerBlocks::CutterController()}};
     for (const Set& s : sets) {
         ASSERT_TRUE(s.controller);
-        for (const auto& state : s.controller->states()) EXPECT_TRUE(s.clips->HasClip(state.name)) << s.name << ": " << state.name;
+        for (const auto& state : s.controller->states())
+            EXPECT_TRUE(s.clips->HasClip(state.name)) << s.name << ": " << state.name;
     }
 }
 
