@@ -4,10 +4,9 @@
 // frame once warm.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
+#include "CountingAllocator.hpp"
+
 #include <memory>
-#include <new>
 
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
@@ -17,21 +16,6 @@
 #include "platform/effects/PathFollower.hpp"
 #include "platform/physics/BoxCollider.hpp"
 
-namespace {
-std::atomic<long> allocations{0};
-}
-
-// Counting allocator: malloc/free behind new/delete.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -127,13 +111,13 @@ void BM_EffectsFrame(benchmark::State& state) {
     BuildEffects(scene);
     BuildWalkers(scene);
     for (int i = 0; i < 600; ++i) scene.Tick(1.0f / 60);  // warm: pools full, records wrapped
-    const long before = allocations.load();
+    const long before = bench_support::HeapAllocations();
     long frames = 0;
     for (auto _ : state) {
         scene.Tick(1.0f / 60);
         ++frames;
     }
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations.load() - before) / frames;
+    state.counters["allocs_per_frame"] = static_cast<double>(bench_support::HeapAllocations() - before) / frames;
     long live = 0;
     for (const auto& object : scene.objects()) {
         if (auto* e = object->GetComponent<ParticleEffect>())

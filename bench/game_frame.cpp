@@ -4,10 +4,9 @@
 // allocate at all (hazards that make bodies or start routines on a zone report do).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
+#include "CountingAllocator.hpp"
+
 #include <filesystem>
-#include <new>
 
 #include "app/GameSession.hpp"
 #include "content/Finish.hpp"
@@ -21,20 +20,6 @@
 #include "platform/widgets/WidgetRouter.hpp"
 #include "player/PlayerController.hpp"
 
-namespace {
-std::atomic<long> allocations{0};
-}
-
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -87,16 +72,16 @@ void BM_GameFrame(benchmark::State& state) {
     platform::Pointer::Of(scene).Hold();
     for (int i = 0; i < 600; ++i) session.Tick();  // warm: pools filled, effects sized
 
-    const long before = allocations.load();
+    const long before = bench_support::HeapAllocations();
     long frames = 0;
     long framesAllocating = 0;
     for (auto _ : state) {
-        const long atStart = allocations.load();
+        const long atStart = bench_support::HeapAllocations();
         session.Tick();
         ++frames;
-        framesAllocating += allocations.load() != atStart ? 1 : 0;
+        framesAllocating += bench_support::HeapAllocations() != atStart ? 1 : 0;
     }
-    const long heap = allocations.load() - before;
+    const long heap = bench_support::HeapAllocations() - before;
     const auto& env = game::GameManager::_instance->Map->environment;
     state.counters["level"] = level;
     state.counters["blocks"] = env ? static_cast<double>(env->children().size()) - 1 : -1;

@@ -2,9 +2,8 @@
 // one street (the largest one is the target: under 2 ms), its block count, and the heap use.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include "CountingAllocator.hpp"
+
 
 #include "content/Finish.hpp"
 #include "content/MainScene.hpp"
@@ -12,20 +11,6 @@
 #include "platform/core/Log.hpp"
 #include "platform/core/Scene.hpp"
 
-namespace {
-std::atomic<long> allocations{0};
-}
-
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -57,9 +42,9 @@ void BM_MapCreate(benchmark::State& state) {
     long made = 0;
     long heap = 0;
     for (auto _ : state) {
-        const long before = allocations.load();
+        const long before = bench_support::HeapAllocations();
         builder.map->create(level);
-        heap += allocations.load() - before;
+        heap += bench_support::HeapAllocations() - before;
         ++made;
         state.PauseTiming();
         builder.Clear();

@@ -3,9 +3,8 @@
 // scene (mostly static colliders in blocks). Counts heap allocations per step.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include "CountingAllocator.hpp"
+
 
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
@@ -15,21 +14,6 @@
 #include "platform/physics/PhysicsWorld.hpp"
 #include "platform/physics/Rigidbody.hpp"
 
-namespace {
-std::atomic<long> allocations{0};
-}
-
-// Counting allocator: malloc/free behind new/delete.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -92,7 +76,7 @@ void BM_PhysicsStep(benchmark::State& state) {
     platform::Scene scene;
     Build(scene, mode);
     for (int i = 0; i < 250; ++i) scene.Tick(kStep);  // settle, pair lists at full size
-    const long allocationsBefore = allocations.load();
+    const long allocationsBefore = bench_support::HeapAllocations();
     const long reportsBefore = ZoneCounter::reports;
     long steps = 0;
     int sleeping = 0;
@@ -103,7 +87,7 @@ void BM_PhysicsStep(benchmark::State& state) {
     for (const auto& object : scene.objects()) {
         if (auto* rb = object->GetComponent<platform::Rigidbody>(); rb && rb->IsSleeping()) ++sleeping;
     }
-    state.counters["allocs_per_step"] = static_cast<double>(allocations.load() - allocationsBefore) / steps;
+    state.counters["allocs_per_step"] = static_cast<double>(bench_support::HeapAllocations() - allocationsBefore) / steps;
     state.counters["zone_reports_per_step"] =
         static_cast<double>(ZoneCounter::reports - reportsBefore) / steps;
     state.counters["sleeping_at_end"] = sleeping;
@@ -167,13 +151,13 @@ void BM_StreetStep(benchmark::State& state) {
     platform::Scene scene;
     BuildStreet(scene);
     for (int i = 0; i < 100; ++i) scene.Tick(kStep);
-    const long allocationsBefore = allocations.load();
+    const long allocationsBefore = bench_support::HeapAllocations();
     long steps = 0;
     for (auto _ : state) {
         scene.Tick(kStep);
         ++steps;
     }
-    state.counters["allocs_per_step"] = static_cast<double>(allocations.load() - allocationsBefore) / steps;
+    state.counters["allocs_per_step"] = static_cast<double>(bench_support::HeapAllocations() - allocationsBefore) / steps;
     state.counters["colliders"] = platform::PhysicsWorld::Of(scene).colliderCount();
 }
 BENCHMARK(BM_StreetStep)->Unit(benchmark::kMicrosecond);

@@ -2,29 +2,13 @@
 // 0.5 s in a loop. Counts heap allocations per frame once warm.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include "CountingAllocator.hpp"
+
 
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Scene.hpp"
 
-namespace {
-std::atomic<long> allocations{0};
-}
-
-// Counting allocator: malloc/free behind new/delete.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -51,7 +35,7 @@ void BM_SceneTick(benchmark::State& state) {
         spinner.StartRoutine(spinner.Pulse());
     }
     for (int i = 0; i < 120; ++i) scene.Tick(1.0f / 60);  // warm: wait lists at their peak size
-    const long before = allocations.load();
+    const long before = bench_support::HeapAllocations();
     long frames = 0;
     for (auto _ : state) {
         scene.Tick(1.0f / 60);
@@ -60,7 +44,7 @@ void BM_SceneTick(benchmark::State& state) {
     state.counters["ns_per_object"] =
         benchmark::Counter(static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate |
                                                            benchmark::Counter::kInvert);
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations.load() - before) / frames;
+    state.counters["allocs_per_frame"] = static_cast<double>(bench_support::HeapAllocations() - before) / frames;
 }
 BENCHMARK(BM_SceneTick)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
