@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "OffscreenFixture.hpp"
+#include "StreetFixture.hpp"
+#include "platform/core/Scene.hpp"
+#include "platform/render/OffscreenSurface.hpp"
+#include "platform/render/Renderer.hpp"
+#include "platform/widgets/Button.hpp"
+#include "platform/widgets/Canvas.hpp"
+#include "platform/widgets/Image.hpp"
+#include "platform/widgets/RectTransform.hpp"
+#include "platform/widgets/Text.hpp"
+#include "platform/widgets/WidgetRouter.hpp"
+
+namespace {
+
+using namespace platform;
+
+struct Pixels {
+    std::vector<std::uint8_t> rgba;
+    int width, height;
+    glm::ivec3 at(int x, int y) const {
+        const std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * width + x) * 4];
+        return {p[0], p[1], p[2]};
+    }
+    // Pixels in the window rectangle (top-left origin) close to a colour.
+    int Count(glm::ivec2 min, glm::ivec2 max, glm::ivec3 colour, int tolerance = 40) const {
+        int n = 0;
+        for (int y = min.y; y < max.y; ++y)
+            for (int x = min.x; x < max.x; ++x) {
+                const glm::ivec3 d = glm::abs(at(x, y) - colour);
+                n += d.x + d.y + d.z <= tolerance;
+            }
+        return n;
+    }
+};
+
+GameObject& Widget(Scene& scene, const char* name, glm::vec2 anchor, glm::vec2 size,
+                   GameObject* parent = nullptr) {
+    GameObject& o = scene.CreateObject(name, parent);
+    o.AddComponent<RectTransform>(anchor, glm::vec2(0.5f), glm::vec2(0), size);
+    return o;
+}
+
+class WidgetDrawTest : public render_test::OffscreenTest {
+protected:
+    // A dark banner at the top of the canvas with a white label, a red button at the bottom.
+    void BuildScreen(Scene& scene) {
+        render_test::BuildStreet(scene);
+        GameObject& banner = Widget(scene, "banner", {0.5f, 0.9f}, {1080, 300});
+        banner.AddComponent<Image>(glm::vec4(0.05f, 0.05f, 0.1f, 1));
+        Widget(scene, "label", {0.5f, 0.5f}, {900, 200}, &banner)
+            .AddComponent<Text>("LEVEL 12", 160, glm::vec4(1));
+        GameObject& play = Widget(scene, "PlayButton", {0.5f, 0.15f}, {500, 200});
+        play.AddComponent<Image>(glm::vec4(0.9f, 0.1f, 0.1f, 1));
+        button = &play.AddComponent<Button>();
+    }
+    Pixels Render(Scene& scene, int width, int height) {
+        std::string error;
+        auto surface = OffscreenSurface::Create(width, height, error);
+        EXPECT_TRUE(surface) << error;
+        if (!surface) return {{}, 0, 0};
+        {
+            Renderer renderer(*surface);
+            renderer.RenderFrame(scene);
+        }
+        if (const char* keep = std::getenv("JAYWALK_KEEP_PNG")) {
+            std::string ignored;
+            surface->WritePng(std::string(keep) + "-ui-" + std::to_string(width) + ".png", ignored);
+        }
+        return {surface->ReadPixels(), width, height};
+    }
+    Button* button = nullptr;
+};
+
+TEST_F(WidgetDrawTest, LabelsAndButtonsLandWhereTheLayoutPutsThemAtEverySize) {
+    struct Case {
+        int width, height;
+    } cases[] = {{540, 960}, {1080, 1920}, {960, 540}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        Scene scene;
+        BuildScreen(scene);
+        const Pixels image = Render(scene, c.width, c.height);
+        ASSERT_EQ(image.rgba.size(), static_cast<std::size_t>(c.width * c.height * 4));
+        // Where the canvas sits in the window: scaled to fit, centred.
+        const Canvas::Fit fit = Canvas::FitTo({c.width, c.height});
+        const auto window = [&](glm::vec2 canvas) {
+            return glm::ivec2(Canvas::ToWindow(canvas, {c.width, c.height}));
+        };
+        (void)fit;
+        // Label: white glyph pixels in the middle of the banner, none in its far corners.
+        const glm::ivec2 labelMin = window({140, 1728 + 100}), labelMax = window({940, 1728 - 100});
+        const int labelArea = (labelMax.x - labelMin.x) * (labelMax.y - labelMin.y);
+        const int white = image.Count(labelMin, labelMax, {255, 255, 255});
+        EXPECT_GT(white, labelArea / 20) << "the label is drawn";
+        EXPECT_LT(white, labelArea / 2) << "as letters, not a block";
+        EXPECT_EQ(image.Count(window({5, 1875}), window({60, 1590}), {255, 255, 255}), 0);
+        // Button: red at its centre.
+        const glm::ivec3 centre = image.at(window({540, 288}).x, window({540, 288}).y);
+        EXPECT_GT(centre.r, 180);
+        EXPECT_LT(centre.g, 60);
+    }
+}
+
+TEST_F(WidgetDrawTest, HeldButtonLooksPressed) {
+    Scene scene;
+    BuildScreen(scene);
+    const glm::ivec2 centre = glm::ivec2(Canvas::ToWindow({540, 288}, {270, 480}));
+    const int released = Render(scene, 270, 480).at(centre.x, centre.y).r;
+    WidgetRouter::Of(scene).PointerDown({540, 288});
+    ASSERT_TRUE(button->pressed());
+    const int held = Render(scene, 270, 480).at(centre.x, centre.y).r;
+    EXPECT_LT(held, released - 20);
+}
+
+}  // namespace
