@@ -6,7 +6,7 @@
 
 namespace content {
 
-void StreetBound::OnStart() {
+void StreetBound::OnCreate() {
     const auto* flow = game::GameManager::_instance;
     if (!flow || !flow->Map || !flow->Map->environment) return;
     street_ = flow->Map->environment;

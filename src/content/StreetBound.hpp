@@ -12,7 +12,7 @@ namespace content {
 // Owned by its object.
 class StreetBound : public platform::Component {
 public:
-    void OnStart() override;   // remembers the street standing now, if any
+    void OnCreate() override;  // remembers the street standing now, if any (even one going)
     void OnUpdate() override;  // that street gone: this object goes too
 
 private:

@@ -4,6 +4,7 @@
 #include "e2e/GameRun.hpp"
 #include "flow/GameManager.hpp"
 #include "level/MapCreator.hpp"
+#include "platform/core/Component.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Ref.hpp"
 #include "platform/core/Scene.hpp"
@@ -12,8 +13,23 @@ namespace {
 
 using e2e::GameRun;
 
+// Takes the street away and drops a chunk in the same frame, as a hazard's routine may do while
+// the game returns to the menu.
+class DropAsTheStreetGoes : public platform::Component {
+public:
+    void OnUpdate() override {
+        if (done) return;
+        done = true;
+        game::GameManager::_instance->Map->Reset();
+        dropped = &scene().Instantiate(content::StreetHazardBlocks::Chunk(), glm::vec3(-2, 0.2f, 5));
+    }
+    bool done = false;
+    platform::Ref<platform::GameObject> dropped;
+};
+
 // A sign or a chunk of debris lying on the road when its street is taken away goes with it, so
-// the next street starts clear; one dropped while no street stands is left alone.
+// the next street starts clear (also one dropped in the frame the street goes); one dropped while
+// no street stands is left alone.
 TEST(StreetBound, DroppedBodiesGoWithTheirStreet) {
     GameRun run;
     run.Start();
@@ -29,10 +45,12 @@ TEST(StreetBound, DroppedBodiesGoWithTheirStreet) {
     run.Step(30);
     ASSERT_TRUE(sign && chunk);
 
-    game::GameManager::_instance->Map->Reset();
-    run.Step(2);
+    auto& dropper = scene.CreateObject("Dropper").AddComponent<DropAsTheStreetGoes>();
+    run.Step(3);
+    ASSERT_TRUE(dropper.done);
     EXPECT_FALSE(sign);
     EXPECT_FALSE(chunk);
+    EXPECT_FALSE(dropper.dropped);
     EXPECT_TRUE(beforeStreet);
 }
 
