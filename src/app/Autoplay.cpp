@@ -99,6 +99,7 @@ void Autoplay::Walk() {
     view.speed = speed_;
     view.time = platform::Time::time();
     view.frameStep = platform::Time::deltaTime();
+    view.physicsStep = platform::Time::fixedDeltaTime();
     view.shieldLeft = std::max(0.0f, shieldUntil_ - view.time);
     vision_.Look(scene_, at, view.time);
     bands_.Observe(vision_.shapes(), view.lane, view.time);

@@ -59,7 +59,8 @@ float AutoplayPilot::StopBefore(const PilotView& view, const AutoplayBands& band
 }
 
 bool AutoplayPilot::Decide(const PilotView& view, const std::vector<SeenShape>& shapes, const AutoplayBands& bands) {
-    const float reach = view.speed * view.frameStep * 1.5f + kEdgeGap;
+    // The walk advances in physics steps: a frame shorter than one can still bring a whole step.
+    const float reach = view.speed * std::max(view.frameStep, view.physicsStep) * 1.5f + kEdgeGap;
     const AutoplayBands::Band* next = bands.NextAfter(view.z);
     if (next && view.z + reach >= next->from - kEdgeGap) {
         if (waitingAt_ != next->from) {

@@ -14,6 +14,7 @@ struct PilotView {
     float speed = 4;       // walking speed, units per second
     float time = 0;        // game time
     float frameStep = 0;   // seconds per frame
+    float physicsStep = 0.02f;  // seconds per physics step
     float shieldLeft = 0;  // seconds of revive protection still to come
 };
 
