@@ -84,7 +84,8 @@ bool Autoplay::AnswerScreens() {
 void Autoplay::Walk() {
     const platform::GameObject& body = game::PlayerController::_instance->gameObject();
     const glm::vec3 at = body.transform().position();
-    if (walkedLastFrame_ && at.z > lastZ_) {
+    // Every frame after a held one counts, moved or not: the walk comes in whole physics steps.
+    if (walkedLastFrame_ && at.z >= lastZ_) {
         walkedDistance_ += at.z - lastZ_;
         walkedTime_ += platform::Time::deltaTime();
         if (walkedTime_ > 1) speed_ = walkedDistance_ / walkedTime_;
