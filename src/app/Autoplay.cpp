@@ -44,7 +44,7 @@ void Autoplay::SampleInput() {
     }
     if (recorder_.revivedThisFrame()) shieldUntil_ = static_cast<float>(now) + kShieldSeconds;
     if (player->playerState() != PlayerState::preDeath) reviveAsked_ = false;
-    if (recorder_.runSeconds(now) > kGiveUpSeconds) {
+    if (now - recorder_.progressAt() > kGiveUpSeconds) {
         stuck_ = true;
         SetHeld(false);
         return;
@@ -74,7 +74,7 @@ bool Autoplay::AnswerScreens() {
     if (Active("CollectCoins")) return Tap("CollectCoins");
     if (Active("close")) return Tap("close");
     if (Active("PlayButton")) {
-        recorder_.MenuSettled(platform::Prefs::Current().GetFloat("COINS", 0));
+        recorder_.MenuSettled(platform::Prefs::Current().GetFloat("COINS", 0), platform::Time::time());
         if (!finished()) Tap("PlayButton");
         return true;
     }

@@ -14,7 +14,7 @@ void AutoplayRecorder::Observe(GameState game, PlayerState player, double time) 
         row_ = LevelRow{};
         row_->level = game::GameManager::_instance ? game::GameManager::_instance->data.level : 0;
         ended_ = counted_ = false;
-        startedAt_ = time;
+        startedAt_ = progressAt_ = time;
         startedNow_ = true;
     }
     lastGame_ = game;
@@ -44,8 +44,9 @@ void AutoplayRecorder::PlayerChanged(PlayerState state, double time) {
     }
 }
 
-void AutoplayRecorder::MenuSettled(double coins) {
+void AutoplayRecorder::MenuSettled(double coins, double time) {
     if (!row_ || !ended_) return;
+    progressAt_ = time;
     row_->coins = coins;
     table_.Add(*row_);
     row_.reset();

@@ -15,11 +15,12 @@ public:
     // Call once a frame with the states as they stand.
     void Observe(game::GameState game, game::PlayerState player, double time);
     // The menu is on screen with no dialog or pop-up left: the open row, if over, is closed.
-    void MenuSettled(double coins);
+    void MenuSettled(double coins, double time);
 
     bool runOpen() const { return row_.has_value(); }
     bool runOver() const { return row_ && ended_; }
-    double runSeconds(double time) const { return row_ ? time - startedAt_ : 0; }
+    // Game time a run last started or a row was last written.
+    double progressAt() const { return progressAt_; }
     // The run just restarted after a revive this frame.
     bool revivedThisFrame() const { return revivedNow_; }
     bool startedThisFrame() const { return startedNow_; }
@@ -34,6 +35,7 @@ private:
     bool ended_ = false;
     bool counted_ = false;  // blocks counted for the open row
     double startedAt_ = 0;
+    double progressAt_ = 0;
     game::GameState lastGame_ = game::GameState::menu;
     game::PlayerState lastPlayer_ = game::PlayerState::prepare;
     bool revivedNow_ = false;

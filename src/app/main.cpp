@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
     if (const app::Autoplay* autoplay = session.autoplay()) {
         std::fputs(autoplay->table().Text().c_str(), stdout);
         if (autoplay->stuck()) {
-            std::fprintf(stderr, "jaywalk: --autoplay: a run made no end in %.0f s of game time\n",
+            std::fprintf(stderr, "jaywalk: --autoplay: no level started or ended in %.0f s of game time\n",
                          app::Autoplay::kGiveUpSeconds);
             status = 1;
         }
