@@ -80,7 +80,8 @@ void BM_AutoplaySoak(benchmark::State& state) {
                     }
                 }
             }
-            const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            const double wall =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             const app::LevelTable& table = session.autoplay()->table();
             int won = 0;
             for (const app::LevelRow& row : table.rows()) won += row.won ? 1 : 0;
@@ -92,7 +93,8 @@ void BM_AutoplaySoak(benchmark::State& state) {
             state.counters["stuck"] = session.autoplay()->stuck() ? 1 : 0;
             std::fputs(table.Text().c_str(), stderr);
         }
-        state.counters["warnings"] = static_cast<double>(platform::Log::Count(platform::LogLevel::Warning) - warnings);
+        state.counters["warnings"] =
+            static_cast<double>(platform::Log::Count(platform::LogLevel::Warning) - warnings);
         state.counters["exceptions"] =
             static_cast<double>(platform::Log::Count(platform::LogLevel::Exception) - exceptions);
         std::error_code ignored;

@@ -36,7 +36,8 @@ void AutoplayBands::Observe(const std::vector<SeenShape>& shapes, const Autoplay
     const float reach = lane.halfSize.z + kMargin;
     for (const SeenShape& shape : shapes) {
         const bool inTheWay = InTheWay(shape, lane);
-        if (inTheWay || MayComeIntoTheWay(shape, lane)) Mark(shape.min.z - reach, shape.max.z + reach, time, inTheWay);
+        if (inTheWay || MayComeIntoTheWay(shape, lane))
+            Mark(shape.min.z - reach, shape.max.z + reach, time, inTheWay);
     }
 }
 

@@ -9,7 +9,7 @@ namespace app {
 struct AutoplayLane {
     float x = 0;
     glm::vec3 halfSize{0.4f, 1.0f, 0.4f};  // the player's box
-    float bottom = 0;                       // world y of the player's feet
+    float bottom = 0;                      // world y of the player's feet
 };
 
 // The stretches of the street where something dangerous has been seen in the player's way,
@@ -19,8 +19,8 @@ struct AutoplayLane {
 // being in the way until it has been seen to move. Owned by the autoplayer.
 class AutoplayBands {
 public:
-    static constexpr float kMargin = 0.3f;      // added to the player's depth on both sides
-    static constexpr float kSideReach = 3;      // a still body this close beside the way may come into it
+    static constexpr float kMargin = 0.3f;  // added to the player's depth on both sides
+    static constexpr float kSideReach = 3;  // a still body this close beside the way may come into it
 
     struct Band {
         float from = 0;

@@ -58,7 +58,8 @@ float AutoplayPilot::StopBefore(const PilotView& view, const AutoplayBands& band
     return after ? after->from - kEdgeGap : kNever;
 }
 
-bool AutoplayPilot::Decide(const PilotView& view, const std::vector<SeenShape>& shapes, const AutoplayBands& bands) {
+bool AutoplayPilot::Decide(const PilotView& view, const std::vector<SeenShape>& shapes,
+                           const AutoplayBands& bands) {
     // The walk advances in physics steps: a frame shorter than one can still bring a whole step.
     const float reach = view.speed * std::max(view.frameStep, view.physicsStep) * 1.5f + kEdgeGap;
     const AutoplayBands::Band* next = bands.NextAfter(view.z);

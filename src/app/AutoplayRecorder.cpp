@@ -29,7 +29,9 @@ void AutoplayRecorder::Observe(GameState game, PlayerState player, double time) 
 void AutoplayRecorder::PlayerChanged(PlayerState state, double time) {
     if (!row_ || ended_) return;
     switch (state) {
-        case PlayerState::preDeath: ++row_->contacts; break;
+        case PlayerState::preDeath:
+            ++row_->contacts;
+            break;
         case PlayerState::secondLife:
             ++row_->revives;
             revivedNow_ = true;
@@ -40,7 +42,8 @@ void AutoplayRecorder::PlayerChanged(PlayerState state, double time) {
             row_->gameSeconds = time - startedAt_;
             ended_ = true;
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

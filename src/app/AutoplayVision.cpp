@@ -50,7 +50,8 @@ bool AutoplayVision::WorldBounds(const platform::Collider& collider, glm::vec3& 
             Grow(glm::vec3(toWorld * glm::vec4(box->center() + sign * half, 1)), min, max, any);
         }
     } else if (const auto* mesh = dynamic_cast<const platform::MeshCollider*>(&collider)) {
-        for (const glm::vec3& point : mesh->points()) Grow(glm::vec3(toWorld * glm::vec4(point, 1)), min, max, any);
+        for (const glm::vec3& point : mesh->points())
+            Grow(glm::vec3(toWorld * glm::vec4(point, 1)), min, max, any);
     }
     return any;
 }

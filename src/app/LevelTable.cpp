@@ -21,16 +21,17 @@ std::string LevelTable::Text() const {
     int revives = 0;
     double seconds = 0;
     for (const LevelRow& row : rows_) {
-        text += Format("%5d  %6d  %-6s  %9.2f  %8d  %7d  %8.0f\n", row.level, row.blocks, row.won ? "won" : "lost",
-                       row.gameSeconds, row.contacts, row.revives, row.coins);
+        text += Format("%5d  %6d  %-6s  %9.2f  %8d  %7d  %8.0f\n", row.level, row.blocks,
+                       row.won ? "won" : "lost", row.gameSeconds, row.contacts, row.revives, row.coins);
         won += row.won ? 1 : 0;
         contacts += row.contacts;
         revives += row.revives;
         seconds += row.gameSeconds;
     }
     const double coins = rows_.empty() ? 0 : rows_.back().coins;
-    text += Format("total: %zu levels, %d won, %zu lost, %.2f s of play, %d contacts, %d revives, %.0f coins\n",
-                   rows_.size(), won, rows_.size() - static_cast<std::size_t>(won), seconds, contacts, revives, coins);
+    text += Format(
+        "total: %zu levels, %d won, %zu lost, %.2f s of play, %d contacts, %d revives, %.0f coins\n",
+        rows_.size(), won, rows_.size() - static_cast<std::size_t>(won), seconds, contacts, revives, coins);
     return text;
 }
 

@@ -96,7 +96,8 @@ TEST_F(PilotStreet, LetsCrossingTrafficPassFirst) {
         SCOPED_TRACE(c.speed);
         const float startX = -c.speed * 1.4f;  // at the centre line when the player reaches it
         GameObject* crosser =
-            &Glide(Enemy(glm::vec3(startX, 1, z + 6), glm::vec3(1.6f, 2, 1.6f)), glm::vec3(c.speed, 0, 0)).gameObject();
+            &Glide(Enemy(glm::vec3(startX, 1, z + 6), glm::vec3(1.6f, 2, 1.6f)), glm::vec3(c.speed, 0, 0))
+                 .gameObject();
         double lastSent = platform::Time::time();
         const float lane = z + 6;
         Play(lane + 4, 20, [&](double now) {
@@ -174,8 +175,10 @@ TEST(LevelTable, PrintsOneRowPerLevelAndTotals) {
     table.Add({4, 1, false, 20.25, 1, 0, 70});
     const std::string text = table.Text();
     EXPECT_NE(text.find("level  blocks  result"), std::string::npos);
-    EXPECT_NE(text.find("    3       1  won         12.50         1        1        70\n"), std::string::npos);
-    EXPECT_NE(text.find("    4       1  lost        20.25         1        0        70\n"), std::string::npos);
+    EXPECT_NE(text.find("    3       1  won         12.50         1        1        70\n"),
+              std::string::npos);
+    EXPECT_NE(text.find("    4       1  lost        20.25         1        0        70\n"),
+              std::string::npos);
     EXPECT_NE(text.find("total: 2 levels, 1 won, 1 lost, 32.75 s of play, 2 contacts, 1 revives, 70 coins\n"),
               std::string::npos);
 }

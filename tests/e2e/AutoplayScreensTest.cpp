@@ -49,10 +49,14 @@ INSTANTIATE_TEST_SUITE_P(Adverts, AutoplayRevive,
                                            ReviveCase{app::AdMode::skip, false, 0}),
                          [](const ::testing::TestParamInfo<ReviveCase>& info) {
                              switch (info.param.ads) {
-                                 case app::AdMode::ready: return std::string("Ready");
-                                 case app::AdMode::none: return std::string("None");
-                                 case app::AdMode::skip: return std::string("Skip");
-                                 case app::AdMode::fail: return std::string("Fail");
+                                 case app::AdMode::ready:
+                                     return std::string("Ready");
+                                 case app::AdMode::none:
+                                     return std::string("None");
+                                 case app::AdMode::skip:
+                                     return std::string("Skip");
+                                 case app::AdMode::fail:
+                                     return std::string("Fail");
                              }
                              return std::string("Other");
                          });

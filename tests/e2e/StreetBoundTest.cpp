@@ -35,7 +35,8 @@ TEST(StreetBound, DroppedBodiesGoWithTheirStreet) {
     run.Start();
     run.RunPastStartUp();
     platform::Scene& scene = run.session().scene();
-    platform::Ref<platform::GameObject> beforeStreet = &scene.Instantiate(content::StreetHazardBlocks::Sign(0));
+    platform::Ref<platform::GameObject> beforeStreet =
+        &scene.Instantiate(content::StreetHazardBlocks::Sign(0));
     run.Step();
     run.StartLevel();
     platform::Ref<platform::GameObject> sign =

@@ -17,7 +17,9 @@ struct Stretch {
     int last;
 };
 
-void PrintTo(const Stretch& stretch, std::ostream* out) { *out << "levels " << stretch.first << " to " << stretch.last; }
+void PrintTo(const Stretch& stretch, std::ostream* out) {
+    *out << "levels " << stretch.first << " to " << stretch.last;
+}
 
 // The built-in player plays a stretch of levels in a row, from a saved level, on the real main
 // scene: each must be won at the first attempt, with at most one revive. A level it cannot
@@ -63,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelQa,
                          ::testing::Values(Stretch{1, 6}, Stretch{7, 12}, Stretch{13, 18}, Stretch{19, 24},
                                            Stretch{25, 30}),
                          [](const ::testing::TestParamInfo<Stretch>& info) {
-                             return "From" + std::to_string(info.param.first) + "To" + std::to_string(info.param.last);
+                             return "From" + std::to_string(info.param.first) + "To" +
+                                    std::to_string(info.param.last);
                          });
 
 }  // namespace
