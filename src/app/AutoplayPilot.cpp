@@ -37,7 +37,7 @@ float AutoplayPilot::FirstTouch(const PilotView& view, const std::vector<SeenSha
     return kNever;
 }
 
-bool AutoplayPilot::MayCross(const AutoplayBands::Band& band, const PilotView& view) {
+bool AutoplayPilot::MayCross(const AutoplayBands::Band& band, const PilotView& view) const {
     if (band.occupied) return false;
     // Protected all the way across.
     if ((band.to - view.z) / view.speed < view.shieldLeft - kMargin) return true;
@@ -50,7 +50,7 @@ bool AutoplayPilot::MayCross(const AutoplayBands::Band& band, const PilotView& v
 
 // Where the player should stop: the near edge of the first band ahead it may not cross now
 // (the one it stands in is being crossed already), or nowhere.
-float AutoplayPilot::StopBefore(const PilotView& view, const AutoplayBands& bands) {
+float AutoplayPilot::StopBefore(const PilotView& view, const AutoplayBands& bands) const {
     const AutoplayBands::Band* next = bands.NextAfter(view.z);
     if (!next) return kNever;
     if (!MayCross(*next, view)) return next->from - kEdgeGap;
@@ -58,19 +58,24 @@ float AutoplayPilot::StopBefore(const PilotView& view, const AutoplayBands& band
     return after ? after->from - kEdgeGap : kNever;
 }
 
+// Notes since when the player has been standing at the edge of the band just ahead.
+void AutoplayPilot::TrackWaiting(const PilotView& view, const AutoplayBands& bands, float reach) {
+    const AutoplayBands::Band* next = bands.NextAfter(view.z);
+    if (!next || view.z + reach < next->from - kEdgeGap) {
+        waitingAt_ = kNever;
+        return;
+    }
+    if (waitingAt_ != next->from) {
+        waitingAt_ = next->from;
+        waitingSince_ = view.time;
+    }
+}
+
 bool AutoplayPilot::Decide(const PilotView& view, const std::vector<SeenShape>& shapes,
                            const AutoplayBands& bands) {
     // The walk advances in physics steps: a frame shorter than one can still bring a whole step.
     const float reach = view.speed * std::max(view.frameStep, view.physicsStep) * 1.5f + kEdgeGap;
-    const AutoplayBands::Band* next = bands.NextAfter(view.z);
-    if (next && view.z + reach >= next->from - kEdgeGap) {
-        if (waitingAt_ != next->from) {
-            waitingAt_ = next->from;
-            waitingSince_ = view.time;
-        }
-    } else {
-        waitingAt_ = kNever;
-    }
+    TrackWaiting(view, bands, reach);
     const float stopZ = StopBefore(view, bands);
     const bool atEdge = view.z + reach >= stopZ;
 

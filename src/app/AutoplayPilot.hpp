@@ -41,8 +41,9 @@ public:
                             float horizon, float ignoreBefore = 0);
 
 private:
-    bool MayCross(const AutoplayBands::Band& band, const PilotView& view);
-    float StopBefore(const PilotView& view, const AutoplayBands& bands);
+    void TrackWaiting(const PilotView& view, const AutoplayBands& bands, float reach);
+    bool MayCross(const AutoplayBands::Band& band, const PilotView& view) const;
+    float StopBefore(const PilotView& view, const AutoplayBands& bands) const;
 
     float waitingAt_ = kNever;  // the band edge being waited at
     float waitingSince_ = 0;
