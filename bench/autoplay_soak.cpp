@@ -3,7 +3,6 @@
 // time, simulated seconds per wall second, the levels won, the log's warning and exception
 // entries, and resident memory and its peak after levels 1, 10, 25, 50, 100, 150 and 200.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -17,25 +16,14 @@
 #include "platform/core/Log.hpp"
 #include "platform/core/Time.hpp"
 
+#include "ProcessMemory.hpp"
+
 namespace {
 
+using bench_support::PeakMegabytes;
+using bench_support::ResidentMegabytes;
+
 constexpr int kLevels = 200;
-
-double ResidentMegabytes() {
-    long pages = 0;
-    long resident = 0;
-    if (std::FILE* f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
-        std::fclose(f);
-    }
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
-
-double PeakMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
-}
 
 bool Milestone(int played) {
     for (int level : {1, 10, 25, 50, 100, 150, 200}) {

@@ -4,7 +4,6 @@
 // simulated seconds per wall second, resident memory every 60 s and the peak. A second run adds
 // every hazard block to the same street, the busiest street the game can have and more.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -25,27 +24,16 @@
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/physics/Rigidbody.hpp"
 
+#include "ProcessMemory.hpp"
+
 namespace {
+
+using bench_support::PeakMegabytes;
+using bench_support::ResidentMegabytes;
 
 constexpr int kLevel = 60;
 constexpr double kSoakSeconds = 300;
 constexpr float kWalkSpeed = 4;  // units per second, the player's
-
-double ResidentMegabytes() {
-    long pages = 0;
-    long resident = 0;
-    if (std::FILE* f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
-        std::fclose(f);
-    }
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
-
-double PeakMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
-}
 
 // A kinematic box tagged "Player" that trips the arming zones as the player would.
 platform::GameObject& MakeWalker(platform::Scene& scene) {
