@@ -3,6 +3,8 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "ads/ADManager.hpp"
+#include "content/ArtCameraFollow.hpp"
+#include "content/ArtKit.hpp"
 #include "content/Blocks.hpp"
 #include "content/Catalogue.hpp"
 #include "content/Finish.hpp"
@@ -34,6 +36,14 @@ void BuildGround(GameObject& root) {
     GameObject& ground = root.scene().CreateObject("Ground", &root);
     ground.transform().SetPosition(glm::vec3(0, -0.5f, 480));
     ground.AddComponent<platform::BoxCollider>(glm::vec3(40, 1, 1000));
+}
+
+// The street behind the spawn point and up to the first block, seen from the menu.
+void BuildApproach(GameObject& root) {
+    constexpr float kLength = 48;
+    GameObject& approach = root.scene().CreateObject("Approach", &root);
+    approach.transform().SetPosition(glm::vec3(0, 0, kStreetStart - kLength));
+    ArtKit::DressStreet(approach, kLength);
 }
 
 void BuildLight(GameObject& root) {
@@ -69,6 +79,8 @@ void BuildScene(GameObject& root) {
     BuildGround(root);
     GameObject& player = PlayerRig::BuildPlayer(root);
     GameObject& cameraRig = PlayerRig::BuildCameraRig(root);
+    cameraRig.GetComponentInChildren<ArtCameraFollow>()->target = player;
+    BuildApproach(root);
     GameObject& carPool = BuildCarPool(root);
     game::MapCreator& map = BuildMap(root);
 

@@ -1,10 +1,14 @@
 #include "content/PlayerRig.hpp"
 
+#include "content/ArtCameraFollow.hpp"
+#include "content/PoseClips.hpp"
+
 #include "platform/core/Scene.hpp"
 #include "platform/effects/Animator.hpp"
 #include "platform/effects/AnimatorController.hpp"
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/physics/Rigidbody.hpp"
+#include "platform/render/AnimatorPose.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/Material.hpp"
 #include "platform/render/MeshBuilder.hpp"
@@ -22,11 +26,12 @@ using platform::GameObject;
 GameObject& BuildModel(GameObject& player) {
     GameObject& model = player.scene().CreateObject("model", &player);
     model.transform().SetLocalPosition(glm::vec3(0, -1, 0));
-    model.AddComponent<platform::Animator>(PlayerRig::CharacterController());
+    auto& animator = model.AddComponent<platform::Animator>(PlayerRig::CharacterController());
     // The outfit is put on at start-up; until then a plain stand-in.
     static const auto standIn = platform::MeshBuilder::Box(glm::vec3(0.7f, 1.8f, 0.5f));
     static const auto grey = std::make_shared<platform::Material>("stand-in", glm::vec4(0.6f, 0.6f, 0.6f, 1));
-    model.AddComponent<platform::SkinnedMeshRenderer>(standIn, grey);
+    model.AddComponent<platform::SkinnedMeshRenderer>(standIn, grey)
+        .SetPoseHook(platform::AnimatorPose::Hook(animator, PoseClips::Character()));
     return model;
 }
 
@@ -95,9 +100,9 @@ GameObject& PlayerRig::BuildCameraRig(GameObject& parent) {
     GameObject& rig = scene.CreateObject("CameraRig", &parent);
     rig.AddComponent<platform::Animator>(CameraController());
     GameObject& camera = scene.CreateObject("Main Camera", &rig);
-    camera.transform().SetLocalPosition(glm::vec3(0, 6, -8));
-    camera.transform().SetLocalEulerAngles(glm::vec3(25, 0, 0));
     camera.AddComponent<platform::Camera>();
+    // The rig's state picks the shot; the main scene names the player it follows.
+    camera.AddComponent<ArtCameraFollow>().rig = rig.GetComponent<platform::Animator>();
     return rig;
 }
 

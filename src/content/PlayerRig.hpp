@@ -17,7 +17,8 @@ public:
     // "PlayerSpawn" and "Player" (tagged, body, box, controller, model with animator and
     // renderer) under `parent`.
     static platform::GameObject& BuildPlayer(platform::GameObject& parent);
-    // "CameraRig" with its animator and the camera under it.
+    // "CameraRig" with its animator and the camera under it, which follows the rig's shots
+    // (its ArtCameraFollow's target is set by the main scene).
     static platform::GameObject& BuildCameraRig(platform::GameObject& parent);
 
     // Parameters "walk" (bool), "idle", "die", "win", "wave"; a state for each.
