@@ -11,8 +11,8 @@ namespace content {
 
 using platform::GameObject;
 
-void BlockKit::LayRoad(GameObject& root, float length) {
-    StreetLook::AddRoad(root, length);
+void BlockKit::LayRoad(GameObject& root, float length, const std::vector<ArtOpening>& openings) {
+    StreetLook::AddRoad(root, length, openings);
     GameObject& next = Child(root, "next", glm::vec3(0, 0, length));
     root.AddComponent<game::PuzzlePiece>().next = next;
 }

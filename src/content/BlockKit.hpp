@@ -1,6 +1,9 @@
 #pragma once
 #include <glm/glm.hpp>
 #include <string>
+#include <vector>
+
+#include "content/ArtBuildings.hpp"
 
 #include "platform/core/GameObject.hpp"
 
@@ -18,8 +21,9 @@ namespace content {
 // from -6 to 6), y up, z along the street from the block's start at 0 to its length.
 class BlockKit {
 public:
-    // The road from z = 0 to `length` and the PuzzlePiece whose next point sits at its far end.
-    static void LayRoad(platform::GameObject& root, float length);
+    // The street from z = 0 to `length` (no houses at the openings) and the PuzzlePiece whose
+    // next point sits at its far end.
+    static void LayRoad(platform::GameObject& root, float length, const std::vector<ArtOpening>& openings = {});
     static platform::GameObject& Child(platform::GameObject& parent, const std::string& name,
                                        glm::vec3 localPosition = glm::vec3(0), float yawDegrees = 0);
     // A zone: a trigger box with a Trigger, centred at `center`.

@@ -80,7 +80,7 @@ void BuildHydrant(GameObject& root) {
 // A pipe from the building on the right spouts onto the centre line at z = 10 for 1.5 s, then
 // pauses 2 to 4 s.
 void BuildDrainPipe(GameObject& root) {
-    BlockKit::LayRoad(root, 20);
+    BlockKit::LayRoad(root, 20, {{0.5f, 19.5f, 1}});  // the pipe's own building
     static const auto wall = HazardLook::Wall(glm::vec3(1, 10, 18));
     static const auto pipe = HazardLook::Pipe(9.7f);
     HazardLook::Draw(BlockKit::Child(root, "Building", glm::vec3(10.5f, 5, 10)), wall);

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "content/ArtCharacter.hpp"
 #include "content/BlockKit.hpp"
 #include "content/HazardLook.hpp"
 #include "content/StreetLook.hpp"
@@ -26,8 +27,6 @@ using platform::GameObject;
 
 const std::array<glm::vec4, 4> kPaints{glm::vec4(0.85f, 0.15f, 0.12f, 1), glm::vec4(0.15f, 0.35f, 0.8f, 1),
                                        glm::vec4(0.95f, 0.75f, 0.15f, 1), glm::vec4(0.9f, 0.9f, 0.88f, 1)};
-const std::array<glm::vec4, 3> kCoats{glm::vec4(0.2f, 0.6f, 0.3f, 1), glm::vec4(0.7f, 0.2f, 0.6f, 1),
-                                      glm::vec4(0.25f, 0.3f, 0.7f, 1)};
 
 // A car body along local +z: chassis and cab both end a run on contact; the cab's own collider
 // lets a traffic light push the car's body, and only the car itself is ever handed back.
@@ -69,7 +68,7 @@ game::Spawner& CrossingSpawner(GameObject& root, float laneZ, float height, game
 // Walkers cross lane z = 12 at 7 units a second once the player has come near: wait at the
 // kerb of the zebra for a gap (0 to 4 s), then go.
 void BuildCrossing(GameObject& root) {
-    BlockKit::LayRoad(root, 24);
+    BlockKit::LayRoad(root, 24, {{10.5f, 13.5f}});  // the walkers' alley
     StreetLook::AddZebra(root, 12);
     game::Spawner& spawner = CrossingSpawner(root, 12, 0.95f, OwnPool(root, 12));
     spawner.prefabs = {&TrafficBlocks::Walker(0), &TrafficBlocks::Walker(1), &TrafficBlocks::Walker(2)};
@@ -81,7 +80,7 @@ void BuildCrossing(GameObject& root) {
 // Two lanes from the shared car pool: eastbound at z = 9, westbound at z = 17, with a safe
 // median between. Eastbound cars are released by the light once past the centre line.
 void BuildCarLane(GameObject& root) {
-    BlockKit::LayRoad(root, 26);
+    BlockKit::LayRoad(root, 26, {{7.5f, 10.5f}, {15.5f, 18.5f}});  // the two side streets
     const std::vector<const platform::Prefab*> cars{&TrafficBlocks::Car(0), &TrafficBlocks::Car(1),
                                                     &TrafficBlocks::Car(2), &TrafficBlocks::Car(3)};
     struct Lane {
@@ -105,7 +104,7 @@ void BuildCarLane(GameObject& root) {
 // A car shot along -x at z = 11 every 7 s; it passes the centre line half a second after it
 // appears on the right: cross just after it has gone.
 void BuildCrash(GameObject& root) {
-    BlockKit::LayRoad(root, 22);
+    BlockKit::LayRoad(root, 22, {{9, 13, 1}});  // the crash car's side street
     GameObject& at = BlockKit::Child(root, "CarCrash", glm::vec3(11, 0.75f, 11), -90);
     auto& crash = at.AddComponent<game::CarCrash>();
     crash.car = &TrafficBlocks::CrashCar();
@@ -128,7 +127,7 @@ void BuildReverse(GameObject& root) {
 // Barrels roll out of a site on the left through its gate at z = 13; leaving the gate they take
 // a speed of 5 to 9 across the street.
 void BuildConstruction(GameObject& root) {
-    BlockKit::LayRoad(root, 26);
+    BlockKit::LayRoad(root, 26, {{4, 22, -1}});  // the site
     game::Spawner& spawner = CrossingSpawner(root, 13, 0.6f, OwnPool(root, 13));
     spawner.prefabs = {&TrafficBlocks::Barrel()};
     BlockKit::Child(root, "Site", glm::vec3(-9, 0, 13))
@@ -202,7 +201,9 @@ const platform::Prefab& TrafficBlocks::Walker(int coat) {
         std::array<platform::Prefab, 3> made;
         for (std::size_t i = 0; i < made.size(); ++i) {
             made[i] = platform::Prefab("Walker", [i](GameObject& root) {
-                BuildCrosser(root, glm::vec3(0.8f, 1.8f, 0.8f), HazardLook::Walker(kCoats[i]));
+                BlockKit::GlidingBody(root);
+                BlockKit::SolidHazard(root, glm::vec3(0.8f, 1.8f, 0.8f));
+                ArtCharacter::DressWalking(root, ArtCharacter::PasserBy(static_cast<int>(i)), -0.9f);
             });
         }
         return made;

@@ -1,7 +1,9 @@
 #include "content/WorkerBlocks.hpp"
 
+#include "content/ArtCharacter.hpp"
 #include "content/BlockKit.hpp"
 #include "content/HazardLook.hpp"
+#include "content/PoseClips.hpp"
 #include "hazards/Gangster.hpp"
 #include "hazards/Hammer.hpp"
 #include "hazards/TreeCut.hpp"
@@ -78,8 +80,8 @@ void BuildTreeCutter(GameObject& root) {
     HazardLook::Draw(BlockKit::Child(tree, "Crown", glm::vec3(0, 5.8f, 0)), HazardLook::Crown());
 
     GameObject& cutter = BlockKit::Child(root, "Cutter", glm::vec3(-8.8f, 1, 12.2f), 120);
-    HazardLook::Draw(cutter, HazardLook::Figure(glm::vec4(0.8f, 0.25f, 0.1f, 1)));
     auto& anim = cutter.AddComponent<platform::Animator>(WorkerBlocks::CutterController());
+    ArtCharacter::Dress(cutter, ArtCharacter::Cutter(), -1, anim, PoseClips::Cutter());
     auto& cut = cutter.AddComponent<game::TreeCut>();
     cut.cutterAnim = anim;
     cut.tree = tree;
@@ -94,8 +96,8 @@ void BuildFighter(GameObject& root) {
     GameObject& fighter = BlockKit::Child(root, "Fighter", glm::vec3(-5, 1, 11));
     fighter.AddComponent<platform::Rigidbody>().SetKinematic(true);
     BlockKit::SolidHazard(fighter, glm::vec3(0.8f, 2, 0.8f));
-    HazardLook::Draw(fighter, HazardLook::Figure(glm::vec4(0.1f, 0.1f, 0.12f, 1)));
     auto& anim = fighter.AddComponent<platform::Animator>(WorkerBlocks::FighterController());
+    ArtCharacter::Dress(fighter, ArtCharacter::Fighter(), -1, anim, PoseClips::Fighter());
     auto& path = fighter.AddComponent<platform::PathFollower>(platform::PathFollower::Settings{2.5f, true, true});
     path.SetWaypoints(std::vector<platform::Ref<GameObject>>{&a, &b});
     auto& gangster = fighter.AddComponent<game::Gangster>();
