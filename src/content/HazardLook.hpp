@@ -8,16 +8,16 @@
 
 namespace content {
 
-// The look of the hazards and their blocks: low-poly meshes with vertex colours, all drawn with
-// one shared material so a street of them batches into few draws. Made once, shared by every
-// copy for the life of the program. Vehicle meshes point along their local +z.
+// The look of the hazards and their blocks, from the art kit (people come from ArtCharacter):
+// low-poly meshes with vertex colours, all drawn with one shared material so a street of them
+// batches into few draws. Made once, shared by every copy for the life of the program. Vehicle
+// meshes point along their local +z.
 class HazardLook {
 public:
     using MeshPtr = std::shared_ptr<const platform::Mesh>;
 
     static MeshPtr CarBody(glm::vec4 paint);  // 1.8 x 0.8 x 4, centred
     static MeshPtr CarCab(glm::vec4 paint);   // 1.6 x 0.6 x 2, centred
-    static MeshPtr Walker(glm::vec4 coat);    // a person 0.8 x 1.8 x 0.8, centred
     static MeshPtr Barrel();                  // 1 across, 1.1 high, centred
     static MeshPtr SignBoard(glm::vec4 face); // 2.4 x 0.3 x 1.4, centred
     static MeshPtr Debris();                  // a 0.7 chunk of concrete, centred
@@ -26,7 +26,6 @@ public:
     static MeshPtr HammerHead();              // 2.2 x 1.5 x 1.6 head, handle up, centred on the head
     static MeshPtr Trunk();                   // 0.6 x 10 x 0.6, centred
     static MeshPtr Crown();                   // 2.2 across, 2.6 high, centred
-    static MeshPtr Figure(glm::vec4 shirt);   // a person 0.8 x 2 x 0.8, centred
     static MeshPtr LightPole();               // a traffic light, base at the origin, lamps to -x
     static MeshPtr Gantry(float height);      // two posts and a beam across the street
     static MeshPtr Fence(float length);       // along local z from the origin
