@@ -1,6 +1,9 @@
 #include "platform/services/PushInbox.hpp"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <ctime>
 #include <fstream>
 #include <sstream>
 #include <utility>
@@ -18,6 +21,16 @@ bool BeingWritten(const std::string& name) {
     return name.empty() || name.front() == '.' || (name.size() >= 4 && name.ends_with(".tmp"));
 }
 
+// A change older than this when the folder was listed cannot be followed by another within the
+// same modification-time tick, so an unchanged time then means nothing arrived.
+constexpr std::int64_t kSettleNanos = 1'000'000'000;
+
+std::int64_t WallNanos() {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);  // the clock file times are stamped with
+    return std::int64_t{now.tv_sec} * 1'000'000'000 + now.tv_nsec;
+}
+
 }  // namespace
 
 PushInbox::PushInbox(fs::path folder, std::uintmax_t maxFileBytes)
@@ -31,8 +44,20 @@ std::vector<PushMessage> PushInbox::Collect() {
     return messages;
 }
 
+bool PushInbox::QuietSinceLastListing() {
+    struct stat info {};
+    if (::stat(folder_.c_str(), &info) != 0) return false;
+    const std::int64_t stamp = std::int64_t{info.st_mtim.tv_sec} * 1'000'000'000 + info.st_mtim.tv_nsec;
+    if (listed_ && stamp == listedStamp_ && listedStampSettled_) return true;
+    listed_ = true;
+    listedStamp_ = stamp;
+    listedStampSettled_ = WallNanos() - stamp > kSettleNanos;
+    return false;
+}
+
 std::vector<fs::path> PushInbox::Arrived() {
     std::vector<fs::path> files;
+    if (QuietSinceLastListing()) return files;  // listing a folder allocates; a quiet one is skipped
     std::error_code error;
     fs::create_directories(folder_, error);
     if (error && !folderReported_) {

@@ -26,6 +26,8 @@ public:
 
 private:
     std::vector<std::filesystem::path> Arrived();
+    // True when the folder's modification time says nothing came or went since the last listing.
+    bool QuietSinceLastListing();
     std::optional<PushMessage> Take(const std::filesystem::path& file);
     std::string Read(const std::filesystem::path& file, std::string& text) const;
     void MoveTo(const char* subfolder, const std::filesystem::path& file);
@@ -34,6 +36,9 @@ private:
     std::uintmax_t maxFileBytes_;
     std::set<std::string> taken_;  // names of files that would not move, so each is taken once
     bool folderReported_ = false;
+    bool listed_ = false;
+    std::int64_t listedStamp_ = 0;     // the folder's modification time at the last listing, ns
+    bool listedStampSettled_ = false;  // that time was over a second old when listed
 };
 
 }  // namespace platform

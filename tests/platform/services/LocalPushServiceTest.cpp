@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -200,6 +201,24 @@ TEST_F(PushServiceTest, InboxThatCannotBeMadeWarnsOnceAndTheGameGoesOn) {
     EXPECT_EQ(listener->tokens.size(), 1u);
     EXPECT_EQ(Warnings(), 1u);
     data = data.parent_path();
+}
+
+}  // namespace
+
+namespace {
+
+// A quiet inbox is not listed again; a file dropped into it later must still arrive.
+TEST_F(PushServiceTest, FileDroppedIntoALongQuietInboxStillArrives) {
+    fs::create_directories(data / "inbox");
+    const auto longAgo = fs::last_write_time(data / "inbox") - std::chrono::hours(1);
+    fs::last_write_time(data / "inbox", longAgo);
+    Start();
+    world.Run(2);
+    ASSERT_TRUE(listener->messages.empty());
+    Drop("late.json", R"({"from": "later"})");
+    world.Run(1);
+    ASSERT_EQ(listener->messages.size(), 1u);
+    EXPECT_EQ(listener->messages[0].from, "later");
 }
 
 }  // namespace
