@@ -60,7 +60,10 @@ GameObject& ArtKit::Place(GameObject& parent, const char* name, MeshPtr mesh, gl
 }
 
 void ArtKit::DressStreet(GameObject& parent, float length, const std::vector<ArtOpening>& openings) {
-    Place(parent, "Road", ArtStreet::Road(length), glm::vec3(0));
+    // The road is flat: its kerbs' slivers of shadow are not worth drawing it twice.
+    Place(parent, "Road", ArtStreet::Road(length), glm::vec3(0))
+        .GetComponent<platform::MeshRenderer>()
+        ->castShadows = false;
     GameObject& houses = parent.scene().CreateObject("Houses", &parent);
     GameObject& left = Place(houses, "Left", ArtBuildings::Row(length, -1, 0, openings), glm::vec3(0));
     GameObject& right = Place(houses, "Right", ArtBuildings::Row(length, 1, 1, openings), glm::vec3(0));
