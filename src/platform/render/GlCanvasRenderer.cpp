@@ -3,6 +3,7 @@
 #include <chrono>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "platform/render/GlAttributes.hpp"
 #include "platform/widgets/Canvas.hpp"
 
 namespace platform {
@@ -50,8 +51,6 @@ void main() {
 }
 )";
 
-void* Offset(std::size_t bytes) { return reinterpret_cast<void*>(bytes); }
-
 }  // namespace
 
 GlCanvasRenderer::GlCanvasRenderer() : program_("canvas", kVertex, kFragment) {
@@ -70,14 +69,10 @@ GlCanvasRenderer::GlCanvasRenderer() : program_("canvas", kVertex, kFragment) {
     glBindVertexArray(vao_);
     glGenBuffers(1, &buffer_);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(V), Offset(offsetof(V, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(V), Offset(offsetof(V, uv)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(V), Offset(offsetof(V, colour)));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, sizeof(V), Offset(offsetof(V, shape)));
+    GlFloatAttribute(0, 2, sizeof(V), offsetof(V, position));
+    GlFloatAttribute(1, 2, sizeof(V), offsetof(V, uv));
+    GlFloatAttribute(2, 4, sizeof(V), offsetof(V, colour));
+    GlFloatAttribute(3, 4, sizeof(V), offsetof(V, shape));
     glBindVertexArray(0);
 }
 

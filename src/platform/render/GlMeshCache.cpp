@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "platform/render/GlAttributes.hpp"
+
 namespace platform {
 namespace {
 
@@ -11,8 +13,6 @@ struct Vertex {
     float color[4];
     float bone;
 };
-
-void* Offset(std::size_t bytes) { return reinterpret_cast<void*>(bytes); }
 
 }  // namespace
 
@@ -51,14 +51,10 @@ GlMeshCache::Entry GlMeshCache::Upload(const std::shared_ptr<const Mesh>& mesh) 
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                  static_cast<GLsizeiptr>(mesh->indices().size() * sizeof(std::uint32_t)),
                  mesh->indices().data(), GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, normal)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, color)));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, bone)));
+    GlFloatAttribute(0, 3, sizeof(Vertex), offsetof(Vertex, position));
+    GlFloatAttribute(1, 3, sizeof(Vertex), offsetof(Vertex, normal));
+    GlFloatAttribute(2, 4, sizeof(Vertex), offsetof(Vertex, color));
+    GlFloatAttribute(3, 1, sizeof(Vertex), offsetof(Vertex, bone));
     for (GLuint column = 0; column < 4; ++column) {
         glEnableVertexAttribArray(4 + column);
         glVertexAttribDivisor(4 + column, 1);
@@ -75,7 +71,7 @@ const GlMeshCache::Entry& GlMeshCache::Bind(const std::shared_ptr<const Mesh>& m
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
     for (GLuint column = 0; column < 4; ++column) {
         glVertexAttribPointer(4 + column, 4, GL_FLOAT, GL_FALSE, sizeof(glm::mat4),
-                              Offset(instanceOffset + column * sizeof(glm::vec4)));
+                              GlOffset(instanceOffset + column * sizeof(glm::vec4)));
     }
     return entry;
 }

@@ -5,6 +5,7 @@
 #include "platform/core/Scene.hpp"
 #include "platform/effects/EffectsSystem.hpp"
 #include "platform/effects/ParticleEffect.hpp"
+#include "platform/render/GlAttributes.hpp"
 
 namespace platform {
 namespace {
@@ -37,8 +38,6 @@ void main() {
 }
 )";
 
-void* Offset(std::size_t bytes) { return reinterpret_cast<void*>(bytes); }
-
 }  // namespace
 
 GlParticleRenderer::GlParticleRenderer() : program_("particles", kVertex, kFragment) {
@@ -48,16 +47,11 @@ GlParticleRenderer::GlParticleRenderer() : program_("particles", kVertex, kFragm
     glGenBuffers(1, &corners_);
     glBindBuffer(GL_ARRAY_BUFFER, corners_);
     glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
+    GlFloatAttribute(0, 2, 2 * sizeof(float), 0);
     glGenBuffers(1, &instances_);
     glBindBuffer(GL_ARRAY_BUFFER, instances_);
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), Offset(0));
-    glVertexAttribDivisor(1, 1);
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), Offset(offsetof(Instance, colour)));
-    glVertexAttribDivisor(2, 1);
+    GlFloatAttribute(1, 4, sizeof(Instance), 0, true);
+    GlFloatAttribute(2, 4, sizeof(Instance), offsetof(Instance, colour), true);
     glBindVertexArray(0);
 }
 
