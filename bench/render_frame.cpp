@@ -12,6 +12,8 @@
 #include "app/GameSession.hpp"
 #include "flow/GameManager.hpp"
 #include "level/MapCreator.hpp"
+#include "persistence/DataManager.hpp"
+#include "persistence/Player_Data.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/core/Time.hpp"
@@ -24,6 +26,7 @@
 #include "platform/render/RenderList.hpp"
 #include "platform/render/Renderer.hpp"
 #include "platform/render/SceneBatcher.hpp"
+#include "platform/storage/DataFolder.hpp"
 
 namespace {
 
@@ -72,6 +75,32 @@ void BuildLargeStreet(Scene& scene, bool overview) {
     sun.transform().SetEulerAngles({50, -30, 0});
 }
 
+// Per-frame figures summed over the timed frames; the counters report their means, and the
+// last frame's draw calls and batches.
+struct FrameTotals {
+    double prepareMs = 0;
+    double triangles = 0;
+    double shadowTriangles = 0;
+    long frames = 0;
+
+    void Add(const FrameStats& stats) {
+        prepareMs += stats.prepareMs;
+        triangles += static_cast<double>(stats.triangles);
+        shadowTriangles += static_cast<double>(stats.shadowTriangles);
+        ++frames;
+    }
+    void Report(benchmark::State& state, const FrameStats& last) const {
+        const double n = frames > 0 ? static_cast<double>(frames) : 1.0;
+        state.counters["engine_ms"] = prepareMs / n;
+        state.counters["triangles"] = triangles / n;
+        state.counters["shadow_triangles"] = shadowTriangles / n;
+        state.counters["draw_calls"] = last.drawCalls;
+        state.counters["batches"] = last.batches;
+        state.counters["drawn"] = last.instances;
+        state.counters["culled"] = last.culled;
+    }
+};
+
 void BM_RenderFrame(benchmark::State& state) {
     Log::SetStdout(false);
     const bool overview = state.range(0) != 0;
@@ -85,19 +114,12 @@ void BM_RenderFrame(benchmark::State& state) {
     BuildLargeStreet(scene, overview);
     Renderer renderer(*surface);
     for (int i = 0; i < 5; ++i) renderer.RenderFrame(scene);  // meshes uploaded, buffers sized
-    double prepare = 0;
-    long frames = 0;
+    FrameTotals totals;
     for (auto _ : state) {
         renderer.RenderFrame(scene);
-        prepare += renderer.lastFrame().prepareMs;
-        ++frames;
+        totals.Add(renderer.lastFrame());
     }
-    const FrameStats& stats = renderer.lastFrame();
-    state.counters["engine_ms"] = prepare / static_cast<double>(frames);
-    state.counters["draw_calls"] = stats.drawCalls;
-    state.counters["batches"] = stats.batches;
-    state.counters["drawn"] = stats.instances;
-    state.counters["culled"] = stats.culled;
+    totals.Report(state, renderer.lastFrame());
 }
 BENCHMARK(BM_RenderFrame)->ArgName("overview")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
@@ -113,16 +135,17 @@ void BM_CollectBatches(benchmark::State& state) {
     const Frustum shadow(glm::ortho(-25.0f, 25.0f, -25.0f, 25.0f, 0.1f, 100.0f) *
                          glm::lookAt(glm::vec3(10, 40, 0), glm::vec3(0, 0, 20), glm::vec3(0, 1, 0)));
     for (auto _ : state) {
-        batcher.Collect(RenderList::Of(scene), frustum, shadow);
+        batcher.Collect(RenderList::Of(scene), frustum, shadow, glm::vec3(0, 7, -8));
         benchmark::DoNotOptimize(batcher.batches().data());
     }
     state.counters["batches"] = static_cast<double>(batcher.batches().size());
 }
 BENCHMARK(BM_CollectBatches)->Unit(benchmark::kMicrosecond);
 
-// The real game: the main scene in its menu with the level-60 street built, drawn from the
-// game's own camera with its screens on top.
-void BM_RenderGameStreet(benchmark::State& state) {
+// The real game on the level-60 street, drawn from the game's own camera with its screens on
+// top: in the menu (camera still), or while the built-in player walks the street (the camera
+// follows; the game's own ticks between frames are not timed).
+void RenderGameStreet(benchmark::State& state, bool playing) {
     Log::SetStdout(false);
     char pattern[] = "/tmp/jaywalk-render-bench-XXXXXX";
     const char* folder = mkdtemp(pattern);
@@ -133,38 +156,51 @@ void BM_RenderGameStreet(benchmark::State& state) {
         return;
     }
     {
+        DataFolder::SetCurrent(DataFolder(folder));
+        game::DataManager::Save(game::Player_Data(60));
         app::AppOptions options;
         options.headless = true;
         options.quiet = true;
         options.dataDir = folder;
+        options.autoplay = playing;
+        options.levels = 100000;
         app::GameSession session(options);
         if (auto failed = session.Start()) {
             state.SkipWithError(failed->c_str());
             return;
         }
+        auto& game = *game::GameManager::_instance;
         while (Time::time() < 6) session.Tick();  // start-up over, the menu is up
-        game::GameManager::_instance->Map->create(60);
-        session.Tick();
+        if (!playing) {
+            game.Map->create(60);
+            session.Tick();
+        } else {
+            while (game.gameState() != game::GameState::play && Time::time() < 60) session.Tick();
+            for (int i = 0; i < 120; ++i) session.Tick();  // two seconds into the street
+        }
         Renderer renderer(*surface);
         for (int i = 0; i < 5; ++i) renderer.RenderFrame(session.scene());
-        double prepare = 0;
-        long frames = 0;
+        FrameTotals totals;
         for (auto _ : state) {
+            if (playing) {
+                state.PauseTiming();
+                session.Tick();
+                state.ResumeTiming();
+            }
             renderer.RenderFrame(session.scene());
-            prepare += renderer.lastFrame().prepareMs;
-            ++frames;
+            totals.Add(renderer.lastFrame());
         }
-        const FrameStats& stats = renderer.lastFrame();
-        state.counters["engine_ms"] = prepare / static_cast<double>(frames);
-        state.counters["draw_calls"] = stats.drawCalls;
-        state.counters["batches"] = stats.batches;
-        state.counters["drawn"] = stats.instances;
-        state.counters["culled"] = stats.culled;
+        totals.Report(state, renderer.lastFrame());
         state.counters["renderers"] = static_cast<double>(RenderList::Of(session.scene()).meshes().size());
     }
     std::filesystem::remove_all(folder);
 }
+
+void BM_RenderGameStreet(benchmark::State& state) { RenderGameStreet(state, false); }
+void BM_RenderGameStreetPlaying(benchmark::State& state) { RenderGameStreet(state, true); }
 BENCHMARK(BM_RenderGameStreet)->Unit(benchmark::kMillisecond);
+// Ten seconds of play, the same frames every run.
+BENCHMARK(BM_RenderGameStreetPlaying)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 }  // namespace
 

@@ -19,4 +19,13 @@ bool Frustum::Intersects(glm::vec3 center, float radius) const {
     return true;
 }
 
+bool Frustum::IntersectsBox(glm::vec3 center, glm::vec3 halfExtents) const {
+    if (!any_) return true;
+    for (const glm::vec4& p : planes_) {
+        const float reach = glm::dot(glm::abs(glm::vec3(p)), halfExtents);
+        if (glm::dot(glm::vec3(p), center) + p.w < -reach) return false;
+    }
+    return true;
+}
+
 }  // namespace platform

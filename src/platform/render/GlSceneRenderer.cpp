@@ -63,7 +63,7 @@ void GlSceneRenderer::Draw(Scene& scene, int width, int height, FrameStats& stat
     shadowMap_.Fit(view.sunDirection, view.eye + view.forward * radius, radius);
 
     batcher_.Collect(RenderList::Of(scene), Frustum(view.cullProjection),
-                     Frustum(shadowMap_.viewProjection()));
+                     Frustum(shadowMap_.viewProjection()), view.eye);
     StageInstances();
     stats.prepareMs +=
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -127,11 +127,13 @@ void GlSceneRenderer::ShadowPass(const View& view, FrameStats& stats) {
     glUniform1i(shadowProgram_.Uniform("u_skinned"), 0);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 2.0f);
-    glDisable(GL_CULL_FACE);  // thin parts (planes, signs) must still cast
+    // A closed mesh throws the same shadow from its sunward faces alone, at half the triangles; a
+    // lone plane casts only while it faces the sun.
+    glFrontFace(GL_CCW);
     const auto& batches = batcher_.batches();
     for (std::size_t i = 0; i < batches.size(); ++i) {
         if (!batches[i]->casters.empty())
-            DrawInstanced(*batches[i], casterOffset_[i], batches[i]->casters.size(), stats);
+            DrawInstanced(*batches[i], casterOffset_[i], batches[i]->casters.size(), stats, true);
     }
     const auto& skinned = batcher_.skinned();
     for (std::size_t i = 0; i < skinned.size(); ++i) {
@@ -139,7 +141,6 @@ void GlSceneRenderer::ShadowPass(const View& view, FrameStats& stats) {
     }
     glUniform1i(shadowProgram_.Uniform("u_skinned"), 0);
     glDisable(GL_POLYGON_OFFSET_FILL);
-    glEnable(GL_CULL_FACE);
 }
 
 void GlSceneRenderer::SetSceneUniforms(const View& view) {
@@ -182,7 +183,7 @@ void GlSceneRenderer::MainPass(const View& view, FrameStats& stats) {
         }
         glUniform4fv(color, 1, glm::value_ptr(batch.material->color));
         glUniform3fv(emission, 1, glm::value_ptr(batch.material->emission));
-        DrawInstanced(batch, visibleOffset_[i], batch.visible.size(), stats);
+        DrawInstanced(batch, visibleOffset_[i], batch.visible.size(), stats, false);
         ++stats.batches;
         stats.instances += static_cast<int>(batch.visible.size());
     }
@@ -209,12 +210,13 @@ void GlSceneRenderer::MainPass(const View& view, FrameStats& stats) {
 }
 
 void GlSceneRenderer::DrawInstanced(const platform::DrawBatch& batch, std::size_t offset, std::size_t count,
-                                    FrameStats& stats) {
+                                    FrameStats& stats, bool shadow) {
     const auto& entry = meshes_.Bind(batch.mesh, instanceBuffer_, offset * sizeof(glm::mat4));
     glDrawElementsInstanced(GL_TRIANGLES, entry.indexCount, GL_UNSIGNED_INT, nullptr,
                             static_cast<GLsizei>(count));
     ++stats.drawCalls;
-    stats.triangles += static_cast<long>(entry.indexCount / 3) * static_cast<long>(count);
+    (shadow ? stats.shadowTriangles : stats.triangles) +=
+        static_cast<long>(entry.indexCount / 3) * static_cast<long>(count);
 }
 
 void GlSceneRenderer::DrawSkinned(const SkinnedDraw& draw, std::size_t offset, FrameStats& stats,
@@ -227,7 +229,7 @@ void GlSceneRenderer::DrawSkinned(const SkinnedDraw& draw, std::size_t offset, F
     glDrawElementsInstanced(GL_TRIANGLES, entry.indexCount, GL_UNSIGNED_INT, nullptr, 1);
     glUniform1i(program.Uniform("u_skinned"), 0);
     ++stats.drawCalls;
-    if (!shadow) stats.triangles += entry.indexCount / 3;
+    (shadow ? stats.shadowTriangles : stats.triangles) += entry.indexCount / 3;
 }
 
 }  // namespace platform

@@ -49,7 +49,7 @@ private:
     void MainPass(const View& view, FrameStats& stats);
     void SetSceneUniforms(const View& view);
     void DrawInstanced(const platform::DrawBatch& batch, std::size_t offset, std::size_t count,
-                       FrameStats& stats);
+                       FrameStats& stats, bool shadow);
     void DrawSkinned(const SkinnedDraw& draw, std::size_t offset, FrameStats& stats, bool shadow);
 
     GlProgram program_;

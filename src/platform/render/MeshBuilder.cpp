@@ -56,10 +56,12 @@ void MeshBuilder::AddFace(const glm::vec3* corners, int count, const glm::mat4& 
     }
 }
 
-MeshBuilder& MeshBuilder::AddBox(glm::vec3 size, const glm::mat4& transform, glm::vec4 color, int bone) {
+MeshBuilder& MeshBuilder::AddBox(glm::vec3 size, const glm::mat4& transform, glm::vec4 color, int bone,
+                                 unsigned faces) {
     CheckBone(bone);
     const glm::vec3 h = size * 0.5f;
-    const glm::vec3 faces[6][4] = {
+    const glm::vec3 corners[6][4] = {
+        // in the order of BoxFace
         {{h.x, -h.y, -h.z}, {h.x, h.y, -h.z}, {h.x, h.y, h.z}, {h.x, -h.y, h.z}},      // +x
         {{-h.x, -h.y, h.z}, {-h.x, h.y, h.z}, {-h.x, h.y, -h.z}, {-h.x, -h.y, -h.z}},  // -x
         {{-h.x, h.y, -h.z}, {-h.x, h.y, h.z}, {h.x, h.y, h.z}, {h.x, h.y, -h.z}},      // +y
@@ -67,7 +69,9 @@ MeshBuilder& MeshBuilder::AddBox(glm::vec3 size, const glm::mat4& transform, glm
         {{h.x, -h.y, h.z}, {h.x, h.y, h.z}, {-h.x, h.y, h.z}, {-h.x, -h.y, h.z}},      // +z
         {{-h.x, -h.y, -h.z}, {-h.x, h.y, -h.z}, {h.x, h.y, -h.z}, {h.x, -h.y, -h.z}},  // -z
     };
-    for (const auto& face : faces) AddFace(face, 4, transform, color, bone);
+    for (int i = 0; i < 6; ++i) {
+        if (faces & (1u << i)) AddFace(corners[i], 4, transform, color, bone);
+    }
     return *this;
 }
 

@@ -18,9 +18,21 @@ class MeshBuilder {
 public:
     explicit MeshBuilder(std::string name = "mesh") : name_(std::move(name)) {}
 
-    // A box of this size centred on the origin of `transform`.
+    // The sides of a box by their outward normal in the box's own frame: a box that stands on
+    // something, or against a wall, can leave out the sides nobody sees.
+    enum BoxFace : unsigned {
+        kPosX = 1,
+        kNegX = 2,
+        kPosY = 4,
+        kNegY = 8,
+        kPosZ = 16,
+        kNegZ = 32,
+        kAllFaces = 63
+    };
+
+    // A box of this size centred on the origin of `transform`, with the `faces` asked for.
     MeshBuilder& AddBox(glm::vec3 size, const glm::mat4& transform = glm::mat4(1.0f),
-                        glm::vec4 color = glm::vec4(1.0f), int bone = 0);
+                        glm::vec4 color = glm::vec4(1.0f), int bone = 0, unsigned faces = kAllFaces);
     // A vertical prism with `segments` sides (3 or more), base at y = -height/2, top at
     // +height/2; different radii make a cone or a frustum (a radius of 0 a point).
     MeshBuilder& AddCylinder(float radiusBottom, float radiusTop, float height, int segments,

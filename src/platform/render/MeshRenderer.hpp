@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "platform/core/Component.hpp"
 #include "platform/render/Material.hpp"
@@ -8,8 +9,17 @@
 
 namespace platform {
 
-// Draws a shared mesh with a shared material at its object's world pose. Owned by its
-// GameObject; shares (does not own alone) the mesh and the material.
+// A simpler stand-in for a mesh, drawn instead once the mesh's bounds are at least `distance`
+// units from the camera; without a mesh, nothing is drawn from there on.
+struct MeshLod {
+    std::shared_ptr<const Mesh> mesh;
+    float distance = 0;
+};
+
+// Draws a shared mesh with a shared material at its object's world pose. Optional stand-ins make
+// big meshes cheaper: levels of detail by distance, and a `shadowMesh` drawn instead into the
+// shadow map, where only the outline counts. Culling goes by the main mesh, so a stand-in must
+// fit inside it. Owned by its GameObject; shares (does not own alone) the meshes and the material.
 class MeshRenderer : public Component {
 public:
     MeshRenderer() = default;
@@ -21,6 +31,12 @@ public:
     const std::shared_ptr<Material>& material() const { return material_; }
     void SetMaterial(std::shared_ptr<Material> material) { material_ = std::move(material); }
 
+    // Nearest first, whatever order they come in.
+    const std::vector<MeshLod>& lods() const { return lods_; }
+    void SetLods(std::vector<MeshLod> lods);
+    const std::shared_ptr<const Mesh>& shadowMesh() const { return shadowMesh_; }
+    void SetShadowMesh(std::shared_ptr<const Mesh> mesh) { shadowMesh_ = std::move(mesh); }
+
     bool castShadows = true;
 
     void OnEnable() override;
@@ -29,6 +45,8 @@ public:
 private:
     std::shared_ptr<const Mesh> mesh_;
     std::shared_ptr<Material> material_;
+    std::vector<MeshLod> lods_;
+    std::shared_ptr<const Mesh> shadowMesh_;
 };
 
 }  // namespace platform

@@ -10,7 +10,20 @@
 namespace platform {
 namespace {
 constexpr long kKeepUnusedFrames = 120;  // a pair unseen for two seconds gives its memory back
+
+bool Drawable(const std::shared_ptr<const Mesh>& mesh) { return mesh && !mesh->indices().empty(); }
+
+// The mesh or the farthest stand-in whose distance has been reached; one without triangles
+// draws nothing from there on.
+const std::shared_ptr<const Mesh>& DetailFor(const MeshRenderer& r, float distance) {
+    const std::shared_ptr<const Mesh>* chosen = &r.mesh();
+    for (const MeshLod& lod : r.lods()) {
+        if (lod.distance > distance) break;
+        chosen = &lod.mesh;
+    }
+    return *chosen;
 }
+}  // namespace
 
 void BoundingSphere(const Mesh& mesh, const glm::mat4& model, glm::vec3& center, float& radius) {
     const Bounds& b = mesh.bounds();
@@ -18,6 +31,12 @@ void BoundingSphere(const Mesh& mesh, const glm::mat4& model, glm::vec3& center,
     const float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
                                   glm::length(glm::vec3(model[2]))});
     radius = glm::length(b.size()) * 0.5f * scale;
+}
+
+glm::vec3 WorldHalfExtents(const Mesh& mesh, const glm::mat4& model) {
+    const glm::vec3 half = mesh.bounds().size() * 0.5f;
+    const glm::mat3 m(model);
+    return glm::abs(m[0]) * half.x + glm::abs(m[1]) * half.y + glm::abs(m[2]) * half.z;
 }
 
 DrawBatch& SceneBatcher::BatchFor(const std::shared_ptr<const Mesh>& mesh, const Material* material) {
@@ -35,7 +54,7 @@ DrawBatch& SceneBatcher::BatchFor(const std::shared_ptr<const Mesh>& mesh, const
     return batch;
 }
 
-void SceneBatcher::Collect(RenderList& list, const Frustum& view, const Frustum& shadow) {
+void SceneBatcher::Collect(RenderList& list, const Frustum& view, const Frustum& shadow, glm::vec3 eye) {
     ++frame_;
     active_.clear();
     skinned_.clear();
@@ -43,23 +62,26 @@ void SceneBatcher::Collect(RenderList& list, const Frustum& view, const Frustum&
     for (MeshRenderer* r : list.meshes()) {
         const auto& mesh = r->mesh();
         const Material* material = r->material().get();
-        if (!mesh || !material || mesh->indices().empty()) continue;
+        if (!Drawable(mesh) || !material) continue;
         const glm::mat4 model = r->transform().localToWorld();
-        glm::vec3 center;
-        float radius;
-        BoundingSphere(*mesh, model, center, radius);
-        const bool seen = view.Intersects(center, radius);
-        const bool casts = r->castShadows && !material->transparent() && shadow.Intersects(center, radius);
+        const glm::vec3 center(model * glm::vec4(mesh->bounds().center(), 1.0f));
+        const glm::vec3 half = WorldHalfExtents(*mesh, model);
+        const bool seen = view.IntersectsBox(center, half);
+        const bool casts = r->castShadows && !material->transparent() && shadow.IntersectsBox(center, half);
         if (!seen) ++culled_;
         if (!seen && !casts) continue;
-        DrawBatch& batch = BatchFor(mesh, material);
-        if (seen) batch.visible.push_back(model);
-        if (casts) batch.casters.push_back(model);
+        if (seen) {
+            const float distance = glm::length(glm::max(glm::abs(eye - center) - half, glm::vec3(0.0f)));
+            const auto& shown = DetailFor(*r, distance);
+            if (Drawable(shown)) BatchFor(shown, material).visible.push_back(model);
+        }
+        if (casts)
+            BatchFor(Drawable(r->shadowMesh()) ? r->shadowMesh() : mesh, material).casters.push_back(model);
     }
     for (SkinnedMeshRenderer* r : list.skinned()) {
         const auto& mesh = r->sharedMesh();
         const Material* material = r->sharedMaterial().get();
-        if (!mesh || !material || mesh->indices().empty()) continue;
+        if (!Drawable(mesh) || !material) continue;
         SkinnedDraw draw;
         draw.mesh = mesh;
         draw.material = material;

@@ -34,12 +34,12 @@ struct SkinnedDraw {
 };
 
 // Sorts a frame's renderers into batches by mesh and material, culled against the view and the
-// shadow volume. No GL: it only decides what to draw. Batches persist between frames so a warm
-// frame allocates nothing; a pair unused for a while is dropped. Holds its batches; the
-// material pointers are valid for the frame they were collected in.
+// shadow volume, each drawn with the stand-in its distance from the eye asks for. No GL: it only decides what
+// to draw. Batches persist between frames so a warm frame allocates nothing; a pair unused for a while is
+// dropped. Holds its batches; the material pointers are valid for the frame they were collected in.
 class SceneBatcher {
 public:
-    void Collect(RenderList& list, const Frustum& view, const Frustum& shadow);
+    void Collect(RenderList& list, const Frustum& view, const Frustum& shadow, glm::vec3 eye);
 
     // This frame's batches with something to draw, opaque ones first.
     const std::vector<DrawBatch*>& batches() const { return active_; }
@@ -71,5 +71,7 @@ private:
 
 // World-space bounding sphere of a mesh under a transform.
 void BoundingSphere(const Mesh& mesh, const glm::mat4& model, glm::vec3& center, float& radius);
+// Half extents of the world-space axis-aligned box around a mesh under a transform.
+glm::vec3 WorldHalfExtents(const Mesh& mesh, const glm::mat4& model);
 
 }  // namespace platform

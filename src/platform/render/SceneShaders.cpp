@@ -3,7 +3,8 @@
 namespace platform::shaders {
 
 // Per vertex: position, face normal, colour, bone; per instance: the model matrix. Normals go
-// through the cofactor matrix so squashed boxes keep correct shading.
+// through the cofactor matrix so squashed boxes keep correct shading. Faces are flat, so normal
+// and colour come from one corner, which is cheaper to set up than interpolating them.
 const char* const kSceneVertex = R"(#version 330 core
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
@@ -11,13 +12,11 @@ layout(location = 2) in vec4 a_color;
 layout(location = 3) in float a_bone;
 layout(location = 4) in mat4 a_model;
 uniform mat4 u_viewProj;
-uniform mat4 u_lightViewProj;
 uniform bool u_skinned;
 uniform mat4 u_bones[16];
 out vec3 v_world;
-out vec3 v_normal;
-out vec4 v_color;
-out vec4 v_light;
+flat out vec3 v_normal;
+flat out vec4 v_color;
 void main() {
     mat4 model = a_model;
     if (u_skinned) model = model * u_bones[int(a_bone + 0.5)];
@@ -27,7 +26,6 @@ void main() {
     v_normal = cofactor * a_normal * sign(determinant(m));
     v_world = world.xyz;
     v_color = a_color;
-    v_light = u_lightViewProj * world;
     gl_Position = u_viewProj * world;
 }
 )";
@@ -35,9 +33,9 @@ void main() {
 // Sun with a filtered shadow map, sky/ground ambient, emission, linear distance fog.
 const char* const kSceneFragment = R"(#version 330 core
 in vec3 v_world;
-in vec3 v_normal;
-in vec4 v_color;
-in vec4 v_light;
+flat in vec3 v_normal;
+flat in vec4 v_color;
+uniform mat4 u_lightViewProj;
 uniform vec4 u_color;
 uniform vec3 u_emission;
 uniform vec3 u_sunDirection;
@@ -54,7 +52,8 @@ out vec4 o_color;
 
 float Sunlit(float facing) {
     if (!u_shadows || facing <= 0.0) return 1.0;
-    vec3 p = v_light.xyz / v_light.w * 0.5 + 0.5;
+    vec4 light = u_lightViewProj * vec4(v_world, 1.0);
+    vec3 p = light.xyz / light.w * 0.5 + 0.5;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
     float bias = mix(0.0025, 0.0006, facing);
     float lit = 0.0;

@@ -2,6 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <stdexcept>
+#include <vector>
 
 #include "platform/render/MeshBuilder.hpp"
 
@@ -69,6 +70,39 @@ TEST(MeshBuilderTest, ShapesHaveTheirBoundsOutwardNormalsAndValidIndices) {
         ExpectWellFormed(*c.mesh, glm::vec3(0), c.closed);
         EXPECT_TRUE(c.mesh->colors().empty()) << "white parts need no colour array";
         EXPECT_TRUE(c.mesh->bones().empty()) << "bone 0 everywhere needs no bone array";
+    }
+}
+
+// A box keeps just the sides asked for, each facing its own way, however it is turned.
+TEST(MeshBuilderTest, ABoxCanLeaveOutItsHiddenSides) {
+    struct Case {
+        const char* name;
+        unsigned faces;
+        std::vector<glm::vec3> normals;  // of the sides kept, in the box's own frame
+    } cases[] = {
+        {"top only", MeshBuilder::kPosY, {{0, 1, 0}}},
+        {"front and back", MeshBuilder::kPosZ | MeshBuilder::kNegZ, {{0, 0, 1}, {0, 0, -1}}},
+        {"all but the bottom",
+         MeshBuilder::kAllFaces & ~MeshBuilder::kNegY,
+         {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {0, 0, -1}}},
+        {"none", 0, {}},
+    };
+    const glm::mat4 turned = glm::rotate(glm::mat4(1), glm::radians(90.0f), glm::vec3(0, 1, 0));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MeshBuilder builder;
+        builder.AddBox({1, 2, 3}, turned, glm::vec4(1), 0, c.faces);
+        if (c.normals.empty()) {
+            EXPECT_EQ(builder.Build()->triangleCount(), 0u);
+            continue;
+        }
+        const auto mesh = builder.Build();
+        ASSERT_EQ(mesh->triangleCount(), 2 * c.normals.size());
+        ExpectWellFormed(*mesh, glm::vec3(0), true);
+        for (std::size_t side = 0; side < c.normals.size(); ++side) {
+            const glm::vec3 expected = glm::vec3(turned * glm::vec4(c.normals[side], 0));
+            ExpectNear(mesh->normals()[side * 4], expected, "side normal");
+        }
     }
 }
 

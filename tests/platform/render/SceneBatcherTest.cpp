@@ -27,7 +27,7 @@ protected:
         const Frustum eye(glm::perspective(glm::radians(60.0f), 1.0f, 0.3f, 50.0f) * view);
         const Frustum sun(glm::ortho(-5.0f, 5.0f, -5.0f, 5.0f, 0.1f, 40.0f) *
                           glm::lookAt(glm::vec3(0, 20, 10), glm::vec3(0, 0, 10), glm::vec3(0, 0, 1)));
-        batcher.Collect(RenderList::Of(scene), eye, sun);
+        batcher.Collect(RenderList::Of(scene), eye, sun, glm::vec3(0));
     }
     std::size_t Visible() const {
         std::size_t n = 0;
@@ -79,7 +79,7 @@ TEST_F(SceneBatcherTest, WhatTheEyeCannotSeeIsNotDrawn) {
         SceneBatcher local;
         local.Collect(RenderList::Of(fresh),
                       Frustum(glm::perspective(glm::radians(60.0f), 1.0f, 0.3f, 50.0f) * view),
-                      Frustum(glm::mat4(0)));
+                      Frustum(glm::mat4(0)), glm::vec3(0));
         std::size_t seen = 0;
         for (const DrawBatch* b : local.batches()) seen += b->visible.size();
         EXPECT_EQ(seen, c.seen ? 1u : 0u);
@@ -126,6 +126,68 @@ TEST_F(SceneBatcherTest, ASwappedMaterialMovesTheObjectToItsNewBatch) {
     Collect();
     ASSERT_EQ(batcher.batches().size(), 1u);
     EXPECT_EQ(batcher.batches()[0]->material, glass.get());
+}
+
+// The eye at the origin looks along +z; each stand-in takes over at its distance from the bounds.
+TEST_F(SceneBatcherTest, StandInsTakeOverByDistanceFromTheEye) {
+    const auto far = MeshBuilder::Box({1, 1, 1});
+    const auto farther = MeshBuilder::Box({0.5f, 0.5f, 0.5f});
+    struct Case {
+        const char* name;
+        float z;  // the unit box's centre; its near face is half a unit closer
+        const Mesh* shown;
+    } cases[] = {
+        {"nearer than every stand-in", 10, box.get()},
+        {"exactly at the first distance", 20.5f, far.get()},
+        {"between the two", 30, far.get()},
+        {"past the second", 40, farther.get()},
+        {"past the point where it is hidden", 46, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene fresh;
+        GameObject& o = fresh.CreateObject("row");
+        o.transform().SetPosition({0, 0, c.z});
+        auto& r = o.AddComponent<MeshRenderer>(box, red);
+        r.SetLods({{nullptr, 45}, {farther, 35}, {far, 20}});  // given out of order
+        SceneBatcher local;
+        local.Collect(RenderList::Of(fresh), Frustum(), Frustum(glm::mat4(0)), glm::vec3(0));
+        std::vector<const Mesh*> shown;
+        for (const DrawBatch* b : local.batches()) {
+            if (!b->visible.empty()) shown.push_back(b->mesh.get());
+        }
+        if (c.shown) {
+            EXPECT_EQ(shown, std::vector<const Mesh*>{c.shown});
+        } else {
+            EXPECT_TRUE(shown.empty());
+        }
+    }
+}
+
+TEST_F(SceneBatcherTest, TheShadowMeshIsDrawnOnlyIntoTheShadowMap) {
+    const auto outline = MeshBuilder::Box({0.9f, 0.9f, 0.9f});
+    Place({0, 0, 10}, box, red).SetShadowMesh(outline);
+    Collect();
+    ASSERT_EQ(batcher.batches().size(), 2u);
+    for (const DrawBatch* b : batcher.batches()) {
+        if (b->mesh == outline) {
+            EXPECT_TRUE(b->visible.empty());
+            EXPECT_EQ(b->casters.size(), 1u);
+        } else {
+            EXPECT_EQ(b->mesh, box);
+            EXPECT_EQ(b->visible.size(), 1u);
+            EXPECT_TRUE(b->casters.empty());
+        }
+    }
+}
+
+// A long row beside the view: its bounding sphere reaches into the view, its box does not.
+TEST_F(SceneBatcherTest, LongMeshesAreCulledByTheirBox) {
+    const auto row = MeshBuilder::Box({1, 1, 30});
+    Place({14, 0, 0}, row, red);
+    Collect();
+    EXPECT_EQ(Visible(), 0u);
+    EXPECT_EQ(batcher.culled(), 1);
 }
 
 }  // namespace
