@@ -2,7 +2,12 @@
 #include <memory>
 #include <vector>
 
+#include "content/ArtDetail.hpp"
 #include "platform/render/Mesh.hpp"
+
+namespace platform {
+class MeshRenderer;
+}
 
 namespace content {
 
@@ -18,17 +23,27 @@ struct ArtOpening {
 };
 
 // Rows of town houses along one side of the street: varied widths, heights, wall colours,
-// windows, shop fronts with awnings and roof clutter, merged into one mesh per row. Rows are
-// made once per (length, side, variant, openings) and shared.
+// windows, shop fronts with awnings and roof clutter, merged into one mesh per row. Each row comes
+// in three details: near; far, without the small parts and roof clutter; and the outline for the
+// shadow map, a block a house. Rows are made once per (length, side, variant, openings, detail)
+// and shared.
 class ArtBuildings {
 public:
     using MeshPtr = std::shared_ptr<const platform::Mesh>;
     static constexpr int kVariants = 4;
+    // From these distances on (units between the camera and the row's bounds) a row is drawn
+    // far, and then as its outline.
+    static constexpr float kFarDistance = 20.0f;
+    static constexpr float kOutlineDistance = 80.0f;
 
     // Houses from z = 0 to `length` on the side of x with the sign of `side` (-1 or +1), their
     // fronts facing the road at |x| = ArtStreet::kFacadeX; an opening on that side gets a paved
     // side street.
-    static MeshPtr Row(float length, int side, int variant, const std::vector<ArtOpening>& openings = {});
+    static MeshPtr Row(float length, int side, int variant, const std::vector<ArtOpening>& openings = {},
+                       ArtDetail detail = ArtDetail::kNear);
+    // Dresses a renderer with the row in its three details.
+    static void Dress(platform::MeshRenderer& renderer, float length, int side, int variant,
+                      const std::vector<ArtOpening>& openings);
 };
 
 }  // namespace content

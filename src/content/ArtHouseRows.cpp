@@ -15,8 +15,8 @@ int ArtHouseRows::VariantAt(float worldZ) {
 
 void ArtHouseRows::OnCreate() {
     const int variant = VariantAt(gameObject().transform().position().z);
-    if (left_) left_->SetMesh(ArtBuildings::Row(length_, -1, variant, openings_));
-    if (right_) right_->SetMesh(ArtBuildings::Row(length_, 1, variant + 1, openings_));
+    if (left_) ArtBuildings::Dress(*left_, length_, -1, variant, openings_);
+    if (right_) ArtBuildings::Dress(*right_, length_, 1, variant + 1, openings_);
 }
 
 }  // namespace content

@@ -29,13 +29,13 @@ void AddProps(GameObject& parent, float length, const std::vector<ArtOpening>& o
     const Prop props[] = {{true, 1, 3}, {true, -1, length - 3}, {false, 1, length - 6}, {false, -1, 5.5f}};
     for (const Prop& p : props) {
         if (InOpening(p.z, p.side > 0 ? 1 : -1, openings, 1.5f)) continue;
-        if (p.lamp) {
-            ArtKit::Place(parent, "LampPost", ArtStreet::LampPost(),
-                          glm::vec3(p.side * 6.9f, ArtStreet::kSidewalkTop, p.z), p.side > 0 ? 0 : 180);
-        } else {
-            ArtKit::Place(parent, "StreetTree", ArtStreet::Tree(),
-                          glm::vec3(p.side * 9.2f, ArtStreet::kSidewalkTop, p.z));
-        }
+        auto look = p.lamp ? &ArtStreet::LampPost : &ArtStreet::Tree;
+        GameObject& prop = parent.scene().CreateObject(p.lamp ? "LampPost" : "StreetTree", &parent);
+        prop.transform().SetLocalPosition(
+            glm::vec3(p.side * (p.lamp ? 6.9f : 9.2f), ArtStreet::kSidewalkTop, p.z));
+        if (p.lamp && p.side < 0) prop.transform().SetLocalEulerAngles(glm::vec3(0, 180, 0));
+        ArtKit::Draw(prop, look(ArtDetail::kNear), look(ArtDetail::kFar), ArtStreet::kFarDistance,
+                     look(ArtDetail::kOutline), ArtStreet::kPropDrawDistance);
     }
 }
 
@@ -50,6 +50,15 @@ void ArtKit::Draw(GameObject& object, MeshPtr mesh) {
     object.AddComponent<platform::MeshRenderer>(std::move(mesh), Material());
 }
 
+void ArtKit::Draw(GameObject& object, MeshPtr near, MeshPtr far, float farDistance, MeshPtr outline,
+                  float drawDistance) {
+    auto& renderer = object.AddComponent<platform::MeshRenderer>(std::move(near), Material());
+    std::vector<platform::MeshLod> lods{{std::move(far), farDistance}};
+    if (drawDistance > 0) lods.push_back({nullptr, drawDistance});
+    renderer.SetLods(std::move(lods));
+    renderer.SetShadowMesh(std::move(outline));
+}
+
 GameObject& ArtKit::Place(GameObject& parent, const char* name, MeshPtr mesh, glm::vec3 localPosition,
                           float yawDegrees) {
     GameObject& child = parent.scene().CreateObject(name, &parent);
@@ -61,9 +70,10 @@ GameObject& ArtKit::Place(GameObject& parent, const char* name, MeshPtr mesh, gl
 
 void ArtKit::DressStreet(GameObject& parent, float length, const std::vector<ArtOpening>& openings) {
     // The road is flat: its kerbs' slivers of shadow are not worth drawing it twice.
-    Place(parent, "Road", ArtStreet::Road(length), glm::vec3(0))
-        .GetComponent<platform::MeshRenderer>()
-        ->castShadows = false;
+    auto& road =
+        *Place(parent, "Road", ArtStreet::Road(length), glm::vec3(0)).GetComponent<platform::MeshRenderer>();
+    road.castShadows = false;
+    road.SetLods({{ArtStreet::Road(length, ArtDetail::kFar), ArtStreet::kFarDistance}});
     GameObject& houses = parent.scene().CreateObject("Houses", &parent);
     GameObject& left = Place(houses, "Left", ArtBuildings::Row(length, -1, 0, openings), glm::vec3(0));
     GameObject& right = Place(houses, "Right", ArtBuildings::Row(length, 1, 1, openings), glm::vec3(0));

@@ -20,6 +20,10 @@ public:
     static const std::shared_ptr<platform::Material>& Material();
     // Adds a MeshRenderer of `mesh` with the shared material to `object`.
     static void Draw(platform::GameObject& object, MeshPtr mesh);
+    // Adds a MeshRenderer of a look in its details: near, `far` from `farDistance` on, and the
+    // outline for the shadow map; a `drawDistance` above 0 hides it from there on.
+    static void Draw(platform::GameObject& object, MeshPtr near, MeshPtr far, float farDistance,
+                     MeshPtr outline, float drawDistance = 0);
     // A child of `parent` at a local position and yaw (degrees), drawing `mesh`.
     static platform::GameObject& Place(platform::GameObject& parent, const char* name, MeshPtr mesh,
                                        glm::vec3 localPosition, float yawDegrees = 0);

@@ -18,43 +18,68 @@ using P = ArtPalette;
 using S = ArtShapes;
 using MeshPtr = ArtSite::MeshPtr;
 
-// Diagonal hazard stripes on a board along x: alternating yellow and black blocks.
-void AddStripes(MeshBuilder& b, float width, float height, vec3 centre, int count, vec4 a, vec4 c) {
+// Diagonal hazard stripes on a board along x: alternating yellow and black blocks, side by side,
+// so only the outer two show their ends; without `edges`, only their broad faces.
+void AddStripes(MeshBuilder& b, float width, float height, vec3 centre, int count, vec4 a, vec4 c,
+                bool edges = true) {
     const float step = width / static_cast<float>(count);
     for (int i = 0; i < count; ++i) {
         const float x = centre.x - width / 2 + step * (static_cast<float>(i) + 0.5f);
-        b.AddBox({step, height, 0.12f}, S::At({x, centre.y, centre.z}), (i % 2) ? c : a);
+        unsigned faces = MeshBuilder::kPosZ | MeshBuilder::kNegZ;
+        if (edges) faces |= MeshBuilder::kPosY | MeshBuilder::kNegY;
+        if (edges && i == 0) faces |= MeshBuilder::kNegX;
+        if (edges && i == count - 1) faces |= MeshBuilder::kPosX;
+        b.AddBox({step, height, 0.12f}, S::At({x, centre.y, centre.z}), (i % 2) ? c : a, 0, faces);
     }
 }
+
+// Long thin parts show their sides only: their ends meet other parts.
+constexpr unsigned kRodSides = MeshBuilder::kAllFaces & ~MeshBuilder::kPosY & ~MeshBuilder::kNegY;
 
 // A lattice tower: four corner legs and zig-zag braces, `height` tall, `width` square.
 void AddLattice(MeshBuilder& b, float height, float width, vec3 foot, vec4 colour) {
     const float h = width / 2;
     for (float x : {-h, h}) {
         for (float z : {-h, h})
-            b.AddBox({0.12f, height, 0.12f}, S::At(foot + vec3(x, height / 2, z)), colour);
+            b.AddBox({0.12f, height, 0.12f}, S::At(foot + vec3(x, height / 2, z)), colour, 0, kRodSides);
     }
     const float tilt = glm::degrees(std::atan2(width, 1.0f));
     const float brace = std::sqrt(1 + width * width);
+    // The thin braces are flat straps: only their broad faces, in the plane of their side.
     for (float y = 0.5f; y + 0.5f <= height; y += 1.0f) {
         const float sign = (static_cast<int>(y) % 2) ? 1.0f : -1.0f;
         for (float z : {-h, h}) {
-            b.AddBox({0.06f, brace, 0.06f}, S::At(foot + vec3(0, y, z), {0, 0, sign * tilt}), colour);
+            b.AddBox({0.06f, brace, 0.06f}, S::At(foot + vec3(0, y, z), {0, 0, sign * tilt}), colour, 0,
+                     MeshBuilder::kPosZ | MeshBuilder::kNegZ);
         }
         for (float x : {-h, h}) {
-            b.AddBox({0.06f, brace, 0.06f}, S::At(foot + vec3(x, y, 0), {sign * tilt, 0, 0}), colour);
+            b.AddBox({0.06f, brace, 0.06f}, S::At(foot + vec3(x, y, 0), {sign * tilt, 0, 0}), colour, 0,
+                     MeshBuilder::kPosX | MeshBuilder::kNegX);
         }
     }
 }
 
-MeshPtr MakeGantry(float height) {
-    MeshBuilder b("gantry");
+// Far, a solid column stands for each lattice tower and the stripes show their broad faces;
+// the outline is the columns, the beam and the board.
+MeshPtr MakeGantry(float height, ArtDetail detail) {
+    const char* const names[] = {"gantry", "gantry far", "gantry outline"};
+    MeshBuilder b(names[static_cast<int>(detail)]);
     for (float x : {-6.6f, 6.6f}) {
-        b.AddBox({0.8f, 0.2f, 0.8f}, S::At({x, 0.1f, 0}), P::kDarkMetal);
-        AddLattice(b, height, 0.5f, {x, 0, 0}, P::kSteel);
+        b.AddBox({0.8f, 0.2f, 0.8f}, S::At({x, 0.1f, 0}), P::kDarkMetal, 0,
+                 MeshBuilder::kAllFaces & ~MeshBuilder::kNegY);
+        if (detail == ArtDetail::kNear) {
+            AddLattice(b, height, 0.5f, {x, 0, 0}, P::kSteel);
+        } else {
+            b.AddBox({0.62f, height, 0.62f}, S::At({x, height / 2, 0}), P::kSteel, 0, kRodSides);
+        }
     }
     b.AddBox({14, 0.35f, 0.5f}, S::At({0, height, 0}), P::kSteel);
-    AddStripes(b, 12.8f, 0.3f, {0, height - 0.3f, 0.2f}, 16, P::kYellow, P::kBlack);
+    if (detail == ArtDetail::kOutline) {
+        b.AddBox({12.8f, 0.3f, 0.12f}, S::At({0, height - 0.3f, 0.2f}), P::kYellow);
+    } else {
+        AddStripes(b, 12.8f, 0.3f, {0, height - 0.3f, 0.2f}, 16, P::kYellow, P::kBlack,
+                   detail == ArtDetail::kNear);
+    }
     return b.Build();
 }
 
@@ -119,11 +144,11 @@ MeshPtr ArtSite::HammerHead() {
     return mesh;
 }
 
-MeshPtr ArtSite::Gantry(float height) {
-    static std::map<int, MeshPtr> cache;
-    const int key = static_cast<int>(std::lround(height * 100));
+MeshPtr ArtSite::Gantry(float height, ArtDetail detail) {
+    static std::map<std::pair<int, ArtDetail>, MeshPtr> cache;
+    const std::pair<int, ArtDetail> key(static_cast<int>(std::lround(height * 100)), detail);
     auto it = cache.find(key);
-    if (it == cache.end()) it = cache.emplace(key, MakeGantry(height)).first;
+    if (it == cache.end()) it = cache.emplace(key, MakeGantry(height, detail)).first;
     return it->second;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "content/ArtDetail.hpp"
 #include "platform/render/Mesh.hpp"
 
 namespace content {
@@ -18,8 +19,9 @@ public:
     static MeshPtr Debris();
     // The pile driver: a 2.2 x 1.5 x 1.6 steel head, centred, with its guide rod up 4 units.
     static MeshPtr HammerHead();
-    // A steel frame over the street: posts at x = +-6.6 and a beam across at `height`.
-    static MeshPtr Gantry(float height);
+    // A steel frame over the street: posts at x = +-6.6 and a beam across at `height`; far and
+    // as an outline, solid columns for its lattice towers.
+    static MeshPtr Gantry(float height, ArtDetail detail = ArtDetail::kNear);
     // A site fence along local z from the origin to `length`: posts and striped boards.
     static MeshPtr Fence(float length);
     // A red-and-white barrier on two A-frame feet, 2 wide along x, its foot at the origin.

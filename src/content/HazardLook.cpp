@@ -3,6 +3,7 @@
 #include "content/ArtKit.hpp"
 #include "content/ArtProps.hpp"
 #include "content/ArtSite.hpp"
+#include "content/ArtStreet.hpp"
 #include "content/ArtVehicles.hpp"
 
 namespace content {
@@ -11,6 +12,11 @@ namespace content {
 const std::shared_ptr<platform::Material>& HazardLook::Paint() { return ArtKit::Material(); }
 
 void HazardLook::Draw(platform::GameObject& object, MeshPtr mesh) { ArtKit::Draw(object, std::move(mesh)); }
+
+void HazardLook::DrawGantry(platform::GameObject& object, float height) {
+    ArtKit::Draw(object, ArtSite::Gantry(height), ArtSite::Gantry(height, ArtDetail::kFar),
+                 ArtStreet::kFarDistance, ArtSite::Gantry(height, ArtDetail::kOutline));
+}
 
 HazardLook::MeshPtr HazardLook::CarBody(glm::vec4 paint) { return ArtVehicles::CarBody(paint); }
 HazardLook::MeshPtr HazardLook::CarCab(glm::vec4 paint) { return ArtVehicles::CarCab(paint); }
@@ -23,7 +29,6 @@ HazardLook::MeshPtr HazardLook::HammerHead() { return ArtSite::HammerHead(); }
 HazardLook::MeshPtr HazardLook::Trunk() { return ArtProps::Trunk(); }
 HazardLook::MeshPtr HazardLook::Crown() { return ArtProps::Crown(); }
 HazardLook::MeshPtr HazardLook::LightPole() { return ArtProps::LightPole(); }
-HazardLook::MeshPtr HazardLook::Gantry(float height) { return ArtSite::Gantry(height); }
 HazardLook::MeshPtr HazardLook::Fence(float length) { return ArtSite::Fence(length); }
 HazardLook::MeshPtr HazardLook::CraneMast() { return ArtSite::CraneMast(); }
 HazardLook::MeshPtr HazardLook::CraneJib() { return ArtSite::CraneJib(); }

@@ -27,7 +27,6 @@ public:
     static MeshPtr Trunk();                   // 0.6 x 10 x 0.6, centred
     static MeshPtr Crown();                   // 2.2 across, 2.6 high, centred
     static MeshPtr LightPole();               // a traffic light, base at the origin, lamps to -x
-    static MeshPtr Gantry(float height);      // two posts and a beam across the street
     static MeshPtr Fence(float length);       // along local z from the origin
     static MeshPtr CraneMast();               // base at the origin
     static MeshPtr CraneJib();                // about its own origin, long arm along +z
@@ -38,6 +37,8 @@ public:
 
     // A renderer of `mesh` with the shared material on `object`.
     static void Draw(platform::GameObject& object, MeshPtr mesh);
+    // A renderer of the gantry of that height, with its far and outline details.
+    static void DrawGantry(platform::GameObject& object, float height);
 };
 
 }  // namespace content

@@ -43,8 +43,7 @@ platform::ParticleSettings Water(float seconds, float speed, float gravity) {
 // it landed; the next one falls 1 s later: go as soon as the lying sign is gone.
 void BuildSigns(GameObject& root) {
     BlockKit::LayRoad(root, 22);
-    static const auto gantry = HazardLook::Gantry(7.6f);
-    HazardLook::Draw(BlockKit::Child(root, "Gantry", glm::vec3(0, 0, 11)), gantry);
+    HazardLook::DrawGantry(BlockKit::Child(root, "Gantry", glm::vec3(0, 0, 11)), 7.6f);
     GameObject& from = BlockKit::Child(root, "SignSpawn", glm::vec3(0, 7, 11));
     auto& signs = BlockKit::Child(root, "FallingSigns", glm::vec3(0, 0, 11)).AddComponent<game::FallingSigns>();
     signs.spawnPos = from;
@@ -99,8 +98,7 @@ void BuildDrainPipe(GameObject& root) {
 // reaches up to just below the drop points, so each chunk is gone 1 s after it starts falling.
 void BuildDebris(GameObject& root) {
     BlockKit::LayRoad(root, 24);
-    static const auto scaffold = HazardLook::Gantry(9.6f);
-    HazardLook::Draw(BlockKit::Child(root, "Scaffold", glm::vec3(0, 0, 12)), scaffold);
+    HazardLook::DrawGantry(BlockKit::Child(root, "Scaffold", glm::vec3(0, 0, 12)), 9.6f);
     auto& spawner = BlockKit::Child(root, "RandomSpawner", glm::vec3(0, 0, 12)).AddComponent<game::RandomSpawner>();
     for (float x : {-3.0f, 0.0f, 3.0f}) spawner.spawnpoints.emplace_back(&BlockKit::Child(root, "DropPoint", glm::vec3(x, 9, 12)));
     spawner.prefab = {&StreetHazardBlocks::Chunk()};

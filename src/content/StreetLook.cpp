@@ -22,13 +22,16 @@ void StreetLook::AddZebra(GameObject& parent, float z) {
 }
 
 void StreetLook::AddCrate(GameObject& object, glm::vec3 size) {
-    static const auto material = std::make_shared<platform::Material>("crate", glm::vec4(0.85f, 0.35f, 0.12f, 1));
+    static const auto material =
+        std::make_shared<platform::Material>("crate", glm::vec4(0.85f, 0.35f, 0.12f, 1));
     object.AddComponent<platform::MeshRenderer>(platform::MeshBuilder::Box(size), material);
 }
 
 // The arch over the line, and the street going on past it so the view ahead is never empty.
 void StreetLook::AddArch(GameObject& parent) {
-    ArtKit::Place(parent, "arch", ArtStreet::FinishArch(), glm::vec3(0));
+    ArtKit::Draw(parent.scene().CreateObject("arch", &parent), ArtStreet::FinishArch(),
+                 ArtStreet::FinishArch(ArtDetail::kFar), ArtStreet::kFarDistance,
+                 ArtStreet::FinishArch(ArtDetail::kOutline));
     ArtKit::DressStreet(parent.scene().CreateObject("beyond", &parent), kBeyond);
 }
 

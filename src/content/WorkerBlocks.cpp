@@ -45,8 +45,7 @@ platform::ParticleSettings Dust() {
 // on the way up and left only on the way down, so each flight has one throw down.
 void BuildHammer(GameObject& root) {
     BlockKit::LayRoad(root, 24);
-    static const auto frame = HazardLook::Gantry(14);
-    HazardLook::Draw(BlockKit::Child(root, "Frame", glm::vec3(0, 0, 12)), frame);
+    HazardLook::DrawGantry(BlockKit::Child(root, "Frame", glm::vec3(0, 0, 12)), 14);
     GameObject& head = BlockKit::Child(root, "Hammer", glm::vec3(0, 0.75f, 12));
     auto& body = head.AddComponent<platform::Rigidbody>();
     body.SetMass(50);

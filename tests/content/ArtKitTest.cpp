@@ -80,6 +80,41 @@ TEST(ArtKitTest, EveryMeshIsSoundAndKeepsItsSizeAndAnchor) {
     }
 }
 
+// The cheaper details of a look are sound, cost fewer triangles and fit inside the near mesh,
+// which is what culling goes by.
+TEST(ArtKitTest, FarAndOutlineDetailsAreCheaperAndFitInsideTheLook) {
+    const std::vector<ArtOpening> openings{{8, 14}};
+    const struct {
+        const char* name;
+        std::function<MeshPtr(ArtDetail)> make;
+    } looks[] = {
+        {"house row", [&](ArtDetail d) { return ArtBuildings::Row(24, -1, 2, openings, d); }},
+        {"road", [](ArtDetail d) { return ArtStreet::Road(22, d); }},
+        {"lamp post", [](ArtDetail d) { return ArtStreet::LampPost(d); }},
+        {"tree", [](ArtDetail d) { return ArtStreet::Tree(d); }},
+        {"finish arch", [](ArtDetail d) { return ArtStreet::FinishArch(d); }},
+        {"gantry", [](ArtDetail d) { return ArtSite::Gantry(9.6f, d); }},
+    };
+    for (const auto& look : looks) {
+        const MeshPtr near = look.make(ArtDetail::kNear);
+        for (ArtDetail detail : {ArtDetail::kFar, ArtDetail::kOutline}) {
+            const std::string what =
+                std::string(look.name) + (detail == ArtDetail::kFar ? " far" : " outline");
+            SCOPED_TRACE(what);
+            const MeshPtr cheaper = look.make(detail);
+            art_test::ExpectSound(*cheaper, what);
+            EXPECT_LT(cheaper->triangleCount(), near->triangleCount());
+            for (int axis = 0; axis < 3; ++axis) {
+                EXPECT_GE(cheaper->bounds().min[axis], near->bounds().min[axis] - 1e-4f) << "axis " << axis;
+                EXPECT_LE(cheaper->bounds().max[axis], near->bounds().max[axis] + 1e-4f) << "axis " << axis;
+            }
+        }
+    }
+    EXPECT_LE(ArtBuildings::Row(24, 1, 0, {}, ArtDetail::kOutline)->triangleCount() * 8,
+              ArtBuildings::Row(24, 1, 0)->triangleCount())
+        << "a house row's outline is a block a house";
+}
+
 TEST(ArtKitTest, MeshesAreMadeOncePerShape) {
     EXPECT_EQ(ArtStreet::Road(24), ArtStreet::Road(24));
     EXPECT_NE(ArtStreet::Road(24), ArtStreet::Road(26));
@@ -159,9 +194,14 @@ TEST(ArtKitTest, HousesDependOnWhereTheStretchStands) {
     const auto other = RenderersOf(scene.Instantiate(DressedBlock(), vec3(0, 0, static_cast<float>(z))));
     ASSERT_EQ(first.size(), other.size());
     const std::vector<ArtOpening> openings{{9, 12}};
-    EXPECT_EQ(first[1]->mesh(), ArtBuildings::Row(26, -1, ArtHouseRows::VariantAt(0), openings));
+    const int variant = ArtHouseRows::VariantAt(0);
+    EXPECT_EQ(first[1]->mesh(), ArtBuildings::Row(26, -1, variant, openings));
     EXPECT_EQ(first[1]->mesh(), again[1]->mesh());
     EXPECT_NE(first[1]->mesh(), other[1]->mesh());
+    // The same houses far off and in the shadow map.
+    ASSERT_EQ(first[1]->lods().size(), 2u);
+    EXPECT_EQ(first[1]->lods()[0].mesh, ArtBuildings::Row(26, -1, variant, openings, ArtDetail::kFar));
+    EXPECT_EQ(first[1]->shadowMesh(), ArtBuildings::Row(26, -1, variant, openings, ArtDetail::kOutline));
 }
 
 }  // namespace
