@@ -19,6 +19,13 @@ bool InOpening(float z, int side, const std::vector<ArtOpening>& openings, float
     });
 }
 
+GameObject& Child(GameObject& parent, const char* name, glm::vec3 localPosition, float yawDegrees) {
+    GameObject& child = parent.scene().CreateObject(name, &parent);
+    child.transform().SetLocalPosition(localPosition);
+    if (yawDegrees != 0) child.transform().SetLocalEulerAngles(glm::vec3(0, yawDegrees, 0));
+    return child;
+}
+
 // Lamps near the block's ends, one per side, and a tree on each side between them.
 void AddProps(GameObject& parent, float length, const std::vector<ArtOpening>& openings) {
     struct Prop {
@@ -30,10 +37,9 @@ void AddProps(GameObject& parent, float length, const std::vector<ArtOpening>& o
     for (const Prop& p : props) {
         if (InOpening(p.z, p.side > 0 ? 1 : -1, openings, 1.5f)) continue;
         auto look = p.lamp ? &ArtStreet::LampPost : &ArtStreet::Tree;
-        GameObject& prop = parent.scene().CreateObject(p.lamp ? "LampPost" : "StreetTree", &parent);
-        prop.transform().SetLocalPosition(
-            glm::vec3(p.side * (p.lamp ? 6.9f : 9.2f), ArtStreet::kSidewalkTop, p.z));
-        if (p.lamp && p.side < 0) prop.transform().SetLocalEulerAngles(glm::vec3(0, 180, 0));
+        GameObject& prop = Child(parent, p.lamp ? "LampPost" : "StreetTree",
+                                 glm::vec3(p.side * (p.lamp ? 6.9f : 9.2f), ArtStreet::kSidewalkTop, p.z),
+                                 p.lamp && p.side < 0 ? 180 : 0);
         ArtKit::Draw(prop, look(ArtDetail::kNear), look(ArtDetail::kFar), ArtStreet::kFarDistance,
                      look(ArtDetail::kOutline), ArtStreet::kPropDrawDistance);
     }
@@ -61,9 +67,7 @@ void ArtKit::Draw(GameObject& object, MeshPtr near, MeshPtr far, float farDistan
 
 GameObject& ArtKit::Place(GameObject& parent, const char* name, MeshPtr mesh, glm::vec3 localPosition,
                           float yawDegrees) {
-    GameObject& child = parent.scene().CreateObject(name, &parent);
-    child.transform().SetLocalPosition(localPosition);
-    if (yawDegrees != 0) child.transform().SetLocalEulerAngles(glm::vec3(0, yawDegrees, 0));
+    GameObject& child = Child(parent, name, localPosition, yawDegrees);
     Draw(child, std::move(mesh));
     return child;
 }
