@@ -33,15 +33,13 @@ void AddStripes(MeshBuilder& b, float width, float height, vec3 centre, int coun
     }
 }
 
-// Long thin parts show their sides only: their ends meet other parts.
-constexpr unsigned kRodSides = MeshBuilder::kAllFaces & ~MeshBuilder::kPosY & ~MeshBuilder::kNegY;
-
 // A lattice tower: four corner legs and zig-zag braces, `height` tall, `width` square.
 void AddLattice(MeshBuilder& b, float height, float width, vec3 foot, vec4 colour) {
     const float h = width / 2;
-    for (float x : {-h, h}) {
+    for (float x : {-h, h}) {  // legs: their ends stand on the foot and meet the beam
         for (float z : {-h, h})
-            b.AddBox({0.12f, height, 0.12f}, S::At(foot + vec3(x, height / 2, z)), colour, 0, kRodSides);
+            b.AddBox({0.12f, height, 0.12f}, S::At(foot + vec3(x, height / 2, z)), colour, 0,
+                     MeshBuilder::kSides);
     }
     const float tilt = glm::degrees(std::atan2(width, 1.0f));
     const float brace = std::sqrt(1 + width * width);
@@ -70,7 +68,7 @@ MeshPtr MakeGantry(float height, ArtDetail detail) {
         if (detail == ArtDetail::kNear) {
             AddLattice(b, height, 0.5f, {x, 0, 0}, P::kSteel);
         } else {
-            b.AddBox({0.62f, height, 0.62f}, S::At({x, height / 2, 0}), P::kSteel, 0, kRodSides);
+            b.AddBox({0.62f, height, 0.62f}, S::At({x, height / 2, 0}), P::kSteel, 0, MeshBuilder::kSides);
         }
     }
     b.AddBox({14, 0.35f, 0.5f}, S::At({0, height, 0}), P::kSteel);

@@ -97,8 +97,7 @@ ArtStreet::MeshPtr MakeLampPost(ArtDetail detail) {
 ArtStreet::MeshPtr MakeTree(ArtDetail detail) {
     MeshBuilder b(detail == ArtDetail::kNear ? "tree" : "tree far");
     if (detail != ArtDetail::kNear) {
-        b.AddBox({0.26f, 2.0f, 0.26f}, S::At({0, 1.0f, 0}), P::kBark, 0,
-                 MeshBuilder::kAllFaces & ~MeshBuilder::kNegY & ~MeshBuilder::kPosY);
+        b.AddBox({0.26f, 2.0f, 0.26f}, S::At({0, 1.0f, 0}), P::kBark, 0, MeshBuilder::kSides);
         b.AddCylinder(1.35f, 0.25f, 2.6f, 6, S::At({0, 3.2f, 0}), P::kLeaf);
         return b.Build();
     }
@@ -122,13 +121,12 @@ ArtStreet::MeshPtr Cached(ArtStreet::MeshPtr (&meshes)[3], ArtDetail detail,
 void AddStripedPost(MeshBuilder& b, float x, int stripes, bool flagPole) {
     b.AddBox({0.7f, 0.3f, 0.7f}, S::At({x, 0.15f, 0}), P::kDarkMetal, 0,
              MeshBuilder::kAllFaces & ~MeshBuilder::kNegY);
-    constexpr unsigned kSides = MeshBuilder::kAllFaces & ~MeshBuilder::kPosY & ~MeshBuilder::kNegY;
     const float band = 5.0f / static_cast<float>(stripes);
     for (int i = 0; i < stripes; ++i) {
         const vec4 colour = (i % 2) ? P::kWhite : P::kRed;
         // Stacked: only the top one shows its top.
         b.AddBox({0.45f, band, 0.45f}, S::At({x, 0.3f + band * (static_cast<float>(i) + 0.5f), 0}), colour, 0,
-                 i == stripes - 1 ? kSides | MeshBuilder::kPosY : kSides);
+                 i == stripes - 1 ? MeshBuilder::kSides | MeshBuilder::kPosY : MeshBuilder::kSides);
     }
     if (flagPole) b.AddCylinder(0.04f, 0.04f, 1.2f, 4, S::At({x, 5.9f, 0}), P::kDarkMetal);
     b.AddBox({0.03f, 0.5f, 0.8f}, S::At({x, 6.2f, 0.4f}), P::kYellow);  // flag

@@ -27,7 +27,8 @@ public:
         kNegY = 8,
         kPosZ = 16,
         kNegZ = 32,
-        kAllFaces = 63
+        kAllFaces = 63,
+        kSides = kPosX | kNegX | kPosZ | kNegZ  // upright: no top or bottom
     };
 
     // A box of this size centred on the origin of `transform`, with the `faces` asked for.
