@@ -13,21 +13,21 @@ namespace game {
 
 using platform::AtomicFile;
 using platform::DataFolder;
-using platform::IoStatus;
+using platform::Status;
 using platform::Log;
 
 namespace {
 
 void WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
     const DataFolder& folder = DataFolder::Current();
-    IoStatus status = folder.Ensure();
+    Status status = folder.Ensure();
     if (status) status = AtomicFile::Write(folder.fs(), path, bytes);
     if (!status) Log::Exception("Save failed, the previous file is kept: " + status.message());
 }
 
 void MoveAside(const std::string& path, const std::string& reason) {
     std::string movedTo;
-    const IoStatus moved =
+    const Status moved =
         AtomicFile::MoveAside(DataFolder::Current().fs(), path, platform::Clock::NowUnixSeconds(), movedTo);
     if (!movedTo.empty()) {
         Log::Warning("Damaged save " + path + " (" + reason + ") moved aside as " + movedTo +
@@ -46,7 +46,7 @@ std::optional<Record> ReadFile(const std::string& path, Decode decode) {
     if (folder.path().empty() || !fs.Exists(path)) return std::nullopt;  // no folder: nothing saved yet
     std::vector<std::uint8_t> bytes;
     std::string error;
-    if (IoStatus read = fs.ReadAll(path, DataManager::kMaxFileBytes, bytes); !read) {
+    if (Status read = fs.ReadAll(path, DataManager::kMaxFileBytes, bytes); !read) {
         error = read.message();
     } else if (auto record = decode(bytes, error)) {
         return record;
@@ -84,7 +84,7 @@ std::optional<CharactorData> DataManager::LoadCharactorData() {
 void DataManager::Reset() {
     platform::FileSystem& fs = DataFolder::Current().fs();
     for (const std::string& path : {OutfitFilePath(), LevelFilePath()}) {
-        if (IoStatus removed = fs.Remove(path); !removed) {
+        if (Status removed = fs.Remove(path); !removed) {
             Log::Exception(removed.message());
             return;
         }

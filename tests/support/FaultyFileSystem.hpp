@@ -21,7 +21,7 @@ public:
     // Fail every call whose name is this one ("Rename", "Remove", ...), independent of steps.
     void FailEvery(std::string name) { failName_ = std::move(name); }
 
-    using Status = platform::IoStatus;
+    using Status = platform::Status;
 
     Status CreateFolders(const std::string& p) override {
         return Step("CreateFolders") ? PosixFileSystem::CreateFolders(p) : Fault();

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/storage/FileSystem.hpp"
-#include "platform/storage/IoStatus.hpp"
+#include "platform/core/Status.hpp"
 
 namespace platform {
 
@@ -14,14 +14,14 @@ namespace platform {
 // temporary file and is reported; the caller logs it (one exception entry). Stateless.
 class AtomicFile {
 public:
-    static IoStatus Write(FileSystem& fs, const std::string& path, std::span<const std::uint8_t> bytes);
-    static IoStatus Write(const std::string& path, std::span<const std::uint8_t> bytes) {
+    static Status Write(FileSystem& fs, const std::string& path, std::span<const std::uint8_t> bytes);
+    static Status Write(const std::string& path, std::span<const std::uint8_t> bytes) {
         return Write(FileSystem::Real(), path, bytes);
     }
 
     // Keeps a damaged file for recovery: renames it to "<path>.corrupt-<unixTime>" (with "-2",
     // "-3"... when that name is taken, so an earlier copy is never overwritten).
-    static IoStatus MoveAside(FileSystem& fs, const std::string& path, std::int64_t unixTime,
+    static Status MoveAside(FileSystem& fs, const std::string& path, std::int64_t unixTime,
                               std::string& movedTo);
 
     // The folder part of a path ("." when there is none).

@@ -51,9 +51,9 @@ std::string DataFolder::FilePath(std::string_view name) const {
     return path;
 }
 
-IoStatus DataFolder::Ensure() const {
+Status DataFolder::Ensure() const {
     if (path_.empty())
-        return IoStatus::Error("no data folder: give --data-dir, or set HOME or XDG_DATA_HOME");
+        return Status::Error("no data folder: give --data-dir, or set HOME or XDG_DATA_HOME");
     return fs_->CreateFolders(path_);
 }
 

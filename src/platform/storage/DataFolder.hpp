@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "platform/storage/FileSystem.hpp"
-#include "platform/storage/IoStatus.hpp"
+#include "platform/core/Status.hpp"
 
 namespace platform {
 
@@ -26,7 +26,7 @@ public:
     // The folder path with "/" and the name appended.
     std::string FilePath(std::string_view name) const;
     // Creates the folder (and its parents) when missing.
-    IoStatus Ensure() const;
+    Status Ensure() const;
 
     static void SetCurrent(DataFolder folder);  // also drops Prefs::Current, which reloads from here
     static const DataFolder& Current();         // the resolved default until SetCurrent

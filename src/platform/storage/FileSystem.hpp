@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/storage/IoStatus.hpp"
+#include "platform/core/Status.hpp"
 
 namespace platform {
 
 // The few file operations that storage needs, one call per step, so a test can put a fake in
 // between and fail or "crash" at any step. Real() is the operating system's; it lives for the
-// whole program. Every failure comes back as an IoStatus naming the path and the reason.
+// whole program. Every failure comes back as an Status naming the path and the reason.
 class FileSystem {
 public:
     virtual ~FileSystem() = default;
@@ -19,21 +19,21 @@ public:
     static FileSystem& Real();
 
     // mkdir -p; an existing folder is fine.
-    virtual IoStatus CreateFolders(const std::string& path) = 0;
+    virtual Status CreateFolders(const std::string& path) = 0;
     virtual bool Exists(const std::string& path) = 0;
     // Reads the whole file; a file larger than maxBytes is an error and nothing is kept.
-    virtual IoStatus ReadAll(const std::string& path, std::size_t maxBytes,
+    virtual Status ReadAll(const std::string& path, std::size_t maxBytes,
                              std::vector<std::uint8_t>& out) = 0;
     // Creates a new, empty, uniquely named file in the folder of `nearPath`, open for writing.
-    virtual IoStatus CreateTemp(const std::string& nearPath, int& fd, std::string& tempPath) = 0;
-    virtual IoStatus WriteAll(int fd, std::span<const std::uint8_t> bytes) = 0;
-    virtual IoStatus SyncFile(int fd) = 0;
-    virtual IoStatus CloseFile(int fd) = 0;
+    virtual Status CreateTemp(const std::string& nearPath, int& fd, std::string& tempPath) = 0;
+    virtual Status WriteAll(int fd, std::span<const std::uint8_t> bytes) = 0;
+    virtual Status SyncFile(int fd) = 0;
+    virtual Status CloseFile(int fd) = 0;
     // Replaces `to` in one step.
-    virtual IoStatus Rename(const std::string& from, const std::string& to) = 0;
-    virtual IoStatus SyncFolder(const std::string& folder) = 0;
+    virtual Status Rename(const std::string& from, const std::string& to) = 0;
+    virtual Status SyncFolder(const std::string& folder) = 0;
     // A file that is not there is no error.
-    virtual IoStatus Remove(const std::string& path) = 0;
+    virtual Status Remove(const std::string& path) = 0;
 };
 
 }  // namespace platform

@@ -11,8 +11,8 @@ namespace platform {
 
 namespace {
 
-IoStatus Failed(const std::string& what, const std::string& path, int error) {
-    return IoStatus::Error(what + " " + path + ": " + std::strerror(error));
+Status Failed(const std::string& what, const std::string& path, int error) {
+    return Status::Error(what + " " + path + ": " + std::strerror(error));
 }
 
 }  // namespace
@@ -22,8 +22,8 @@ FileSystem& FileSystem::Real() {
     return real;
 }
 
-IoStatus PosixFileSystem::CreateFolders(const std::string& path) {
-    if (path.empty()) return IoStatus::Error("no data folder given");
+Status PosixFileSystem::CreateFolders(const std::string& path) {
+    if (path.empty()) return Status::Error("no data folder given");
     std::string partial;
     std::size_t start = 0;
     while (start <= path.size()) {
@@ -37,8 +37,8 @@ IoStatus PosixFileSystem::CreateFolders(const std::string& path) {
     }
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) return Failed("cannot reach folder", path, errno);
-    if (!S_ISDIR(info.st_mode)) return IoStatus::Error("not a folder: " + path);
-    return IoStatus::Ok();
+    if (!S_ISDIR(info.st_mode)) return Status::Error("not a folder: " + path);
+    return Status::Ok();
 }
 
 bool PosixFileSystem::Exists(const std::string& path) {
@@ -46,13 +46,13 @@ bool PosixFileSystem::Exists(const std::string& path) {
     return ::lstat(path.c_str(), &info) == 0;
 }
 
-IoStatus PosixFileSystem::ReadAll(const std::string& path, std::size_t maxBytes,
+Status PosixFileSystem::ReadAll(const std::string& path, std::size_t maxBytes,
                                   std::vector<std::uint8_t>& out) {
     out.clear();
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return Failed("cannot open", path, errno);
     std::uint8_t chunk[8192];
-    IoStatus status = IoStatus::Ok();
+    Status status = Status::Ok();
     for (;;) {
         const ssize_t got = ::read(fd, chunk, sizeof chunk);
         if (got < 0 && errno == EINTR) continue;
@@ -63,7 +63,7 @@ IoStatus PosixFileSystem::ReadAll(const std::string& path, std::size_t maxBytes,
         if (got == 0) break;
         if (out.size() + static_cast<std::size_t>(got) > maxBytes) {
             status =
-                IoStatus::Error("file " + path + " is larger than " + std::to_string(maxBytes) + " bytes");
+                Status::Error("file " + path + " is larger than " + std::to_string(maxBytes) + " bytes");
             break;
         }
         out.insert(out.end(), chunk, chunk + got);
@@ -73,44 +73,44 @@ IoStatus PosixFileSystem::ReadAll(const std::string& path, std::size_t maxBytes,
     return status;
 }
 
-IoStatus PosixFileSystem::CreateTemp(const std::string& nearPath, int& fd, std::string& tempPath) {
+Status PosixFileSystem::CreateTemp(const std::string& nearPath, int& fd, std::string& tempPath) {
     std::string pattern = nearPath + ".tmp-XXXXXX";
     fd = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (fd < 0) return Failed("cannot create a temporary file beside", nearPath, errno);
     ::fchmod(fd, 0644);  // mkstemp makes it 0600; saves are plain user files
     tempPath = pattern;
-    return IoStatus::Ok();
+    return Status::Ok();
 }
 
-IoStatus PosixFileSystem::WriteAll(int fd, std::span<const std::uint8_t> bytes) {
+Status PosixFileSystem::WriteAll(int fd, std::span<const std::uint8_t> bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (put < 0 && errno == EINTR) continue;
-        if (put < 0) return IoStatus::Error(std::string("cannot write: ") + std::strerror(errno));
+        if (put < 0) return Status::Error(std::string("cannot write: ") + std::strerror(errno));
         done += static_cast<std::size_t>(put);
     }
-    return IoStatus::Ok();
+    return Status::Ok();
 }
 
-IoStatus PosixFileSystem::SyncFile(int fd) {
+Status PosixFileSystem::SyncFile(int fd) {
     if (::fsync(fd) != 0)
-        return IoStatus::Error(std::string("cannot flush to disk: ") + std::strerror(errno));
-    return IoStatus::Ok();
+        return Status::Error(std::string("cannot flush to disk: ") + std::strerror(errno));
+    return Status::Ok();
 }
 
-IoStatus PosixFileSystem::CloseFile(int fd) {
+Status PosixFileSystem::CloseFile(int fd) {
     // Linux frees the descriptor even when close reports an error, so it is never retried.
-    if (::close(fd) != 0) return IoStatus::Error(std::string("cannot close: ") + std::strerror(errno));
-    return IoStatus::Ok();
+    if (::close(fd) != 0) return Status::Error(std::string("cannot close: ") + std::strerror(errno));
+    return Status::Ok();
 }
 
-IoStatus PosixFileSystem::Rename(const std::string& from, const std::string& to) {
+Status PosixFileSystem::Rename(const std::string& from, const std::string& to) {
     if (::rename(from.c_str(), to.c_str()) != 0) return Failed("cannot rename " + from + " to", to, errno);
-    return IoStatus::Ok();
+    return Status::Ok();
 }
 
-IoStatus PosixFileSystem::SyncFolder(const std::string& folder) {
+Status PosixFileSystem::SyncFolder(const std::string& folder) {
     const std::string path = folder.empty() ? std::string(".") : folder;
     const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return Failed("cannot open folder", path, errno);
@@ -118,12 +118,12 @@ IoStatus PosixFileSystem::SyncFolder(const std::string& folder) {
     const int error = errno;
     ::close(fd);
     if (result != 0) return Failed("cannot flush folder", path, error);
-    return IoStatus::Ok();
+    return Status::Ok();
 }
 
-IoStatus PosixFileSystem::Remove(const std::string& path) {
+Status PosixFileSystem::Remove(const std::string& path) {
     if (::unlink(path.c_str()) != 0 && errno != ENOENT) return Failed("cannot delete", path, errno);
-    return IoStatus::Ok();
+    return Status::Ok();
 }
 
 }  // namespace platform

@@ -21,7 +21,7 @@ void Prefs::Load() {
     FileSystem& fs = folder_.fs();
     if (folder_.path().empty() || !fs.Exists(path_)) return;
     std::vector<std::uint8_t> bytes;
-    if (IoStatus read = fs.ReadAll(path_, kMaxPrefsBytes, bytes); !read) {
+    if (Status read = fs.ReadAll(path_, kMaxPrefsBytes, bytes); !read) {
         MoveAside(read.message());
         return;
     }
@@ -32,7 +32,7 @@ void Prefs::Load() {
 void Prefs::MoveAside(const std::string& reason) {
     values_.clear();
     std::string movedTo;
-    IoStatus moved = AtomicFile::MoveAside(folder_.fs(), path_, Clock::NowUnixSeconds(), movedTo);
+    Status moved = AtomicFile::MoveAside(folder_.fs(), path_, Clock::NowUnixSeconds(), movedTo);
     if (!movedTo.empty()) {
         Log::Warning("Damaged " + path_ + " (" + reason + ") moved aside as " + movedTo + "; starting empty");
         return;
@@ -66,8 +66,8 @@ bool Prefs::SetFloat(const std::string& key, float value) {
 }
 
 bool Prefs::Save() {
-    IoStatus status = IoStatus::Ok();
-    if (!keepOut_.empty()) status = IoStatus::Error(keepOut_);
+    Status status = Status::Ok();
+    if (!keepOut_.empty()) status = Status::Error(keepOut_);
     if (status) status = folder_.Ensure();
     if (status) {
         const std::string text = PrefsFile::Format(values_);

@@ -54,7 +54,7 @@ TEST(AtomicFile, FailedStepIsReportedKeepsTheOldFileAndCleansUp) {
         const std::string path = folder.File("Data.fun");
         TempFolder::Write(path, kOld);
         FaultyFileSystem fs(failAt);
-        const platform::IoStatus status = platform::AtomicFile::Write(fs, path, kNew);
+        const platform::Status status = platform::AtomicFile::Write(fs, path, kNew);
         EXPECT_FALSE(status.ok());
         EXPECT_NE(status.message().find(path), std::string::npos) << status.message();
         EXPECT_EQ(TempFolder::Read(path), kOld);
@@ -73,7 +73,7 @@ TEST(AtomicFile, FailedFolderFlushIsReportedWithTheNewFileInPlace) {
 
 TEST(AtomicFile, WriteIntoAMissingFolderFails) {
     TempFolder folder;
-    const platform::IoStatus status = platform::AtomicFile::Write(folder.File("absent/Data.fun"), kNew);
+    const platform::Status status = platform::AtomicFile::Write(folder.File("absent/Data.fun"), kNew);
     EXPECT_FALSE(status.ok());
     EXPECT_NE(status.message().find("absent/Data.fun"), std::string::npos) << status.message();
 }

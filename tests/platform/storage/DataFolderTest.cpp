@@ -44,7 +44,7 @@ TEST(DataFolder, EnsureReportsAPathThatCannotBeAFolder) {
     testing_support::TempFolder temp;
     testing_support::TempFolder::Write(temp.File("file"), "x");
     const platform::DataFolder folder(temp.File("file/jaywalk"));
-    const platform::IoStatus status = folder.Ensure();
+    const platform::Status status = folder.Ensure();
     EXPECT_FALSE(status.ok());
     EXPECT_NE(status.message().find("file"), std::string::npos) << status.message();
     EXPECT_FALSE(platform::DataFolder("").Ensure().ok());
