@@ -5,7 +5,7 @@
 #include "SaveRecordTable.hpp"
 #include "persistence/SaveCodec.hpp"
 #include "platform/storage/NrbfStringDictionary.hpp"
-#include "support/SharedFile.hpp"
+#include "support/FixtureFile.hpp"
 #include "support/TempFolder.hpp"
 
 namespace {
@@ -13,7 +13,7 @@ namespace {
 using game::SaveCodec;
 
 std::vector<std::uint8_t> Fixture(const std::string& name) {
-    const std::string path = testing_support::SharedFile("fixtures/nrbf/" + name);
+    const std::string path = testing_support::FixtureFile("nrbf/" + name);
     auto bytes = testing_support::TempFolder::Read(path);
     EXPECT_FALSE(bytes.empty()) << "missing fixture " << path;
     return bytes;

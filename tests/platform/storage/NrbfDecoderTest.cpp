@@ -4,7 +4,7 @@
 
 #include "NrbfBytes.hpp"
 #include "platform/storage/NrbfDecoder.hpp"
-#include "support/SharedFile.hpp"
+#include "support/FixtureFile.hpp"
 #include "support/TempFolder.hpp"
 
 namespace {
@@ -15,7 +15,7 @@ using platform::NrbfValue;
 using testing_support::NrbfBytes;
 
 std::vector<std::uint8_t> Fixture(const std::string& name) {
-    const std::string path = testing_support::SharedFile("fixtures/nrbf/" + name);
+    const std::string path = testing_support::FixtureFile("nrbf/" + name);
     auto bytes = testing_support::TempFolder::Read(path);
     EXPECT_FALSE(bytes.empty()) << "missing fixture " << path;
     return bytes;
