@@ -10,8 +10,9 @@ GameObject::GameObject(Scene& scene, std::string name) : scene_(scene), name_(st
 
 GameObject::~GameObject() = default;
 
-void GameObject::Attach(std::unique_ptr<Component> component) {
+void GameObject::Attach(std::unique_ptr<Component> component, std::uint8_t hooks) {
     component->gameObject_ = this;
+    component->hooks_ = hooks;
     Component& ref = *component;
     components_.push_back(std::move(component));
     scene_.Register(ref);
@@ -57,8 +58,26 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     }
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    transform_.ParentChanged();
     if (worldPositionStays) transform_.SetPositionAndRotation(position, rotation);
     RefreshActive(parent_ ? parent_->activeInHierarchy_ : true);
+}
+
+void GameObject::Recycle() {
+    components_.clear();
+    children_.clear();
+    parent_ = nullptr;
+    Retire();
+}
+
+void GameObject::Reuse(std::string name) {
+    Renew();
+    name_ = std::move(name);
+    tag_ = "Untagged";
+    transform_.Reset();
+    activeSelf_ = activeInHierarchy_ = true;
+    dormant_ = destroyPending_ = removed_ = false;
+    prefab_ = nullptr;
 }
 
 GameObject* GameObject::FindChild(const std::string& name) const {

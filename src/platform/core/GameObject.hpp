@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -10,6 +11,7 @@
 
 namespace platform {
 
+class Prefab;
 class Scene;
 
 // A node of the scene: name, tag, active flag, parent and children, a Transform and components.
@@ -48,7 +50,7 @@ public:
     T& AddComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *component;
-        Attach(std::move(component));
+        Attach(std::move(component), HooksOf<T>());
         return ref;
     }
 
@@ -98,8 +100,11 @@ public:
 private:
     friend class Scene;
 
-    void Attach(std::unique_ptr<Component> component);
+    void Attach(std::unique_ptr<Component> component, std::uint8_t hooks);
     void RefreshActive(bool parentActive);
+    // Storage kept for the next copy of the same template: components go, every Ref reads dead.
+    void Recycle();
+    void Reuse(std::string name);
 
     Scene& scene_;
     std::string name_;
@@ -107,9 +112,10 @@ private:
     Transform transform_{*this};
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
-    bool dormant_ = false;         // being built from a template: hooks wait until it is placed
-    bool destroyPending_ = false;  // goes at the end of this frame
-    bool removed_ = false;         // hooks have run for its destruction
+    bool dormant_ = false;            // being built from a template: hooks wait until it is placed
+    bool destroyPending_ = false;     // goes at the end of this frame
+    bool removed_ = false;            // hooks have run for its destruction
+    const Prefab* prefab_ = nullptr;  // the template it was built for, where its storage returns
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;

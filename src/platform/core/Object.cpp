@@ -18,7 +18,11 @@ LivenessTable& Table() {
 
 }  // namespace
 
-Object::Object() {
+Object::Object() { Renew(); }
+
+Object::~Object() { Retire(); }
+
+void Object::Renew() {
     auto& table = Table();
     if (table.freeSlots.empty()) {
         id_ = {static_cast<std::uint32_t>(table.generations.size()), 1};
@@ -30,12 +34,14 @@ Object::Object() {
     id_.generation = table.generations[id_.index];
 }
 
-Object::~Object() {
+void Object::Retire() {
+    if (id_.generation == 0) return;
     auto& table = Table();
     auto& generation = table.generations[id_.index];
     ++generation;
     if (generation == 0) generation = 1;  // wrapped: skip the never-live value
     table.freeSlots.push_back(id_.index);
+    id_ = {};
 }
 
 bool Object::IsAlive(ObjectId id) {

@@ -4,6 +4,8 @@
 #include <exception>
 #include <utility>
 
+#include "platform/core/BlockPool.hpp"
+
 namespace platform {
 
 class RoutineScheduler;
@@ -24,6 +26,10 @@ public:
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { error = std::current_exception(); }
+
+        // Frames come from the block pool: a routine that ends leaves its frame to the next.
+        static void* operator new(std::size_t bytes) { return BlockPool::Allocate(bytes); }
+        static void operator delete(void* frame, std::size_t bytes) { BlockPool::Free(frame, bytes); }
     };
     using Handle = std::coroutine_handle<promise_type>;
 

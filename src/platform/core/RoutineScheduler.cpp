@@ -37,12 +37,11 @@ RoutineId RoutineScheduler::Start(Routine routine, Component& owner) {
     }
     Slot& s = slots_[slot];
     s.handle = handle;
-    s.owner = &owner;
     s.running = false;
     s.stopPending = false;
     handle.promise().scheduler = this;
     handle.promise().slot = slot;
-    owner.routineSlots_.push_back(slot);
+    Link(slot, owner);
     const RoutineId id{slot, s.generation};
     Resume(slot);
     return id;
@@ -66,15 +65,37 @@ void RoutineScheduler::Stop(RoutineId id) {
 }
 
 void RoutineScheduler::StopAll(Component& owner) {
-    auto& owned = owner.routineSlots_;
-    for (std::size_t i = owned.size(); i-- > 0;) {
-        const std::uint32_t slot = owned[i];
+    // Newest first.
+    for (std::uint32_t slot = owner.newestRoutine_; slot != kNoSlot;) {
+        const std::uint32_t older = slots_[slot].older;
         if (slots_[slot].running) {
             slots_[slot].stopPending = true;
         } else {
-            Free(slot);  // erases owned[i], keeping the earlier entries in place
+            Free(slot);
         }
+        slot = older;
     }
+}
+
+void RoutineScheduler::Link(std::uint32_t slot, Component& owner) {
+    Slot& s = slots_[slot];
+    s.owner = &owner;
+    s.newer = kNoSlot;
+    s.older = owner.newestRoutine_;
+    if (s.older != kNoSlot) slots_[s.older].newer = slot;
+    owner.newestRoutine_ = slot;
+}
+
+void RoutineScheduler::Unlink(std::uint32_t slot) {
+    Slot& s = slots_[slot];
+    if (s.newer != kNoSlot) {
+        slots_[s.newer].older = s.older;
+    } else {
+        s.owner->newestRoutine_ = s.older;
+    }
+    if (s.older != kNoSlot) slots_[s.older].newer = s.newer;
+    s.owner = nullptr;
+    s.newer = s.older = kNoSlot;
 }
 
 void RoutineScheduler::StopEverything() {
@@ -109,11 +130,7 @@ void RoutineScheduler::Resume(std::uint32_t slot) {
 void RoutineScheduler::Free(std::uint32_t slot) {
     Slot& s = slots_[slot];
     Routine::Handle handle = std::exchange(s.handle, {});
-    if (s.owner) {
-        auto& owned = s.owner->routineSlots_;
-        owned.erase(std::find(owned.begin(), owned.end(), slot));
-        s.owner = nullptr;
-    }
+    if (s.owner) Unlink(slot);
     if (++s.generation == 0) s.generation = 1;
     freeSlots_.push_back(slot);
     handle.destroy();

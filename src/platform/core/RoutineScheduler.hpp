@@ -13,6 +13,8 @@ class Component;
 // Once warm (slots and wait lists at their peak size), a frame allocates nothing.
 class RoutineScheduler {
 public:
+    static constexpr std::uint32_t kNoSlot = 0xffffffffu;
+
     RoutineScheduler() = default;
     RoutineScheduler(const RoutineScheduler&) = delete;
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
@@ -39,6 +41,8 @@ private:
     struct Slot {
         Routine::Handle handle;
         Component* owner = nullptr;
+        std::uint32_t newer = kNoSlot;  // the owner's routines, newest first
+        std::uint32_t older = kNoSlot;
         std::uint32_t generation = 1;
         bool running = false;      // on the call stack right now
         bool stopPending = false;  // stopped while running: freed when it next suspends
@@ -55,6 +59,8 @@ private:
     };
 
     void Resume(std::uint32_t slot);
+    void Link(std::uint32_t slot, Component& owner);
+    void Unlink(std::uint32_t slot);
     void Free(std::uint32_t slot);
     bool Live(std::uint32_t slot, std::uint32_t generation) const;
 

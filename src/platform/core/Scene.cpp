@@ -26,15 +26,26 @@ Scene::~Scene() {
     }
     routines_.StopEverything();  // any that the hooks started
     components_.clear();
+    updaters_.clear();
+    fixedUpdaters_.clear();
     objects_.clear();
+    spares_.clear();
     systems_.clear();
     if (current_ == this) current_ = nullptr;
 }
 
 GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
-    objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+    const Prefab* prefab = building_.empty() ? nullptr : building_.back();
+    std::unique_ptr<GameObject> made = prefab ? TakeSpare(*prefab) : nullptr;
+    if (made) {
+        made->Reuse(std::move(name));
+    } else {
+        made = std::make_unique<GameObject>(*this, std::move(name));
+    }
+    objects_.push_back(std::move(made));
     GameObject& object = *objects_.back();
-    if (building_ > 0) {
+    if (prefab) {
+        object.prefab_ = prefab;
         object.dormant_ = true;
         dormant_.push_back(&object);
     }
@@ -44,27 +55,58 @@ GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
 
 GameObject& Scene::Instantiate(const Prefab& prefab, glm::vec3 position, glm::quat rotation,
                                GameObject* parent) {
-    ++building_;
+    building_.push_back(&prefab);
     GameObject& root = CreateObject(prefab.name(), parent);
     prefab.BuildInto(root);
     root.transform().SetPositionAndRotation(position, rotation);
-    if (--building_ == 0) WakeDormant();
+    building_.pop_back();
+    if (building_.empty()) WakeDormant();
     return root;
 }
 
+std::unique_ptr<GameObject> Scene::TakeSpare(const Prefab& prefab) {
+    for (SpareCopies& spare : spares_) {
+        if (spare.prefab != &prefab || spare.objects.empty()) continue;
+        std::unique_ptr<GameObject> object = std::move(spare.objects.back());
+        spare.objects.pop_back();
+        return object;
+    }
+    return nullptr;
+}
+
+void Scene::KeepSpare(std::unique_ptr<GameObject> object) {
+    object->Recycle();
+    for (SpareCopies& spare : spares_) {
+        if (spare.prefab == object->prefab_) {
+            spare.objects.push_back(std::move(object));
+            return;
+        }
+    }
+    spares_.push_back({object->prefab_, {}});
+    spares_.back().objects.push_back(std::move(object));
+}
+
 void Scene::WakeDormant() {
-    // Creation order puts parents before their children.
+    // Creation order puts parents before their children. Hooks may build more copies: those wake
+    // in a later call, on a list of their own.
     std::vector<GameObject*> waking;
     waking.swap(dormant_);
     for (GameObject* object : waking) object->dormant_ = false;
     for (GameObject* object : waking) {
         for (std::size_t i = 0; i < object->components_.size(); ++i) Awaken(*object->components_[i]);
     }
+    if (dormant_.empty()) {
+        waking.clear();
+        dormant_.swap(waking);  // keeps the list's room for the next copy
+    }
 }
 
 void Scene::Register(Component& component) {
     components_.push_back(&component);
+    if (component.hooks_ & Component::kUpdate) updaters_.push_back(&component);
+    if (component.hooks_ & Component::kFixedUpdate) fixedUpdaters_.push_back(&component);
     pendingStart_.push_back(&component);
+    startsDue_ = true;
 }
 
 void Scene::Awaken(Component& component) {
@@ -79,6 +121,7 @@ void Scene::Enable(Component& c) {
         c.gameObject_->dormant_ || c.gameObject_->removed_)
         return;
     c.live_ = true;
+    if (!c.started_) startsDue_ = true;
     c.OnEnable();
 }
 
@@ -102,15 +145,24 @@ void Scene::Destroy(GameObject& object) {
 
 void Scene::Tick(float dt) {
     current_ = this;
+    profile_.BeginFrame();
     Time::Advance(dt);
     RunStarts();
+    profile_.Mark(FramePhase::Start);
     StepPhysics(dt);
     RunSystems(&SceneSystem::SampleInput);
+    profile_.Mark(FramePhase::Input);
     RunUpdates();
+    profile_.Mark(FramePhase::Update);
     routines_.ResumeTimed(Time::time(), kWaitTolerance * dt, Time::frameCount());
+    profile_.Mark(FramePhase::Routines);
     RunSystems(&SceneSystem::Render);
+    profile_.Mark(FramePhase::Render);
     routines_.ResumeEndOfFrame();
+    profile_.Mark(FramePhase::EndOfFrame);
     FlushDestroyed();
+    profile_.Mark(FramePhase::Destruction);
+    profile_.EndFrame();
 }
 
 void Scene::RunSystems(void (SceneSystem::*phase)()) {
@@ -121,7 +173,10 @@ void Scene::RunSystems(void (SceneSystem::*phase)()) {
 }
 
 void Scene::RunStarts() {
-    // Components that are inactive now keep waiting for their first active frame.
+    // Components that are inactive now keep waiting for their first active frame; the list is
+    // looked at again once a component was made or one that never started became live.
+    if (!startsDue_) return;
+    startsDue_ = false;
     pendingStartNext_.clear();
     std::swap(pendingStart_, pendingStartNext_);
     for (Component* c : pendingStartNext_) {
@@ -144,13 +199,15 @@ void Scene::StepPhysics(float dt) {
             accumulator_ = 0;
             break;
         }
-        const std::size_t count = components_.size();
+        const std::size_t count = fixedUpdaters_.size();
         for (std::size_t i = 0; i < count; ++i) {
-            Component* c = components_[i];
+            Component* c = fixedUpdaters_[i];
             if (c->live_ && c->started_) c->OnFixedUpdate();
         }
+        profile_.Mark(FramePhase::FixedUpdate);
         const std::size_t systemCount = systems_.size();  // see RunSystems
         for (std::size_t i = 0; i < systemCount; ++i) systems_[i]->FixedStep(Time::kFixedDeltaTime);
+        profile_.Mark(FramePhase::Physics);
         accumulator_ -= step;
         ++steps;
     }
@@ -160,9 +217,9 @@ void Scene::StepPhysics(float dt) {
 
 void Scene::RunUpdates() {
     // Components added during the pass wait for the next frame.
-    const std::size_t count = components_.size();
+    const std::size_t count = updaters_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
+        Component* c = updaters_[i];
         if (c->live_ && c->started_) c->OnUpdate();
     }
 }
@@ -205,9 +262,15 @@ void Scene::RemoveDead() {
     anyRemoved_ = false;
     auto dead = [](const Component* c) { return c->gameObject_->removed_; };
     std::erase_if(components_, dead);
+    std::erase_if(updaters_, dead);
+    std::erase_if(fixedUpdaters_, dead);
     std::erase_if(pendingStart_, dead);
     std::erase_if(dormant_, [](const GameObject* o) { return o->removed_; });
-    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->removed_; });
+    // Copies' objects are kept for the next copy of their template, the first made at the back.
+    for (std::size_t i = objects_.size(); i-- > 0;) {
+        if (objects_[i]->removed_ && objects_[i]->prefab_) KeepSpare(std::move(objects_[i]));
+    }
+    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return !o || o->removed_; });
 }
 
 GameObject* Scene::Find(const std::string& name) const {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/FrameProfile.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Prefab.hpp"
 #include "platform/core/Ref.hpp"
@@ -37,7 +38,9 @@ public:
     // A new live object (dormant while a template is being built).
     GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
     // Builds the template dormant, places its root at the world pose, then runs OnCreate and
-    // OnEnable for its components (parents first, in creation order) and queues OnStart.
+    // OnEnable for its components (parents first, in creation order) and queues OnStart. The
+    // objects of destroyed copies of the same template are used again, so a warm scene makes
+    // copies without going to the heap for them; a copy made so is like a new one in every way.
     GameObject& Instantiate(const Prefab& prefab, glm::vec3 position = glm::vec3(0),
                             glm::quat rotation = glm::quat(1, 0, 0, 0), GameObject* parent = nullptr);
     // Deferred to the end of the frame; destroying twice is harmless.
@@ -72,6 +75,8 @@ public:
     }
 
     RoutineScheduler& routines() { return routines_; }
+    // Wall time per phase of Tick, last frame and summed over the scene's life.
+    const FrameProfile& profile() const { return profile_; }
 
     int physicsStepsLastFrame() const { return physicsStepsLastFrame_; }
     long physicsStepCount() const { return physicsStepCount_; }
@@ -83,7 +88,14 @@ private:
     friend class GameObject;
     friend class Component;
 
+    struct SpareCopies {
+        const Prefab* prefab;
+        std::vector<std::unique_ptr<GameObject>> objects;  // the next one to use is at the back
+    };
+
     void Register(Component& component);
+    std::unique_ptr<GameObject> TakeSpare(const Prefab& prefab);
+    void KeepSpare(std::unique_ptr<GameObject> object);
     void Awaken(Component& component);
     void WakeDormant();
     void RunStarts();
@@ -97,19 +109,24 @@ private:
     void Disable(Component& component);
 
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Component*> components_;  // creation order
+    std::vector<Component*> components_;     // creation order
+    std::vector<Component*> updaters_;       // those with an OnUpdate, creation order
+    std::vector<Component*> fixedUpdaters_;  // those with an OnFixedUpdate, creation order
     std::vector<Component*> pendingStart_;
     std::vector<Component*> pendingStartNext_;
     std::vector<GameObject*> dormant_;
     std::vector<Ref<GameObject>> destroyQueue_;
     std::vector<Ref<GameObject>> destroyBatch_;
     std::vector<std::unique_ptr<SceneSystem>> systems_;
+    std::vector<SpareCopies> spares_;
+    std::vector<const Prefab*> building_;  // templates being built, innermost last
     RoutineScheduler routines_;
-    int building_ = 0;
+    FrameProfile profile_;
     double accumulator_ = 0;
     int physicsStepsLastFrame_ = 0;
     long physicsStepCount_ = 0;
     bool anyRemoved_ = false;
+    bool startsDue_ = false;  // a component was made, or one that never started became live
 
     static inline Scene* current_ = nullptr;
 };

@@ -22,30 +22,56 @@ Transform* Transform::parent() const {
     return p ? &p->transform() : nullptr;
 }
 
-glm::mat4 Transform::localToWorld() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                      glm::scale(glm::mat4(1.0f), localScale_);
-    const Transform* p = parent();
-    return p ? p->localToWorld() * local : local;
+void Transform::Moved() {
+    ++version_;
+    dirty_ = inverseDirty_ = true;
+    for (GameObject* child : owner_.children()) child->transform().Moved();
 }
 
-glm::vec3 Transform::position() const {
-    const Transform* p = parent();
-    return p ? p->TransformPoint(localPosition_) : localPosition_;
+void Transform::ParentChanged() {
+    struct Lineage {
+        static void Bump(Transform& t) {
+            ++t.lineage_;
+            for (GameObject* child : t.owner_.children()) Bump(child->transform());
+        }
+    };
+    Lineage::Bump(*this);
+    Moved();
 }
 
-glm::quat Transform::rotation() const {
-    const Transform* p = parent();
-    return p ? glm::normalize(p->rotation() * localRotation_) : localRotation_;
+void Transform::Reset() {
+    localPosition_ = glm::vec3(0.0f);
+    localRotation_ = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    localScale_ = glm::vec3(1.0f);
+    ++lineage_;
+    Moved();
 }
 
-glm::vec3 Transform::lossyScale() const {
-    const Transform* p = parent();
-    return p ? p->lossyScale() * localScale_ : localScale_;
+void Transform::Refresh() const {
+    // The same arithmetic as walking the parents on every read, so cached poses match exactly.
+    const glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                            glm::scale(glm::mat4(1.0f), localScale_);
+    if (const Transform* p = parent()) {
+        const WorldPose& above = p->World();
+        world_.matrix = above.matrix * local;
+        world_.position = glm::vec3(above.matrix * glm::vec4(localPosition_, 1));
+        world_.rotation = glm::normalize(above.rotation * localRotation_);
+        world_.scale = above.scale * localScale_;
+    } else {
+        world_.matrix = local;
+        world_.position = localPosition_;
+        world_.rotation = localRotation_;
+        world_.scale = localScale_;
+    }
+    dirty_ = false;
 }
 
 glm::vec3 Transform::InverseTransformPoint(glm::vec3 world) const {
-    return glm::vec3(glm::inverse(localToWorld()) * glm::vec4(world, 1));
+    if (inverseDirty_ || dirty_) {
+        worldToLocal_ = glm::inverse(World().matrix);
+        inverseDirty_ = false;
+    }
+    return glm::vec3(worldToLocal_ * glm::vec4(world, 1));
 }
 
 void Transform::SetPosition(glm::vec3 world) {
@@ -59,8 +85,11 @@ void Transform::SetRotation(glm::quat world) {
 }
 
 void Transform::SetPositionAndRotation(glm::vec3 world, glm::quat rotation) {
-    SetPosition(world);
-    SetRotation(rotation);
+    // One pass over the children for both writes.
+    const Transform* p = parent();
+    localPosition_ = p ? p->InverseTransformPoint(world) : world;
+    localRotation_ = glm::normalize(p ? glm::inverse(p->rotation()) * rotation : rotation);
+    Moved();
 }
 
 glm::quat Transform::FromEuler(glm::vec3 degrees) {
