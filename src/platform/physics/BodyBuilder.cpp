@@ -1,21 +1,21 @@
 #include "platform/physics/BodyBuilder.hpp"
 
 #include <algorithm>
+#include <new>
 
 #include "platform/core/GameObject.hpp"
 #include "platform/physics/BulletScene.hpp"
+#include "platform/physics/Collider.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
 #include "platform/physics/Rigidbody.hpp"
-#include "platform/physics/TransformStamp.hpp"
+#include "platform/physics/WorldPose.hpp"
 
 namespace platform::physics_detail {
 namespace {
 
-constexpr float kMinMass = 0.001f;        // kilograms
-constexpr float kFriction = 0.775f;       // Bullet multiplies both sides: 0.6 for two defaults
-constexpr float kAngularDamping = 0.05f;  // fraction of spin lost per second
-constexpr float kSleepLinear = 0.05f;     // units per second below which a body may rest
-constexpr float kSleepAngular = 0.05f;    // radians per second below which a body may rest
+constexpr float kMinMass = 0.001f;      // kilograms
+constexpr float kSleepLinear = 0.05f;   // units per second below which a body may rest
+constexpr float kSleepAngular = 0.05f;  // radians per second below which a body may rest
 
 glm::vec3 Factors(RigidbodyConstraints set, RigidbodyConstraints x, RigidbodyConstraints y,
                   RigidbodyConstraints z) {
@@ -51,32 +51,37 @@ void BodyBuilder::BuildCompound(BodyProxy& proxy) {
     // The body turns about the volume-weighted centre of its solid shapes.
     glm::vec3 weighted(0.0f);
     float volume = 0.0f;
-    int solids = 0;
-    for (const ColliderProxy* member : proxy.members) {
+    proxy.solids.clear();
+    proxy.hasTriggers = false;
+    for (ColliderProxy* member : proxy.members) {
+        proxy.hasTriggers = proxy.hasTriggers || member->trigger;
         if (member->trigger || !member->shape) continue;
         weighted += member->offset.Apply(member->shapeCenter) * member->volume;
         volume += member->volume;
-        ++solids;
+        proxy.solids.push_back(member);
     }
     proxy.centerOfMass = volume > 0.0f ? weighted / volume : glm::vec3(0.0f);
-    proxy.hasSolid = solids > 0;
-    proxy.compound = std::make_unique<btCompoundShape>(false, std::max(solids, 1));
+    proxy.hasSolid = !proxy.solids.empty();
+    if (!proxy.compound) {
+        proxy.compound = std::make_unique<btCompoundShape>(
+            false, static_cast<int>(std::max<std::size_t>(proxy.solids.size(), 1)));
+    }
+    btCompoundShape& compound = *proxy.compound;
+    while (compound.getNumChildShapes() > 0)
+        compound.removeChildShapeByIndex(compound.getNumChildShapes() - 1);
     proxy.direct = nullptr;
-    for (ColliderProxy* member : proxy.members) {
-        if (member->trigger || !member->shape) continue;
+    for (ColliderProxy* member : proxy.solids) {
         const RigidPose child{member->offset.position - proxy.centerOfMass, member->offset.rotation};
-        member->shape->setUserPointer(member);
-        proxy.compound->addChildShape(ToBt(child), member->shape.get());
+        compound.addChildShape(ToBt(child), member->shape.get());
         // A lone shape centred on the body needs no compound around it.
         const bool centred = glm::length(child.position) < 1e-6f && std::abs(child.rotation.w) > 1.0f - 1e-7f;
-        if (solids == 1 && centred) proxy.direct = member;
+        if (proxy.solids.size() == 1 && centred) proxy.direct = member;
     }
     if (!proxy.emptyShape) proxy.emptyShape = std::make_unique<btEmptyShape>();
 }
 
 void BodyBuilder::Rebuild(BulletScene& scene, BodyProxy& proxy) {
     Detach(scene, proxy);
-    proxy.body.reset();
     BuildCompound(proxy);
     Rigidbody& rb = *proxy.rigidbody;
     proxy.kinematic = rb.isKinematic();
@@ -93,22 +98,36 @@ void BodyBuilder::Rebuild(BulletScene& scene, BodyProxy& proxy) {
         }
     }
     btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, inertia);
-    info.m_friction = kFriction;
+    info.m_friction = 0.0f;  // set per material in Configure
     info.m_restitution = 0.0f;
-    info.m_linearDamping = 0.0f;
-    info.m_angularDamping = kAngularDamping;
+    info.m_linearDamping = rb.linearDamping();
+    info.m_angularDamping = rb.angularDamping();
     info.m_linearSleepingThreshold = kSleepLinear;
     info.m_angularSleepingThreshold = kSleepAngular;
-    const RigidPose pose =
-        TransformStamp::WorldPose(rb.gameObject()) * RigidPose{proxy.centerOfMass, {1, 0, 0, 0}};
+    const RigidPose pose = WorldPose(rb.gameObject()) * RigidPose{proxy.centerOfMass, {1, 0, 0, 0}};
     info.m_startWorldTransform = ToBt(pose);
-    proxy.body = std::make_unique<btRigidBody>(info);
+    if (proxy.body) {
+        // Made again in its own storage: a body coming back from a pool costs no allocation.
+        proxy.body->~btRigidBody();
+        new (proxy.body.get()) btRigidBody(info);
+    } else {
+        proxy.body = std::make_unique<btRigidBody>(info);
+    }
     Configure(proxy);
-    scene.Add(*proxy.body);
+    scene.Add(*proxy.body, Filter(proxy));
     if (!proxy.kinematic)
         proxy.body->setGravity(ToBt(rb.useGravity() ? PhysicsWorld::gravity() : glm::vec3(0.0f)));
     proxy.dirty = false;
     proxy.moved = false;
+}
+
+LayerFilter BodyBuilder::Filter(const BodyProxy& proxy) {
+    LayerFilter filter{0, 0};
+    for (const ColliderProxy* member : proxy.solids) {
+        filter.layer |= member->layer;
+        filter.mask |= member->mask;
+    }
+    return filter;
 }
 
 void BodyBuilder::Configure(BodyProxy& proxy) {
@@ -119,7 +138,16 @@ void BodyBuilder::Configure(BodyProxy& proxy) {
     int flags = body.getCollisionFlags();
     if (proxy.kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
     if (!proxy.hasSolid) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    // Solids of one body with different materials: each contact point asks for its own.
+    const bool mixed = std::any_of(proxy.solids.begin(), proxy.solids.end(), [&](const ColliderProxy* m) {
+        return !(m->material == proxy.solids.front()->material);
+    });
+    if (mixed) flags |= btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
     body.setCollisionFlags(flags);
+    const PhysicsMaterial material =
+        proxy.hasSolid ? proxy.solids.front()->material : DefaultPhysicsMaterial();
+    body.setFriction(material.friction);
+    body.setRestitution(material.restitution);
     if (proxy.kinematic) body.setActivationState(DISABLE_DEACTIVATION);
     if (!rb.useGravity()) body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
     body.setLinearFactor(ToBt(LinearFactors(rb.constraints())));
@@ -128,8 +156,8 @@ void BodyBuilder::Configure(BodyProxy& proxy) {
         body.setLinearVelocity(ToBt(MaskLinear(rb.velocity(), rb.constraints())));
         body.setAngularVelocity(ToBt(MaskAngular(rb.angularVelocity(), rb.constraints())));
     }
-    if (!proxy.kinematic && proxy.hasSolid) {
-        // Fast small bodies sweep a sphere so they do not pass through thin colliders.
+    if (!proxy.kinematic && proxy.hasSolid && rb.sweptCollision()) {
+        // Sweeps a sphere when it moves more than half its smallest size in one step.
         btVector3 low, high;
         proxy.body->getCollisionShape()->getAabb(btTransform::getIdentity(), low, high);
         const btVector3 size = high - low;

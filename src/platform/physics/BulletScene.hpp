@@ -2,9 +2,26 @@
 // Internal to the physics module: the Bullet world.
 #include <btBulletDynamicsCommon.h>
 
+#include <cstdint>
+
 #include "platform/physics/PairFilter.hpp"
 
 namespace platform::physics_detail {
+
+// The layers an object sits on and looks for (see Collider).
+struct LayerFilter {
+    std::uint32_t layer;
+    std::uint32_t mask;
+};
+
+// Bullet's world, whose bounds pass touches only the bodies the solver moves: static colliders
+// and triggers are placed, bounds and all, by the engine when they move, kinematic bodies when
+// game code moves them.
+class SteppedWorld final : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    void updateAabbs() override;
+};
 
 // Owns Bullet's world and its parts; objects added to it stay owned by their proxies.
 class BulletScene {
@@ -17,8 +34,8 @@ public:
     btDiscreteDynamicsWorld& world() { return world_; }
     btCollisionDispatcher& dispatcher() { return dispatcher_; }
 
-    void Add(btRigidBody& body);
-    void Add(btCollisionObject& object);
+    void Add(btRigidBody& body, LayerFilter filter);
+    void Add(btCollisionObject& object, LayerFilter filter);
     // Bodies too. Resting bodies around a solid that goes are woken, so they do not float.
     void Remove(btCollisionObject& object);
     // Wakes the dynamic bodies whose bounds touch the object's.
@@ -30,7 +47,7 @@ private:
     btCollisionDispatcher dispatcher_{&configuration_};
     btDbvtBroadphase broadphase_;
     btSequentialImpulseConstraintSolver solver_;
-    btDiscreteDynamicsWorld world_{&dispatcher_, &broadphase_, &solver_, &configuration_};
+    SteppedWorld world_{&dispatcher_, &broadphase_, &solver_, &configuration_};
     PairFilter filter_;
 };
 

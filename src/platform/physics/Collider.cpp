@@ -1,5 +1,8 @@
 #include "platform/physics/Collider.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/core/GameObject.hpp"
 #include "platform/physics/PhysicsEngine.hpp"
 #include "platform/physics/PhysicsProxies.hpp"
@@ -26,6 +29,25 @@ Rigidbody* Collider::attachedRigidbody() const {
 void Collider::SetTrigger(bool trigger) {
     if (trigger_ == trigger) return;
     trigger_ = trigger;
+    if (proxy_) world_->engine_->Changed(*proxy_);
+}
+
+void Collider::SetLayers(std::uint32_t layer, std::uint32_t mask) {
+    if (layer == layer_ && mask == mask_) return;
+    layer_ = layer;
+    mask_ = mask;
+    ++settingsVersion_;
+    if (proxy_) world_->engine_->Changed(*proxy_);
+}
+
+void Collider::SetMaterial(PhysicsMaterial material) {
+    material.friction = std::isfinite(material.friction) ? std::max(material.friction, 0.0f)
+                                                         : DefaultPhysicsMaterial().friction;
+    material.restitution =
+        std::isfinite(material.restitution) ? std::clamp(material.restitution, 0.0f, 1.0f) : 0.0f;
+    if (material == material_) return;
+    material_ = material;
+    ++settingsVersion_;
     if (proxy_) world_->engine_->Changed(*proxy_);
 }
 

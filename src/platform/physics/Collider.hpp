@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/core/Component.hpp"
+#include "platform/physics/PhysicsMaterial.hpp"
 
 namespace platform {
 
@@ -19,8 +20,16 @@ struct ColliderProxy;
 // is active and enabled: it belongs to the nearest Rigidbody on its object or above (one compound
 // body), or, with none, is static and follows its transform. Changes take hold at the next
 // physics step.
+//
+// Layers: a collider sits on the layers set in `layer` and looks for those set in `mask`; two
+// colliders meet (touch, or report an overlap) when either one's mask holds a layer of the
+// other. The solid colliders of one body meet the world together, with all their layers and
+// masks. Queries see every layer.
 class Collider : public Component {
 public:
+    static constexpr std::uint32_t kDefaultLayer = 1u;
+    static constexpr std::uint32_t kAllLayers = 0xffffffffu;
+
     Collider();
     ~Collider() override;
 
@@ -30,6 +39,14 @@ public:
     void SetTrigger(bool trigger);
     // The body this collider belongs to, or null for a static collider.
     Rigidbody* attachedRigidbody() const;
+
+    std::uint32_t layer() const { return layer_; }
+    std::uint32_t mask() const { return mask_; }
+    // Pairs that stop meeting end at the next step (a trigger reports its exits); new ones begin.
+    void SetLayers(std::uint32_t layer, std::uint32_t mask);
+
+    const PhysicsMaterial& material() const { return material_; }
+    void SetMaterial(PhysicsMaterial material);  // values out of range are clamped
 
     void OnEnable() final;
     void OnDisable() final;
@@ -44,6 +61,10 @@ private:
 
     bool trigger_ = false;
     std::uint32_t shapeVersion_ = 0;
+    std::uint32_t layer_ = kDefaultLayer;
+    std::uint32_t mask_ = kAllLayers;
+    PhysicsMaterial material_;
+    std::uint32_t settingsVersion_ = 0;               // grows when layers or material change
     PhysicsWorld* world_ = nullptr;                   // set while registered
     physics_detail::ColliderProxy* proxy_ = nullptr;  // set while registered: the world's record
     // The record itself, kept while disabled so that a pooled object coming back reuses its shape

@@ -34,6 +34,10 @@ Side Describe(const btBroadphaseProxy* proxy) {
 }  // namespace
 
 bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
+    // Either side may look for the other's layers.
+    if (!(a->m_collisionFilterGroup & b->m_collisionFilterMask) &&
+        !(b->m_collisionFilterGroup & a->m_collisionFilterMask))
+        return false;
     const Side first = Describe(a), second = Describe(b);
     if (!first.valid || !second.valid) return false;
     if (!first.body && !second.body) return false;

@@ -10,7 +10,7 @@
 #include "platform/physics/ContactDelivery.hpp"
 #include "platform/physics/Rigidbody.hpp"
 #include "platform/physics/ShapeBuilder.hpp"
-#include "platform/physics/TransformStamp.hpp"
+#include "platform/physics/WorldPose.hpp"
 
 namespace platform::physics_detail {
 namespace {
@@ -35,12 +35,18 @@ void SwapRemove(List& list, T& item) {
     list.pop_back();
 }
 
+int Depth(const GameObject& object) {
+    int depth = 0;
+    for (const GameObject* o = object.parent(); o; o = o->parent()) ++depth;
+    return depth;
+}
+
 }  // namespace
 
 PhysicsEngine::~PhysicsEngine() {
     // The scene disables every component before it drops its systems, so nothing is registered
     // by now; components are not touched here in any case, as they may be gone.
-    for (auto& proxy : bodies_) {
+    for (BodyProxy* proxy : bodies_) {
         if (proxy->body && proxy->body->isInWorld()) bullet_.world().removeRigidBody(proxy->body.get());
     }
 }
@@ -79,21 +85,31 @@ void PhysicsEngine::Unregister(Collider& collider) {
     LeaveOwner(*proxy);
     tracker_.Forget(*proxy);
     if (proxy->listed) std::erase(changed_, proxy);
+    proxy->listed = false;
     collider.proxy_ = nullptr;
     SwapRemove(colliders_, *proxy);
 }
 
 void PhysicsEngine::Register(Rigidbody& body) {
-    auto proxy = std::make_unique<BodyProxy>();
-    proxy->rigidbody = &body;
-    proxy->index = bodies_.size();
-    body.proxy_ = proxy.get();
-    bodies_.push_back(std::move(proxy));
+    if (!body.record_) {
+        body.record_ = std::make_unique<BodyProxy>();
+        body.record_->rigidbody = &body;
+    }
+    // A record coming back keeps its Bullet body and compound, rebuilt at the next sync.
+    BodyProxy& proxy = *body.record_;
+    proxy.index = bodies_.size();
+    proxy.members.clear();
+    proxy.solids.clear();
+    proxy.direct = nullptr;
+    proxy.dirty = true;
+    proxy.moved = false;
+    body.proxy_ = &proxy;
+    bodies_.push_back(&proxy);
     bodyAdded_ = true;
     // Colliders below may now belong to this body.
-    std::vector<Collider*> below;
-    body.gameObject().GetComponentsInChildren(below);
-    for (Collider* collider : below) {
+    below_.clear();
+    body.gameObject().GetComponentsInChildren(below_);
+    for (Collider* collider : below_) {
         if (!collider->proxy_) continue;
         collider->proxy_->needsOwner = true;
         Changed(*collider->proxy_);
@@ -110,6 +126,14 @@ void PhysicsEngine::Unregister(Rigidbody& body) {
         member->needsOwner = true;
         member->forceRefresh = true;
         Changed(*member);
+    }
+    proxy->members.clear();
+    proxy->solids.clear();
+    if (proxy->compound) {
+        // Its members' shapes may go while the record waits.
+        btCompoundShape& compound = *proxy->compound;
+        while (compound.getNumChildShapes() > 0)
+            compound.removeChildShapeByIndex(compound.getNumChildShapes() - 1);
     }
     body.proxy_ = nullptr;
     SwapRemove(bodies_, *proxy);
@@ -154,18 +178,13 @@ void PhysicsEngine::LeaveOwner(ColliderProxy& proxy) {
 void PhysicsEngine::RemoveOwnObject(ColliderProxy& proxy) {
     // The object is kept for when the collider comes back.
     if (proxy.object && proxy.object->getBroadphaseHandle()) bullet_.Remove(*proxy.object);
+    if (proxy.staticAwake) std::erase(awakeStatics_, &proxy);
     proxy.staticAwake = false;
-}
-
-std::uint64_t PhysicsEngine::StampOf(const ColliderProxy& proxy) {
-    const GameObject* stop = proxy.owner ? &proxy.owner->rigidbody->gameObject() : nullptr;
-    return stamps_.Cached(proxy.collider->gameObject(), stop);
 }
 
 // ---- pushing game changes into Bullet ----
 
 void PhysicsEngine::Sync(bool full) {
-    stamps_.Forget();
     NoticeBodyMoves();
     if (full) {
         for (std::size_t i = 0; i < colliders_.size(); ++i) RefreshCollider(*colliders_[i]);
@@ -187,47 +206,50 @@ void PhysicsEngine::SyncForQuery() {
 }
 
 void PhysicsEngine::NoticeBodyMoves() {
-    for (auto& proxy : bodies_) {
-        const std::uint64_t stamp = TransformStamp::Chain(proxy->rigidbody->gameObject(), nullptr);
-        if (stamp == proxy->stamp) continue;
-        proxy->stamp = stamp;
+    for (BodyProxy* proxy : bodies_) {
+        const std::uint32_t version = proxy->rigidbody->transform().version();
+        if (version == proxy->version) continue;
+        proxy->version = version;
         proxy->moved = true;
-        // A scale change reaches the members' shapes and offsets.
-        for (ColliderProxy* member : proxy->members) {
-            member->forceRefresh = true;
-            Changed(*member);
-        }
+        // Queries that skip unmoved colliders still see its members.
+        for (ColliderProxy* member : proxy->members) Changed(*member);
     }
 }
 
 void PhysicsEngine::RefreshCollider(ColliderProxy& proxy) {
     const Collider& collider = *proxy.collider;
-    if (proxy.needsOwner) ResolveOwner(proxy);
-    std::uint64_t stamp = StampOf(proxy);
-    if (stamp != proxy.stamp && !proxy.forceRefresh) {
-        ResolveOwner(proxy);  // reparented under another body, perhaps
-        stamp = StampOf(proxy);
+    const Transform& t = collider.transform();
+    if (proxy.needsOwner || t.lineage() != proxy.lineage) {
+        proxy.lineage = t.lineage();  // reparented, perhaps under another body
+        ResolveOwner(proxy);
     }
     const bool kindChanged = collider.isTrigger() != proxy.trigger;
     const bool reshaped = collider.shapeVersion_ != proxy.shapeVersion;
-    if (!proxy.forceRefresh && !kindChanged && !reshaped && stamp == proxy.stamp) return;
+    const bool resettled = collider.settingsVersion_ != proxy.settingsVersion;
+    const bool forced = proxy.forceRefresh;
+    if (!forced && !kindChanged && !reshaped && !resettled && t.version() == proxy.version) return;
     proxy.forceRefresh = false;
-    proxy.stamp = stamp;
+    proxy.version = t.version();
 
-    const Transform& t = collider.transform();
     const glm::vec3 scale = t.lossyScale();
-    if (kindChanged) {
-        RemoveOwnObject(proxy);
-        if (proxy.owner && proxy.shape) BodyBuilder::Detach(bullet_, *proxy.owner);
-        proxy.trigger = collider.isTrigger();
+    if (kindChanged || resettled || forced) {
+        // Bullet keeps its pair decisions: an object whose kind or layers change goes out and in.
+        if (kindChanged || resettled) {
+            RemoveOwnObject(proxy);
+            if (proxy.owner && proxy.shape) BodyBuilder::Detach(bullet_, *proxy.owner);
+        }
+        TakeSettings(proxy);
     }
-    if (reshaped || !Near(scale, proxy.scale) || !proxy.shapeBuilt) RebuildShape(proxy, scale);
+    const bool rescaled = !Near(scale, proxy.scale);
+    if (reshaped || rescaled || !proxy.shapeBuilt) RebuildShape(proxy, scale);
     proxy.shapeVersion = collider.shapeVersion_;
+    // A collider on its body's own object keeps its offset when only the body moved.
+    const bool onBody = proxy.owner && &collider.gameObject() == &proxy.owner->rigidbody->gameObject();
+    if (onBody && !forced && !kindChanged && !reshaped && !rescaled && !resettled) return;
 
     const RigidPose frame{t.TransformPoint(ShapeBuilder::FrameOrigin(collider)), t.rotation()};
     const RigidPose offset =
-        proxy.owner ? TransformStamp::WorldPose(proxy.owner->rigidbody->gameObject()).Inverse() * frame
-                    : frame;
+        proxy.owner ? WorldPose(proxy.owner->rigidbody->gameObject()).Inverse() * frame : frame;
     const bool offsetChanged = !Near(offset, proxy.offset);
     proxy.offset = offset;
     if (proxy.owner && !proxy.trigger) {
@@ -237,19 +259,30 @@ void PhysicsEngine::RefreshCollider(ColliderProxy& proxy) {
     PlaceCollider(proxy);
 }
 
+void PhysicsEngine::TakeSettings(ColliderProxy& proxy) {
+    const Collider& collider = *proxy.collider;
+    proxy.trigger = collider.isTrigger();
+    proxy.layer = collider.layer();
+    proxy.mask = collider.mask();
+    proxy.material = collider.material();
+    proxy.settingsVersion = collider.settingsVersion_;
+}
+
 void PhysicsEngine::RebuildShape(ColliderProxy& proxy, glm::vec3 scale) {
-    RemoveOwnObject(proxy);
-    if (proxy.owner && !proxy.trigger && proxy.shape) BodyBuilder::Detach(bullet_, *proxy.owner);
-    BuiltShape built = ShapeBuilder::Build(*proxy.collider, scale);
+    SharedShape built = ShapeBuilder::Build(*proxy.collider, scale, shapes_);
     if (!built.shape && !proxy.shapeBuilt) {
         Log::Warning("Collider on \"" + proxy.collider->gameObject().name() +
                      "\" has no points; it takes no part in physics until it gets some");
     }
+    proxy.scale = scale;
+    proxy.shapeBuilt = true;
+    if (built.shape == proxy.shape) return;
+    // Bullet points at the old shape: out of the world before it can go.
+    RemoveOwnObject(proxy);
+    if (proxy.owner && !proxy.trigger && proxy.shape) BodyBuilder::Detach(bullet_, *proxy.owner);
     proxy.shape = std::move(built.shape);
     proxy.shapeCenter = built.boundsCenter;
     proxy.volume = built.volume;
-    proxy.scale = scale;
-    proxy.shapeBuilt = true;
     if (proxy.owner && !proxy.trigger) proxy.owner->dirty = true;
 }
 
@@ -265,33 +298,38 @@ void PhysicsEngine::PlaceCollider(ColliderProxy& proxy) {
         proxy.object = std::make_unique<btCollisionObject>();
         proxy.object->setUserIndex(static_cast<int>(ProxyKind::Collider));
         proxy.object->setUserPointer(&proxy);
-        proxy.object->setFriction(0.775f);
     }
     if (!proxy.object->getBroadphaseHandle()) {
-        // Kind, owner and shape may all have changed since it was last in the world.
+        // Kind, owner, shape, layers and material may all have changed since it was last in.
         btCollisionObject& object = *proxy.object;
         object.setCollisionShape(proxy.shape.get());
         int flags = btCollisionObject::CF_STATIC_OBJECT;
         if (proxy.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
         object.setCollisionFlags(flags);
+        object.setFriction(proxy.material.friction);
+        object.setRestitution(proxy.material.restitution);
         object.forceActivationState(proxy.owner ? DISABLE_DEACTIVATION : ACTIVE_TAG);
         object.setWorldTransform(ToBt(proxy.offset));
-        bullet_.Add(object);
+        bullet_.Add(object, {proxy.layer, proxy.mask});
     }
-    if (proxy.owner) return;                                // triggers of bodies follow them in PlaceTriggers
+    if (proxy.owner) {
+        proxy.owner->triggersMoved = true;  // placed with its body, in PlaceTriggers
+        return;
+    }
     if (!proxy.trigger) bullet_.WakeAround(*proxy.object);  // bodies resting where it was
     proxy.object->setWorldTransform(ToBt(proxy.offset));
     bullet_.world().updateSingleAabb(proxy.object.get());
     if (!proxy.trigger) bullet_.WakeAround(*proxy.object);
     // A static collider takes part for one step after it moves, then rests again.
     proxy.object->forceActivationState(ACTIVE_TAG);
+    if (!proxy.staticAwake) awakeStatics_.push_back(&proxy);
     proxy.staticAwake = true;
 }
 
 void PhysicsEngine::RefreshBody(BodyProxy& proxy) {
     Rigidbody& rb = *proxy.rigidbody;
     if (proxy.settingsVersion != rb.settingsVersion_) proxy.dirty = true;
-    if ((proxy.dirty || proxy.moved) && !IsFinite(TransformStamp::WorldPose(rb.gameObject()))) {
+    if ((proxy.dirty || proxy.moved) && !IsFinite(WorldPose(rb.gameObject()))) {
         // Bullet's trees cannot hold a NaN; the body waits where it was for a usable pose.
         Log::Warning("Rigidbody on \"" + rb.gameObject().name() +
                      "\" has a pose that is not a number; it stays put");
@@ -300,17 +338,18 @@ void PhysicsEngine::RefreshBody(BodyProxy& proxy) {
     } else if (proxy.dirty) {
         BodyBuilder::Rebuild(bullet_, proxy);
         proxy.settingsVersion = rb.settingsVersion_;
+        proxy.triggersMoved = true;
         rb.velocityWritten_ = rb.angularVelocityWritten_ = false;
     } else if (proxy.moved) {
         btRigidBody& body = *proxy.body;
-        const btTransform t =
-            ToBt(TransformStamp::WorldPose(rb.gameObject()) * RigidPose{proxy.centerOfMass, {1, 0, 0, 0}});
+        const btTransform t = ToBt(WorldPose(rb.gameObject()) * RigidPose{proxy.centerOfMass, {1, 0, 0, 0}});
         body.setWorldTransform(t);
         if (!proxy.kinematic) {
             body.setInterpolationWorldTransform(t);  // a teleport, not a sweep
             body.activate(true);
         }
         bullet_.world().updateSingleAabb(&body);
+        proxy.triggersMoved = true;
     }
     proxy.moved = false;
     btRigidBody& body = *proxy.body;
@@ -324,18 +363,18 @@ void PhysicsEngine::RefreshBody(BodyProxy& proxy) {
     }
     rb.velocityWritten_ = rb.angularVelocityWritten_ = false;
     proxy.preStepVelocity = proxy.kinematic ? rb.velocity_ : ToGlm(body.getLinearVelocity());
-    PlaceTriggers(proxy);
+    // A dynamic body the solver moved carries its triggers along.
+    if (proxy.hasTriggers && (proxy.triggersMoved || (!proxy.kinematic && body.isActive())))
+        PlaceTriggers(proxy);
+    proxy.triggersMoved = false;
 }
 
 void PhysicsEngine::PlaceTriggers(BodyProxy& proxy) {
     if (!proxy.body) return;
-    const bool any = std::any_of(proxy.members.begin(), proxy.members.end(),
-                                 [](const ColliderProxy* m) { return m->trigger && m->object; });
-    if (!any) return;
     const RigidPose bodyPose =
         ToPose(proxy.body->getWorldTransform()) * RigidPose{-proxy.centerOfMass, {1, 0, 0, 0}};
     for (ColliderProxy* member : proxy.members) {
-        if (!member->trigger || !member->object) continue;
+        if (!member->trigger || !member->object || !member->object->getBroadphaseHandle()) continue;
         member->object->setWorldTransform(ToBt(bodyPose * member->offset));
         bullet_.world().updateSingleAabb(member->object.get());
     }
@@ -356,38 +395,44 @@ void PhysicsEngine::Step(float seconds) {
 }
 
 void PhysicsEngine::SleepStatics() {
-    for (auto& proxy : colliders_) {
-        if (!proxy->staticAwake) continue;
+    for (ColliderProxy* proxy : awakeStatics_) {
         proxy->object->forceActivationState(ISLAND_SLEEPING);
         proxy->staticAwake = false;
     }
+    awakeStatics_.clear();
 }
 
 void PhysicsEngine::PullBodies() {
     pulls_.clear();
-    for (auto& proxy : bodies_) {
+    bool nested = false;
+    for (BodyProxy* proxy : bodies_) {
         if (!proxy->body) continue;  // enabled during the last delivery
         Rigidbody& rb = *proxy->rigidbody;
         const btRigidBody& body = *proxy->body;
         rb.velocity_ = ToGlm(body.getLinearVelocity());  // a kinematic body's comes from its move
         rb.angularVelocity_ = ToGlm(body.getAngularVelocity());
         if (proxy->kinematic || !body.isActive()) continue;
-        int depth = 0;
-        for (const GameObject* o = rb.gameObject().parent(); o; o = o->parent()) ++depth;
+        const int depth = Depth(rb.gameObject());
+        nested = nested || depth > 0;
         const RigidPose pose =
             ToPose(body.getWorldTransform()) * RigidPose{-proxy->centerOfMass, {1, 0, 0, 0}};
-        pulls_.push_back({proxy.get(), pose, depth});
+        pulls_.push_back({proxy, pose, depth});
     }
     // Parents first, so a body below another is placed against its parent's new pose.
-    std::sort(pulls_.begin(), pulls_.end(), [](const Pull& a, const Pull& b) {
-        return a.depth != b.depth ? a.depth < b.depth : a.proxy->index < b.proxy->index;
-    });
+    if (nested) {
+        std::sort(pulls_.begin(), pulls_.end(), [](const Pull& a, const Pull& b) {
+            return a.depth != b.depth ? a.depth < b.depth : a.proxy->index < b.proxy->index;
+        });
+    }
     for (const Pull& pull : pulls_) {
         pull.proxy->rigidbody->transform().SetPositionAndRotation(pull.pose.position, pull.pose.rotation);
     }
-    // Stamps after every write: a body moved by its parent's write in this pass is not a game move.
-    for (const Pull& pull : pulls_)
-        pull.proxy->stamp = TransformStamp::Chain(pull.proxy->rigidbody->gameObject(), nullptr);
+    // Versions after every write: a body or member moved by this pass is not a game move.
+    for (const Pull& pull : pulls_) {
+        BodyProxy& proxy = *pull.proxy;
+        proxy.version = proxy.rigidbody->transform().version();
+        for (ColliderProxy* member : proxy.members) member->version = member->collider->transform().version();
+    }
 }
 
 bool PhysicsEngine::IsSleeping(const Rigidbody& body) {

@@ -6,7 +6,7 @@
 #include "platform/physics/BulletScene.hpp"
 #include "platform/physics/ContactTracker.hpp"
 #include "platform/physics/PhysicsProxies.hpp"
-#include "platform/physics/TransformStamp.hpp"
+#include "platform/physics/ShapeCache.hpp"
 
 namespace platform {
 class Collider;
@@ -15,9 +15,11 @@ class Rigidbody;
 
 namespace platform::physics_detail {
 
-// Keeps Bullet in step with the scene: records every enabled collider and body, pushes what
-// game code changed (poses, shapes, flags, velocities) into Bullet, steps it, writes dynamic
-// poses back and reports contacts. Owned by PhysicsWorld; owns the proxies and Bullet objects.
+// Keeps Bullet in step with the scene: lists every enabled collider and body, pushes what game
+// code changed (poses, shapes, flags, layers, velocities) into Bullet, steps it, writes dynamic
+// poses back and reports contacts. Changes are found through the transforms' versions, so a
+// collider that did not move costs a comparison. Owned by PhysicsWorld; the records it lists
+// belong to their components.
 class PhysicsEngine {
 public:
     PhysicsEngine() = default;
@@ -29,12 +31,12 @@ public:
     void Unregister(Collider& collider);
     void Register(Rigidbody& body);
     void Unregister(Rigidbody& body);
-    // The collider's flag or geometry changed: the next sync, even before a query, looks at it.
+    // The collider's flag, geometry, layers or material changed: the next sync, even before a
+    // query, looks at it.
     void Changed(ColliderProxy& proxy);
 
     // Brings Bullet up to date with the scene without stepping. Before a query, `full` false
-    // skips looking for moved static colliders (they are picked up at the next step), which
-    // would cost a walk over every collider's transforms.
+    // skips looking for moved static colliders (they are picked up at the next step).
     void Sync(bool full = true);
     // Before a query: new and changed colliders always, bodies moved by game code once per frame
     // and step (particles and look-ahead queries come by the hundred).
@@ -42,6 +44,7 @@ public:
     void Step(float seconds);
 
     BulletScene& bullet() { return bullet_; }
+    const ShapeCache& shapes() const { return shapes_; }
     int bodyCount() const { return static_cast<int>(bodies_.size()); }
     int colliderCount() const { return static_cast<int>(colliders_.size()); }
     static bool IsSleeping(const Rigidbody& body);
@@ -51,10 +54,10 @@ private:
     void ResolveOwner(ColliderProxy& proxy);
     void LeaveOwner(ColliderProxy& proxy);
     void RemoveOwnObject(ColliderProxy& proxy);
-    std::uint64_t StampOf(const ColliderProxy& proxy);
 
     void NoticeBodyMoves();
     void RefreshCollider(ColliderProxy& proxy);
+    void TakeSettings(ColliderProxy& proxy);
     void RebuildShape(ColliderProxy& proxy, glm::vec3 scale);
     void PlaceCollider(ColliderProxy& proxy);
     void RefreshBody(BodyProxy& proxy);
@@ -63,12 +66,14 @@ private:
     void PullBodies();
 
     BulletScene bullet_;
+    ShapeCache shapes_;
     ContactTracker tracker_;
-    std::vector<ColliderProxy*> colliders_;  // registered; each record is owned by its collider
-    std::vector<std::unique_ptr<BodyProxy>> bodies_;
+    std::vector<ColliderProxy*> colliders_;  // registered
+    std::vector<BodyProxy*> bodies_;         // registered
     std::vector<ContactEvent> events_;
-    std::vector<ColliderProxy*> changed_;  // to look at even when a sync skips moves
-    TransformStamp stamps_;
+    std::vector<ColliderProxy*> changed_;       // to look at even when a sync skips moves
+    std::vector<ColliderProxy*> awakeStatics_;  // static objects woken for one step
+    std::vector<Collider*> below_;              // scratch: colliders under a new body
     struct Pull {
         BodyProxy* proxy;
         RigidPose pose;  // the body object's world pose from Bullet

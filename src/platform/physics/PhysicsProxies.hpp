@@ -6,7 +6,9 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/BlockPool.hpp"
 #include "platform/physics/BulletMath.hpp"
+#include "platform/physics/PhysicsMaterial.hpp"
 
 namespace platform {
 class Collider;
@@ -20,9 +22,13 @@ struct BodyProxy;
 // What a Bullet collision object stands for (its user index); its user pointer is the proxy.
 enum class ProxyKind : int { None = 0, Body = 1, Collider = 2 };
 
-// One registered collider. Owned by the PhysicsEngine from the collider's OnEnable to its
-// OnDisable; Bullet objects point back at it through their user pointers.
+// The world's record of a collider. Owned by its collider (kept while it is disabled, so that it
+// comes back with its shape and Bullet object); listed by the PhysicsEngine from the collider's
+// OnEnable to its OnDisable. Bullet objects point back at it through their user pointers.
 struct ColliderProxy {
+    static void* operator new(std::size_t bytes) { return BlockPool::Allocate(bytes); }
+    static void operator delete(void* block, std::size_t bytes) { BlockPool::Free(block, bytes); }
+
     Collider* collider = nullptr;
     std::uint32_t serial = 0;    // registration order: the stable order of notifications
     std::size_t index = 0;       // place in the engine's list
@@ -35,33 +41,45 @@ struct ColliderProxy {
     bool trigger = false;
     bool shapeBuilt = false;  // a shape was made (or tried) at least once
     std::uint32_t shapeVersion = 0;
+    std::uint32_t settingsVersion = 0;  // layers and material
+    std::uint32_t layer = 0;
+    std::uint32_t mask = 0;
+    PhysicsMaterial material;
     glm::vec3 scale{1.0f};
     glm::vec3 shapeCenter{0.0f};  // centre of the shape's bounds in its frame
     float volume = 0.0f;
     RigidPose offset;                           // shape frame in the owner object's frame (world when static)
-    std::uint64_t stamp = 0;                    // transform chain as last seen
-    std::unique_ptr<btCollisionShape> shape;    // null: no geometry (a mesh without points)
+    std::uint32_t version = 0;                  // the transform's version as last seen
+    std::uint32_t lineage = 0;                  // the transform's lineage as last seen
+    std::shared_ptr<btCollisionShape> shape;    // null: no geometry (a mesh without points)
     std::unique_ptr<btCollisionObject> object;  // own object: static colliders and triggers
     bool staticAwake = false;                   // a static object woken for one step after a move
 };
 
-// One registered Rigidbody and the Bullet body made from its solid colliders. Owned by the
-// PhysicsEngine from the Rigidbody's OnEnable to its OnDisable.
+// The world's record of a Rigidbody and the Bullet body made from its solid colliders. Owned by
+// its Rigidbody (kept while it is disabled, Bullet body and all); listed by the PhysicsEngine from
+// the Rigidbody's OnEnable to its OnDisable.
 struct BodyProxy {
+    static void* operator new(std::size_t bytes) { return BlockPool::Allocate(bytes); }
+    static void operator delete(void* block, std::size_t bytes) { BlockPool::Free(block, bytes); }
+
     Rigidbody* rigidbody = nullptr;
     std::size_t index = 0;
     std::vector<ColliderProxy*> members;  // solid and trigger colliders that belong to it
     bool dirty = true;                    // to be rebuilt at the next sync
     bool moved = false;                   // game code moved it since the last sync
+    bool triggersMoved = false;           // its triggers to be placed at the next sync
 
     // As built into the world:
     std::uint32_t settingsVersion = 0;
     bool kinematic = false;
     bool hasSolid = false;
+    bool hasTriggers = false;
     glm::vec3 centerOfMass{0.0f};  // in the body object's frame
-    std::uint64_t stamp = 0;       // transform chain as last written or seen
+    std::uint32_t version = 0;     // the transform's version as last written or seen
     glm::vec3 preStepVelocity{0.0f};
     std::unique_ptr<btCompoundShape> compound;
+    std::vector<ColliderProxy*> solids;        // the compound's children, in order
     ColliderProxy* direct = nullptr;           // the one solid member, used as the shape itself (faster)
     std::unique_ptr<btEmptyShape> emptyShape;  // stands in while it has no solid collider
     std::unique_ptr<btRigidBody> body;
@@ -78,10 +96,10 @@ inline ColliderProxy* ResolveCollider(const btCollisionObject* object, int child
             const auto* body = static_cast<const BodyProxy*>(object->getUserPointer());
             if (!body->compound || !body->hasSolid) return nullptr;
             if (body->direct) return body->direct;
-            const btCompoundShape& compound = *body->compound;
-            if (childIndex < 0 && compound.getNumChildShapes() == 1) childIndex = 0;
-            if (childIndex < 0 || childIndex >= compound.getNumChildShapes()) return nullptr;
-            return static_cast<ColliderProxy*>(compound.getChildShape(childIndex)->getUserPointer());
+            const int count = static_cast<int>(body->solids.size());
+            if (childIndex < 0 && count == 1) childIndex = 0;
+            if (childIndex < 0 || childIndex >= count) return nullptr;
+            return body->solids[static_cast<std::size_t>(childIndex)];
         }
         case ProxyKind::None:
             break;

@@ -7,6 +7,7 @@
 #include "platform/core/Log.hpp"
 #include "platform/physics/BulletMath.hpp"
 #include "platform/physics/PhysicsEngine.hpp"
+#include "platform/physics/PhysicsProxies.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
 
 namespace platform {
@@ -20,6 +21,26 @@ bool Usable(const Rigidbody& body, glm::vec3 v, const char* what) {
 }
 
 }  // namespace
+
+Rigidbody::Rigidbody() = default;
+
+// Disabled before it goes, so its record is out of the world by now.
+Rigidbody::~Rigidbody() = default;
+
+void Rigidbody::SetSweptCollision(bool on) {
+    if (sweptCollision_ == on) return;
+    sweptCollision_ = on;
+    SettingsChanged();
+}
+
+void Rigidbody::SetDamping(float linear, float angular) {
+    auto share = [](float v, float fallback) {
+        return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : fallback;
+    };
+    linearDamping_ = share(linear, linearDamping_);
+    angularDamping_ = share(angular, angularDamping_);
+    SettingsChanged();
+}
 
 void Rigidbody::SetMass(float kilograms) {
     mass_ = std::isfinite(kilograms) ? std::max(kilograms, 0.001f) : 1.0f;

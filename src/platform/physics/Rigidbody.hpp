@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <glm/glm.hpp>
+#include <memory>
 
 #include "platform/core/Component.hpp"
 #include "platform/physics/RigidbodyConstraints.hpp"
@@ -21,6 +22,9 @@ struct BodyProxy;
 // Settings take hold at the next physics step. Owned by its GameObject.
 class Rigidbody final : public Component {
 public:
+    Rigidbody();
+    ~Rigidbody() override;
+
     float mass() const { return mass_; }
     void SetMass(float kilograms);  // at least 0.001; not a number gives 1
 
@@ -40,6 +44,17 @@ public:
     RigidbodyConstraints constraints() const { return constraints_; }
     void SetConstraints(RigidbodyConstraints constraints);
 
+    // Swept collision: a body that moves further in one step than about half its smallest size
+    // is stopped where its path first meets a collider instead of passing through thin ones.
+    // Off by default: it costs a sweep for every such step; turn it on for small, fast bodies.
+    bool sweptCollision() const { return sweptCollision_; }
+    void SetSweptCollision(bool on);
+
+    // Share of the speed (and of the spin) lost per second, 0 to 1.
+    float linearDamping() const { return linearDamping_; }
+    float angularDamping() const { return angularDamping_; }
+    void SetDamping(float linear, float angular);
+
     // True while the simulation has put the body to rest; any write wakes it.
     bool IsSleeping() const;
 
@@ -57,11 +72,17 @@ private:
     bool kinematic_ = false;
     bool useGravity_ = true;
     RigidbodyConstraints constraints_ = RigidbodyConstraints::None;
+    bool sweptCollision_ = false;
+    float linearDamping_ = 0.0f;
+    float angularDamping_ = 0.05f;
     bool velocityWritten_ = false;         // game wrote velocity since the last step
     bool angularVelocityWritten_ = false;  // game wrote angular velocity since the last step
     std::uint32_t settingsVersion_ = 0;
     PhysicsWorld* world_ = nullptr;               // set while registered
-    physics_detail::BodyProxy* proxy_ = nullptr;  // the world's record of this body
+    physics_detail::BodyProxy* proxy_ = nullptr;  // set while registered: the world's record
+    // The record itself, kept while disabled so that a pooled body coming back reuses its Bullet
+    // body instead of making one anew.
+    std::unique_ptr<physics_detail::BodyProxy> record_;
 };
 
 }  // namespace platform

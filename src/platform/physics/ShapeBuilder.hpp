@@ -1,9 +1,8 @@
 #pragma once
 // Internal to the physics module: Bullet shapes from colliders.
-#include <btBulletDynamicsCommon.h>
-
 #include <glm/glm.hpp>
-#include <memory>
+
+#include "platform/physics/ShapeCache.hpp"
 
 namespace platform {
 class Collider;
@@ -11,17 +10,11 @@ class Collider;
 
 namespace platform::physics_detail {
 
-struct BuiltShape {
-    std::unique_ptr<btCollisionShape> shape;  // null when the collider has no geometry
-    glm::vec3 boundsCenter{0.0f};             // centre of the shape's bounds in its own frame
-    float volume = 0.0f;                      // of the bounds, for the centre of mass
-};
-
-// Makes the shape of a collider at a given world scale. A shape's frame sits at the collider's
-// FrameOrigin (local units) and turns with the object.
+// The shape of a collider at a given world scale, from the cache. A shape's frame sits at the
+// collider's FrameOrigin (local units) and turns with the object. Stateless.
 class ShapeBuilder {
 public:
-    static BuiltShape Build(const Collider& collider, glm::vec3 scale);
+    static SharedShape Build(const Collider& collider, glm::vec3 scale, ShapeCache& cache);
     static glm::vec3 FrameOrigin(const Collider& collider);
 };
 
