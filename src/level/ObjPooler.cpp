@@ -36,7 +36,7 @@ GameObject* ObjPooler::GetObj(const std::vector<const platform::Prefab*>& templa
     MakeContainers();
     if (GameObject* idle = PopIdle()) {
         idle->SetParent(inuse_parent.get());
-        inUse.push_front(idle);
+        inUse.insert(inUse.begin(), idle);
         return idle;
     }
     if (templates.empty()) return nullptr;
@@ -44,7 +44,7 @@ GameObject* ObjPooler::GetObj(const std::vector<const platform::Prefab*>& templa
     GameObject& copy = scene().Instantiate(*templates[static_cast<std::size_t>(index)]);
     platform::Log::Info("OBJ" + copy.name());
     copy.SetActive(false);
-    inUse.push_front(&copy);
+    inUse.insert(inUse.begin(), &copy);
     copy.AddComponent<spawn_ref>();
     copy.SetParent(inuse_parent.get());
     return &copy;
@@ -61,7 +61,7 @@ void ObjPooler::DestoryObj(GameObject& obj) {
     MakeContainers();
     obj.SetParent(pool_parent.get());
     obj.SetActive(false);
-    inUse.remove_if([&](const Ref<GameObject>& r) { return !r || r == &obj; });
+    std::erase_if(inUse, [&](const Ref<GameObject>& r) { return !r || r == &obj; });
     pool.emplace_back(&obj);
     poolAmount = static_cast<std::int32_t>(pool.size());
 }

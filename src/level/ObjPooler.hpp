@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <list>
 #include <vector>
 
 #include "platform/core/Component.hpp"
@@ -16,11 +15,11 @@ namespace game {
 // "pool" container and shares its fate.
 class ObjPooler : public platform::Component {
 public:
-    std::int32_t poolAmount = 0;                         // idle objects on `pool`
-    std::vector<platform::Ref<platform::GameObject>> pool;  // stack: last handed back, first out
-    std::list<platform::Ref<platform::GameObject>> inUse;   // handed out, most recent first
-    platform::Ref<platform::GameObject> inuse_parent;       // "use"
-    platform::Ref<platform::GameObject> pool_parent;        // "pool"
+    std::int32_t poolAmount = 0;                             // idle objects on `pool`
+    std::vector<platform::Ref<platform::GameObject>> pool;   // stack: last handed back, first out
+    std::vector<platform::Ref<platform::GameObject>> inUse;  // handed out, most recent first
+    platform::Ref<platform::GameObject> inuse_parent;        // "use"
+    platform::Ref<platform::GameObject> pool_parent;         // "pool"
 
     // An inactive object under "use"; a recycled one whatever its template, else a new copy of
     // a template drawn at random (logged "OBJ<name>"). Null only for an empty template list.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/ChildrenSnapshot.hpp"
 #include "platform/core/Scene.hpp"
 
 namespace platform {
@@ -33,12 +34,10 @@ void GameObject::RefreshActive(bool parentActive) {
         if (!dormant_ && !removed_) {
             for (std::size_t i = 0; i < components_.size(); ++i) scene_.Enable(*components_[i]);
         }
-        const auto kids = children_;
-        for (GameObject* child : kids) child->RefreshActive(activeInHierarchy_);
+        for (GameObject* child : ChildrenSnapshot(children_)) child->RefreshActive(activeInHierarchy_);
         return;
     }
-    const auto kids = children_;  // children first
-    for (GameObject* child : kids) child->RefreshActive(false);
+    for (GameObject* child : ChildrenSnapshot(children_)) child->RefreshActive(false);  // children first
     activeInHierarchy_ = false;
     if (dormant_ || removed_) return;
     for (std::size_t i = components_.size(); i-- > 0;) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/ChildrenSnapshot.hpp"
 #include "platform/core/Time.hpp"
 
 namespace platform {
@@ -225,8 +226,7 @@ void Scene::RunUpdates() {
 }
 
 void Scene::RunDestroyHooks(GameObject& object) {
-    const auto kids = object.children_;
-    for (GameObject* child : kids) RunDestroyHooks(*child);
+    for (GameObject* child : ChildrenSnapshot(object.children_)) RunDestroyHooks(*child);
     object.destroyPending_ = true;
     for (std::size_t i = object.components_.size(); i-- > 0;) {
         Component& c = *object.components_[i];

@@ -44,7 +44,7 @@ void Transform::Reset() {
     localRotation_ = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
     localScale_ = glm::vec3(1.0f);
     ++lineage_;
-    Moved();
+    Written();
 }
 
 void Transform::Refresh() const {
@@ -89,7 +89,7 @@ void Transform::SetPositionAndRotation(glm::vec3 world, glm::quat rotation) {
     const Transform* p = parent();
     localPosition_ = p ? p->InverseTransformPoint(world) : world;
     localRotation_ = glm::normalize(p ? glm::inverse(p->rotation()) * rotation : rotation);
-    Moved();
+    Written();
 }
 
 glm::quat Transform::FromEuler(glm::vec3 degrees) {

@@ -23,15 +23,15 @@ public:
     glm::vec3 localScale() const { return localScale_; }
     void SetLocalPosition(glm::vec3 p) {
         localPosition_ = p;
-        Moved();
+        Written();
     }
     void SetLocalRotation(glm::quat q) {
         localRotation_ = glm::normalize(q);
-        Moved();
+        Written();
     }
     void SetLocalScale(glm::vec3 s) {
         localScale_ = s;
-        Moved();
+        Written();
     }
 
     glm::vec3 position() const { return World().position; }
@@ -66,6 +66,8 @@ public:
     std::uint32_t version() const { return version_; }
     // Grows when this object or one above it gets a new parent.
     std::uint32_t lineage() const { return lineage_; }
+    // Grows on every write of this transform's own local pose (not when a parent moves).
+    std::uint32_t localVersion() const { return localVersion_; }
 
     static glm::quat FromEuler(glm::vec3 degrees);
     static glm::vec3 ToEuler(glm::quat rotation);  // each angle in [0, 360)
@@ -85,6 +87,10 @@ private:
         return world_;
     }
     void Refresh() const;
+    void Written() {
+        ++localVersion_;
+        Moved();
+    }
     // This transform and every one below it: world poses to be worked out again.
     void Moved();
     void ParentChanged();  // called by GameObject after the parent link changed
@@ -100,6 +106,7 @@ private:
     mutable bool inverseDirty_ = false;
     std::uint32_t version_ = 0;
     std::uint32_t lineage_ = 0;
+    std::uint32_t localVersion_ = 0;
 };
 
 }  // namespace platform

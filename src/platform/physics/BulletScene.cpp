@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/BlockPool.hpp"
 #include "platform/physics/BulletMath.hpp"
 #include "platform/physics/PhysicsProxies.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
@@ -43,7 +44,18 @@ void UseMaterialRules() {
 
 int Bits(std::uint32_t v) { return static_cast<int>(v); }
 
+void* BulletAllocate(std::size_t bytes) { return BlockPool::AllocateSized(bytes); }
+void BulletFree(void* block) { BlockPool::FreeSized(block); }
+
 }  // namespace
+
+BulletHeap::BulletHeap() {
+    static const bool installed = [] {
+        btAlignedAllocSetCustom(&BulletAllocate, &BulletFree);
+        return true;
+    }();
+    (void)installed;
+}
 
 void SteppedWorld::updateAabbs() {
     for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {

@@ -23,6 +23,13 @@ public:
     void updateAabbs() override;
 };
 
+// Sends Bullet's allocations to the engine's block pool, so pairs, manifolds and broadphase
+// nodes that come and go every step ask the system heap for nothing once warm. Set up by the
+// first world, before Bullet has allocated anything, and kept for the process.
+struct BulletHeap {
+    BulletHeap();
+};
+
 // Owns Bullet's world and its parts; objects added to it stay owned by their proxies.
 class BulletScene {
 public:
@@ -43,6 +50,7 @@ public:
     void Step(float seconds);
 
 private:
+    BulletHeap heap_;  // first: before any part of the world allocates
     btDefaultCollisionConfiguration configuration_;
     btCollisionDispatcher dispatcher_{&configuration_};
     btDbvtBroadphase broadphase_;

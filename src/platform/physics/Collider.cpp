@@ -14,7 +14,9 @@ namespace platform {
 Collider::Collider() = default;
 
 // Disabled before it goes, so its record is out of the world by now.
-Collider::~Collider() = default;
+Collider::~Collider() {
+    if (record_ && record_->home) record_->home->Keep(std::move(record_));
+}
 
 Rigidbody* Collider::attachedRigidbody() const {
     for (const GameObject* o = &gameObject(); o; o = o->parent()) {

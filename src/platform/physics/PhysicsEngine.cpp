@@ -55,8 +55,20 @@ PhysicsEngine::~PhysicsEngine() {
 
 void PhysicsEngine::Register(Collider& collider) {
     if (!collider.record_) {
-        collider.record_ = std::make_unique<ColliderProxy>();
+        if (spareColliders_.empty()) {
+            collider.record_ = std::make_unique<ColliderProxy>();
+        } else {
+            // Another collider's: its Bullet object and shape stay, the rest starts afresh.
+            collider.record_ = std::move(spareColliders_.back());
+            spareColliders_.pop_back();
+            auto shape = std::move(collider.record_->shape);
+            auto object = std::move(collider.record_->object);
+            *collider.record_ = ColliderProxy{};
+            collider.record_->shape = std::move(shape);
+            collider.record_->object = std::move(object);
+        }
         collider.record_->collider = &collider;
+        collider.record_->home = this;
     }
     // A record coming back keeps its shape and Bullet object; the rest starts afresh.
     ColliderProxy& proxy = *collider.record_;
@@ -70,6 +82,16 @@ void PhysicsEngine::Register(Collider& collider) {
     collider.proxy_ = &proxy;
     Changed(proxy);
     colliders_.push_back(&proxy);
+}
+
+void PhysicsEngine::Keep(std::unique_ptr<ColliderProxy> record) {
+    record->collider = nullptr;
+    spareColliders_.push_back(std::move(record));
+}
+
+void PhysicsEngine::Keep(std::unique_ptr<BodyProxy> record) {
+    record->rigidbody = nullptr;
+    spareBodies_.push_back(std::move(record));
 }
 
 void PhysicsEngine::Changed(ColliderProxy& proxy) {
@@ -92,8 +114,16 @@ void PhysicsEngine::Unregister(Collider& collider) {
 
 void PhysicsEngine::Register(Rigidbody& body) {
     if (!body.record_) {
-        body.record_ = std::make_unique<BodyProxy>();
+        if (spareBodies_.empty()) {
+            body.record_ = std::make_unique<BodyProxy>();
+        } else {
+            body.record_ = std::move(spareBodies_.back());  // rebuilt in full at the next sync
+            spareBodies_.pop_back();
+            body.record_->settingsVersion = 0;
+            body.record_->version = 0;
+        }
         body.record_->rigidbody = &body;
+        body.record_->home = this;
     }
     // A record coming back keeps its Bullet body and compound, rebuilt at the next sync.
     BodyProxy& proxy = *body.record_;
@@ -243,9 +273,13 @@ void PhysicsEngine::RefreshCollider(ColliderProxy& proxy) {
     const bool rescaled = !Near(scale, proxy.scale);
     if (reshaped || rescaled || !proxy.shapeBuilt) RebuildShape(proxy, scale);
     proxy.shapeVersion = collider.shapeVersion_;
-    // A collider on its body's own object keeps its offset when only the body moved.
-    const bool onBody = proxy.owner && &collider.gameObject() == &proxy.owner->rigidbody->gameObject();
-    if (onBody && !forced && !kindChanged && !reshaped && !rescaled && !resettled) return;
+    // A collider keeps its offset on its body when only the body moved.
+    if (proxy.owner) {
+        const std::uint64_t path = PathStamp(collider.gameObject(), proxy.owner->rigidbody->gameObject());
+        const bool samePath = path == proxy.path;
+        proxy.path = path;
+        if (samePath && !forced && !kindChanged && !reshaped && !rescaled && !resettled) return;
+    }
 
     const RigidPose frame{t.TransformPoint(ShapeBuilder::FrameOrigin(collider)), t.rotation()};
     const RigidPose offset =

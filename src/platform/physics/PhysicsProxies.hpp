@@ -18,17 +18,20 @@ class Rigidbody;
 namespace platform::physics_detail {
 
 struct BodyProxy;
+class PhysicsEngine;
 
 // What a Bullet collision object stands for (its user index); its user pointer is the proxy.
 enum class ProxyKind : int { None = 0, Body = 1, Collider = 2 };
 
 // The world's record of a collider. Owned by its collider (kept while it is disabled, so that it
-// comes back with its shape and Bullet object); listed by the PhysicsEngine from the collider's
-// OnEnable to its OnDisable. Bullet objects point back at it through their user pointers.
+// comes back with its shape and Bullet object) and handed back to its engine when the collider
+// goes, for the next collider; listed by the PhysicsEngine from the collider's OnEnable to its
+// OnDisable. Bullet objects point back at it through their user pointers.
 struct ColliderProxy {
     static void* operator new(std::size_t bytes) { return BlockPool::Allocate(bytes); }
     static void operator delete(void* block, std::size_t bytes) { BlockPool::Free(block, bytes); }
 
+    PhysicsEngine* home = nullptr;  // the engine it returns to
     Collider* collider = nullptr;
     std::uint32_t serial = 0;    // registration order: the stable order of notifications
     std::size_t index = 0;       // place in the engine's list
@@ -51,18 +54,21 @@ struct ColliderProxy {
     RigidPose offset;                           // shape frame in the owner object's frame (world when static)
     std::uint32_t version = 0;                  // the transform's version as last seen
     std::uint32_t lineage = 0;                  // the transform's lineage as last seen
+    std::uint64_t path = 0;                     // below its body: the poses between the two, as last seen
     std::shared_ptr<btCollisionShape> shape;    // null: no geometry (a mesh without points)
     std::unique_ptr<btCollisionObject> object;  // own object: static colliders and triggers
     bool staticAwake = false;                   // a static object woken for one step after a move
 };
 
 // The world's record of a Rigidbody and the Bullet body made from its solid colliders. Owned by
-// its Rigidbody (kept while it is disabled, Bullet body and all); listed by the PhysicsEngine from
-// the Rigidbody's OnEnable to its OnDisable.
+// its Rigidbody (kept while it is disabled, Bullet body and all) and handed back to its engine
+// when the Rigidbody goes, for the next one; listed by the PhysicsEngine from the Rigidbody's
+// OnEnable to its OnDisable.
 struct BodyProxy {
     static void* operator new(std::size_t bytes) { return BlockPool::Allocate(bytes); }
     static void operator delete(void* block, std::size_t bytes) { BlockPool::Free(block, bytes); }
 
+    PhysicsEngine* home = nullptr;  // the engine it returns to
     Rigidbody* rigidbody = nullptr;
     std::size_t index = 0;
     std::vector<ColliderProxy*> members;  // solid and trigger colliders that belong to it
