@@ -136,6 +136,7 @@ void PhysicsEngine::Register(Rigidbody& body) {
     body.proxy_ = &proxy;
     bodies_.push_back(&proxy);
     bodyAdded_ = true;
+    bodiesRearranged_ = true;
     // Colliders below may now belong to this body.
     below_.clear();
     body.gameObject().GetComponentsInChildren(below_);
@@ -167,6 +168,7 @@ void PhysicsEngine::Unregister(Rigidbody& body) {
     }
     body.proxy_ = nullptr;
     SwapRemove(bodies_, *proxy);
+    bodiesRearranged_ = true;
 }
 
 // ---- ownership ----
@@ -237,7 +239,12 @@ void PhysicsEngine::SyncForQuery() {
 
 void PhysicsEngine::NoticeBodyMoves() {
     for (BodyProxy* proxy : bodies_) {
-        const std::uint32_t version = proxy->rigidbody->transform().version();
+        const Transform& t = proxy->rigidbody->transform();
+        if (t.lineage() != proxy->lineage) {
+            proxy->lineage = t.lineage();
+            bodiesRearranged_ = true;
+        }
+        const std::uint32_t version = t.version();
         if (version == proxy->version) continue;
         proxy->version = version;
         proxy->moved = true;
@@ -436,7 +443,22 @@ void PhysicsEngine::SleepStatics() {
     awakeStatics_.clear();
 }
 
+void PhysicsEngine::FindNestedBodies() {
+    bodiesRearranged_ = false;
+    for (BodyProxy* proxy : bodies_) {
+        proxy->underBody = false;
+        for (const GameObject* o = proxy->rigidbody->gameObject().parent(); o && !proxy->underBody;
+             o = o->parent()) {
+            for (const auto& component : o->components()) {
+                const auto* rb = dynamic_cast<const Rigidbody*>(component.get());
+                if (rb && rb->proxy_) proxy->underBody = true;
+            }
+        }
+    }
+}
+
 void PhysicsEngine::PullBodies() {
+    if (bodiesRearranged_) FindNestedBodies();
     pulls_.clear();
     bool nested = false;
     for (BodyProxy* proxy : bodies_) {
@@ -446,8 +468,8 @@ void PhysicsEngine::PullBodies() {
         rb.velocity_ = ToGlm(body.getLinearVelocity());  // a kinematic body's comes from its move
         rb.angularVelocity_ = ToGlm(body.getAngularVelocity());
         if (proxy->kinematic || !body.isActive()) continue;
-        const int depth = Depth(rb.gameObject());
-        nested = nested || depth > 0;
+        const int depth = proxy->underBody ? Depth(rb.gameObject()) : 0;
+        nested = nested || proxy->underBody;
         const RigidPose pose =
             ToPose(body.getWorldTransform()) * RigidPose{-proxy->centerOfMass, {1, 0, 0, 0}};
         pulls_.push_back({proxy, pose, depth});

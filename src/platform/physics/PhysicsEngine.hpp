@@ -67,6 +67,7 @@ private:
     void PlaceTriggers(BodyProxy& proxy);
     void SleepStatics();
     void PullBodies();
+    void FindNestedBodies();
 
     BulletScene bullet_;
     ShapeCache shapes_;
@@ -89,6 +90,7 @@ private:
     long queriedFrame_ = -1;  // frame and step of the last query's sync
     long queriedStep_ = -1;
     bool bodyAdded_ = false;
+    bool bodiesRearranged_ = true;  // a body came, went or moved to another parent
     std::uint32_t nextSerial_ = 0;
 };
 

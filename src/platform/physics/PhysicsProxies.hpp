@@ -75,6 +75,8 @@ struct BodyProxy {
     bool dirty = true;                    // to be rebuilt at the next sync
     bool moved = false;                   // game code moved it since the last sync
     bool triggersMoved = false;           // its triggers to be placed at the next sync
+    bool underBody = false;               // another body's object is above its own
+    std::uint32_t lineage = 0;            // the transform's lineage as last seen
 
     // As built into the world:
     std::uint32_t settingsVersion = 0;
