@@ -5,6 +5,7 @@
 #include "flow/GameManager.hpp"
 #include "level/MapCreator.hpp"
 #include "persistence/DataManager.hpp"
+#include "platform/core/Scene.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/storage/Prefs.hpp"
 #include "platform/widgets/Slider.hpp"
@@ -69,9 +70,20 @@ json Shop() {
             {"panel", shop->panelState()}};
 }
 
+// Milliseconds per frame phase, the mean over every frame the scene ran.
+json Profile(const platform::FrameProfile& profile) {
+    json phases = json::object();
+    for (int i = 0; i < platform::FrameProfile::kPhases; ++i) {
+        const auto phase = static_cast<platform::FramePhase>(i);
+        phases[platform::FrameProfile::Name(phase)] = profile.meanMs(phase);
+    }
+    phases["frames"] = profile.frames();
+    return phases;
+}
+
 }  // namespace
 
-json StateDump::Capture() {
+json StateDump::Capture(const platform::Scene* scene) {
     json dump = json::object();
     dump["time"] = platform::Time::time();
     if (const auto* flow = game::GameManager::_instance) {
@@ -90,13 +102,14 @@ json StateDump::Capture() {
     dump["street"] = Street();
     dump["screen"] = Screen();
     dump["shop"] = Shop();
+    if (scene) dump["profile"] = Profile(scene->profile());
     return dump;
 }
 
-std::optional<std::string> StateDump::Write(const std::string& path) {
+std::optional<std::string> StateDump::Write(const std::string& path, const platform::Scene* scene) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     if (!out) return "cannot write the state dump " + path;
-    out << Capture().dump(2) << '\n';
+    out << Capture(scene).dump(2) << '\n';
     out.close();
     if (!out) return "cannot write the state dump " + path;
     return std::nullopt;

@@ -35,7 +35,7 @@ TEST(CommandLineRun, AScriptPlaysAndTheDumpHoldsEveryField) {
 
     const nlohmann::json dump = nlohmann::json::parse(std::ifstream(scratch + "/state.json"));
     for (const char* key : {"time", "gameState", "playerState", "level", "coins", "coinRewardTime", "player",
-                            "street", "screen", "shop"}) {
+                            "street", "screen", "shop", "profile"}) {
         EXPECT_TRUE(dump.contains(key)) << key;
     }
     EXPECT_EQ(dump["gameState"], "play");
@@ -57,6 +57,11 @@ TEST(CommandLineRun, AScriptPlaysAndTheDumpHoldsEveryField) {
     EXPECT_NEAR(static_cast<float>(dump["screen"]["slider"]["value"]), z, 0.1);
     EXPECT_EQ(dump["shop"]["owned"], nlohmann::json::array({"default"}));
     EXPECT_EQ(dump["shop"]["selected"], "default");
+    EXPECT_GE(static_cast<long>(dump["profile"]["frames"]), summary.frames);
+    for (const char* phase : {"physics", "fixedUpdate", "update", "routines", "render", "endOfFrame", "destruction"}) {
+        ASSERT_TRUE(dump["profile"].contains(phase)) << phase;
+        EXPECT_GE(static_cast<double>(dump["profile"][phase]), 0.0) << phase;
+    }
     std::filesystem::remove_all(scratch);
 }
 
