@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/Printable.hpp"
+
 namespace platform {
 namespace {
 
@@ -21,7 +23,7 @@ std::string ReadData(const json& object, std::map<std::string, std::string>& out
     if (it == object.end()) return {};
     if (!it->is_object()) return "\"data\" is not an object";
     for (const auto& [key, value] : it->items()) {
-        if (!value.is_string()) return "\"data\" member \"" + key + "\" is not a string";
+        if (!value.is_string()) return "\"data\" member \"" + Printable(key) + "\" is not a string";
         out[key] = value.get<std::string>();
     }
     return {};
@@ -34,9 +36,10 @@ PushMessageFile::Result PushMessageFile::Parse(std::string_view text) {
     if (root.is_discarded()) return std::string("not valid JSON");
     if (!root.is_object()) return std::string("not a JSON object");
     PushMessage message;
-    for (std::string what : {ReadString(root, "from", message.from), ReadString(root, "id", message.messageId),
-                             ReadString(root, "title", message.title), ReadString(root, "body", message.body),
-                             ReadData(root, message.data)}) {
+    for (std::string what :
+         {ReadString(root, "from", message.from), ReadString(root, "id", message.messageId),
+          ReadString(root, "title", message.title), ReadString(root, "body", message.body),
+          ReadData(root, message.data)}) {
         if (!what.empty()) return what;
     }
     return message;
