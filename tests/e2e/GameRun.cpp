@@ -9,8 +9,8 @@
 #include "platform/input/Pointer.hpp"
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/widgets/WidgetRouter.hpp"
-#include "ui/UIManager.hpp"
 #include "player/PlayerController.hpp"
+#include "ui/UIManager.hpp"
 
 namespace e2e {
 
@@ -63,6 +63,10 @@ bool GameRun::Tap(const std::string& buttonName) {
 void GameRun::RunPastStartUp() { Run(5.5); }
 
 void GameRun::StartLevel() {
+    // The first start's gift dialog covers the menu: a finger collects it before it reaches play.
+    if (Visible("Reward_Obj")) {
+        ASSERT_TRUE(Tap("CollectCoins"));
+    }
     ASSERT_TRUE(Tap("PlayButton"));
     Step();
 }

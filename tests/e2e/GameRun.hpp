@@ -6,9 +6,9 @@
 #include "app/AppOptions.hpp"
 #include "app/GameSession.hpp"
 #include "flow/GameState.hpp"
-#include "player/PlayerState.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Time.hpp"
+#include "player/PlayerState.hpp"
 
 namespace e2e {
 
@@ -46,7 +46,7 @@ public:
 
     // Start-up done (menu entered, outfit on, loading panel gone, gift checked).
     void RunPastStartUp();
-    // From the menu: tap play and wait for the street.
+    // From the menu: collect a reward dialog that covers it, tap play and wait for the street.
     void StartLevel();
 
     // Log lines as text; the time of the first line with this text at or after `from`.
