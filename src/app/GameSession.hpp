@@ -10,7 +10,7 @@
 
 namespace platform {
 class ScriptPlayer;
-}  // namespace platform
+}
 
 namespace app {
 

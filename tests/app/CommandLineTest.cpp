@@ -18,8 +18,8 @@ app::CommandLineResult Parse(std::vector<std::string> args) {
 }
 
 TEST(CommandLineTest, GoodOptionsAreParsed) {
-    auto result = Parse({"--headless", "--seconds", "2.5", "--dt", "0.02", "--ads", "skip", "--size",
-                         "1080x1920", "--now", "1766400000", "--autoplay", "--levels", "5", "--quiet"});
+    auto result = Parse({"--headless", "--seconds", "2.5", "--dt", "0.02", "--ads", "skip", "--size", "1080x1920",
+                         "--now", "1766400000", "--autoplay", "--levels", "5", "--quiet"});
     ASSERT_TRUE(std::holds_alternative<app::AppOptions>(result));
     const auto& o = std::get<app::AppOptions>(result);
     EXPECT_TRUE(o.headless);
@@ -43,10 +43,20 @@ TEST(CommandLineTest, DefaultsMatchTheDocumentedSurface) {
     EXPECT_FALSE(o.now.has_value());
 }
 
+// Every value is checked before the run: each bad one is exit 2 with one line naming the
+// option (and saying what is wrong), and nothing is created or truncated on the way.
 TEST(CommandLineTest, BadInputExitsWithStatusTwoNamingTheOption) {
+    testing_support::TempFolder scratch;
+    const std::string fifo = scratch.File("script.fifo");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string big = scratch.File("big.txt");
+    testing_support::TempFolder::Write(big, std::string(1024 * 1024 + 1, '#'));
+    const std::string file = scratch.File("plain.txt");
+    testing_support::TempFolder::Write(file, std::string("1 hold\n"));
+    const auto names = scratch.Names();
     struct Case {
         std::vector<std::string> args;
-        std::string named;
+        std::string named;  // the option, and what is wrong where that matters
     };
     const std::vector<Case> cases = {
         {{"--bogus"}, "--bogus"},
@@ -61,34 +71,6 @@ TEST(CommandLineTest, BadInputExitsWithStatusTwoNamingTheOption) {
         {{"--levels", "3"}, "--levels"},
         {{"--script", "/no/such/file"}, "--script"},
         {{"--seconds"}, "--seconds"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.named);
-        auto result = Parse(c.args);
-        ASSERT_TRUE(std::holds_alternative<app::CommandLineExit>(result));
-        const auto& exit = std::get<app::CommandLineExit>(result);
-        EXPECT_EQ(exit.status, 2);
-        EXPECT_NE(exit.text.find(c.named), std::string::npos) << exit.text;
-        EXPECT_EQ(exit.text.find('\n'), std::string::npos) << "one line";
-    }
-}
-
-// Every value is checked before the run: each bad one is exit 2 with one line naming the
-// option and saying what is wrong, and nothing is created or truncated on the way.
-TEST(CommandLineTest, EveryValueIsCheckedBeforeTheRun) {
-    testing_support::TempFolder scratch;
-    const std::string fifo = scratch.File("script.fifo");
-    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-    const std::string big = scratch.File("big.txt");
-    testing_support::TempFolder::Write(big, std::string(1024 * 1024 + 1, '#'));
-    const std::string file = scratch.File("plain.txt");
-    testing_support::TempFolder::Write(file, std::string("1 hold\n"));
-    const auto names = scratch.Names();
-    struct Case {
-        std::vector<std::string> args;
-        std::string says;  // the option and what is wrong
-    };
-    const std::vector<Case> cases = {
         {{"--seconds", "nan"}, "--seconds: 'nan' is not a finite number"},
         {{"--seconds", "inf"}, "--seconds: 'inf' is not a finite number"},
         {{"--seconds", "1e999"}, "--seconds: '1e999' is not a finite number"},
@@ -114,12 +96,12 @@ TEST(CommandLineTest, EveryValueIsCheckedBeforeTheRun) {
          "--ads: expected ready, none, skip or fail, not 'ready\\n1.000 INFO win'"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.says);
+        SCOPED_TRACE(c.named);
         auto result = Parse(c.args);
         ASSERT_TRUE(std::holds_alternative<app::CommandLineExit>(result));
         const auto& exit = std::get<app::CommandLineExit>(result);
         EXPECT_EQ(exit.status, 2);
-        EXPECT_NE(exit.text.find(c.says), std::string::npos) << exit.text;
+        EXPECT_NE(exit.text.find(c.named), std::string::npos) << exit.text;
         EXPECT_EQ(exit.text.find('\n'), std::string::npos) << "one line";
     }
     EXPECT_EQ(scratch.Names(), names);

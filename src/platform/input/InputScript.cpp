@@ -53,18 +53,12 @@ std::string ParseTime(std::string_view word, double& time) {
 
 bool KindOf(std::string_view word, ScriptAction::Kind& kind) {
     using Kind = ScriptAction::Kind;
-    if (word == "hold")
-        kind = Kind::hold;
-    else if (word == "release")
-        kind = Kind::release;
-    else if (word == "tap")
-        kind = Kind::tap;
-    else if (word == "back")
-        kind = Kind::back;
-    else if (word == "quit")
-        kind = Kind::quit;
-    else
-        return false;
+    if (word == "hold") kind = Kind::hold;
+    else if (word == "release") kind = Kind::release;
+    else if (word == "tap") kind = Kind::tap;
+    else if (word == "back") kind = Kind::back;
+    else if (word == "quit") kind = Kind::quit;
+    else return false;
     return true;
 }
 

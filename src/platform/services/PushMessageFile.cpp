@@ -36,10 +36,9 @@ PushMessageFile::Result PushMessageFile::Parse(std::string_view text) {
     if (root.is_discarded()) return std::string("not valid JSON");
     if (!root.is_object()) return std::string("not a JSON object");
     PushMessage message;
-    for (std::string what :
-         {ReadString(root, "from", message.from), ReadString(root, "id", message.messageId),
-          ReadString(root, "title", message.title), ReadString(root, "body", message.body),
-          ReadData(root, message.data)}) {
+    for (std::string what : {ReadString(root, "from", message.from), ReadString(root, "id", message.messageId),
+                             ReadString(root, "title", message.title), ReadString(root, "body", message.body),
+                             ReadData(root, message.data)}) {
         if (!what.empty()) return what;
     }
     return message;
