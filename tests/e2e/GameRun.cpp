@@ -63,9 +63,11 @@ bool GameRun::Tap(const std::string& buttonName) {
 void GameRun::RunPastStartUp() { Run(5.5); }
 
 void GameRun::StartLevel() {
-    // The first start's gift dialog covers the menu: a finger collects it before it reaches play.
+    // A reward dialog (the first start's gift) covers the menu: a finger collects it and closes
+    // the payment's pop-up before it reaches play.
     if (Visible("Reward_Obj")) {
         ASSERT_TRUE(Tap("CollectCoins"));
+        ASSERT_TRUE(Tap("close"));
     }
     ASSERT_TRUE(Tap("PlayButton"));
     Step();
