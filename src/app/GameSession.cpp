@@ -6,6 +6,7 @@
 #include "app/Autoplay.hpp"
 #include "app/StateDump.hpp"
 #include "content/MainScene.hpp"
+#include "persistence/PrefKeys.hpp"
 #include "platform/core/Clock.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/input/InputScript.hpp"
@@ -21,10 +22,14 @@ namespace {
 
 platform::AdServiceMode ServiceMode(AdMode mode) {
     switch (mode) {
-        case AdMode::ready: return platform::AdServiceMode::ready;
-        case AdMode::none: return platform::AdServiceMode::none;
-        case AdMode::skip: return platform::AdServiceMode::skip;
-        case AdMode::fail: return platform::AdServiceMode::fail;
+        case AdMode::ready:
+            return platform::AdServiceMode::ready;
+        case AdMode::none:
+            return platform::AdServiceMode::none;
+        case AdMode::skip:
+            return platform::AdServiceMode::skip;
+        case AdMode::fail:
+            return platform::AdServiceMode::fail;
     }
     return platform::AdServiceMode::ready;
 }
@@ -45,7 +50,14 @@ std::optional<std::string> GameSession::Start() {
 
     const std::string folder = platform::DataFolder::Resolve(options_.dataDir);
     if (folder.empty()) return "no data folder: give --data-dir, or set XDG_DATA_HOME or HOME";
+    auto lock = platform::DataFolderLock::Acquire(platform::DataFolder(folder));
+    if (!lock) {
+        folderBusy_ = true;
+        return lock.message();
+    }
+    lock_ = std::move(*lock);
     platform::DataFolder::SetCurrent(platform::DataFolder(folder));
+    game::PrefKeys::Declare();
 
     scene_ = std::make_unique<platform::Scene>();  // game time starts here
     if (options_.now) platform::Clock::Set(*options_.now);

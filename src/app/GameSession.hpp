@@ -6,6 +6,7 @@
 #include "app/AppOptions.hpp"
 #include "app/HeadlessRunner.hpp"
 #include "platform/core/Scene.hpp"
+#include "platform/storage/DataFolderLock.hpp"
 
 namespace platform {
 class ScriptPlayer;
@@ -26,9 +27,11 @@ public:
     GameSession& operator=(const GameSession&) = delete;
 
     // Checks the script first (a bad one is reported before anything touches the data folder),
-    // then installs the folder, the clock and the services and builds the main scene. An error
-    // message when the run cannot start.
+    // then locks and installs the folder, the clock and the services and builds the main scene.
+    // An error message when the run cannot start.
     std::optional<std::string> Start();
+    // Start failed because another game holds the data folder.
+    bool folderBusy() const { return folderBusy_; }
 
     void Tick();  // one frame of options.dt
     // The script quit, or the autoplayer has played the levels asked for.
@@ -46,6 +49,8 @@ public:
 
 private:
     AppOptions options_;
+    std::optional<platform::DataFolderLock> lock_;  // outlives the scene, which may still save
+    bool folderBusy_ = false;
     std::unique_ptr<platform::Scene> scene_;
     platform::ScriptPlayer* script_ = nullptr;
     Autoplay* autoplay_ = nullptr;

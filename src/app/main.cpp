@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
     if (const auto error = session.Start()) {
         std::fprintf(stderr, "jaywalk: %s\n", error->c_str());
         platform::Log::CloseFile();
-        return 2;
+        return session.folderBusy() ? 3 : 2;
     }
     std::unique_ptr<app::WindowRunner> window;
     if (!options.headless) {

@@ -2,6 +2,7 @@
 
 #include "flow/GameManager.hpp"
 #include "persistence/DataManager.hpp"
+#include "persistence/PrefKeys.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/core/Time.hpp"
@@ -11,7 +12,6 @@
 #include "platform/physics/Collision.hpp"
 #include "platform/physics/Rigidbody.hpp"
 #include "platform/render/SkinnedMeshRenderer.hpp"
-#include "platform/storage/DataFolder.hpp"
 #include "platform/storage/Prefs.hpp"
 #include "platform/widgets/Slider.hpp"
 #include "player/CoinText.hpp"
@@ -59,9 +59,13 @@ platform::Animator* PlayerController::FirstAnimator() const {
     return gameObject().GetComponentInChildren<platform::Animator>();
 }
 
-platform::Rigidbody* PlayerController::body() const { return gameObject().GetComponent<platform::Rigidbody>(); }
+platform::Rigidbody* PlayerController::body() const {
+    return gameObject().GetComponent<platform::Rigidbody>();
+}
 
-platform::BoxCollider* PlayerController::box() const { return gameObject().GetComponent<platform::BoxCollider>(); }
+platform::BoxCollider* PlayerController::box() const {
+    return gameObject().GetComponent<platform::BoxCollider>();
+}
 
 void PlayerController::anim_reset() {
     if (auto* a = FirstAnimator()) a->SetBool("walk", false);
@@ -162,7 +166,9 @@ void PlayerController::OnEnemyContact(const platform::GameObject& other) {
     platform::Log::Info("Death");
 }
 
-void PlayerController::OnCollisionEnter(const platform::Collision& collision) { OnEnemyContact(*collision.gameObject); }
+void PlayerController::OnCollisionEnter(const platform::Collision& collision) {
+    OnEnemyContact(*collision.gameObject);
+}
 
 void PlayerController::OnTriggerEnter(platform::Collider& other) {
     platform::GameObject& obj = other.gameObject();
@@ -179,24 +185,18 @@ void PlayerController::OnParticleHit(platform::GameObject& emitter) { platform::
 
 namespace {
 
-constexpr const char* kCoins = "COINS";
-
-float Purse() { return platform::Prefs::Current().GetFloat(kCoins, 0); }
-
-bool OutfitFileExists() {
-    const platform::DataFolder& folder = platform::DataFolder::Current();
-    return folder.fs().Exists(DataManager::OutfitFilePath());
-}
+float Purse() { return platform::Prefs::Current().GetFloat(PrefKeys::kCoins, 0); }
 
 }  // namespace
 
 void PlayerController::InitCharactor() {
-    // The 50 coins of a first start come with a missing outfit file only: a damaged one (moved
-    // aside by the load) gets a fresh record, but the purse is kept.
-    const bool firstStart = !OutfitFileExists();
     if (!DataManager::LoadCharactorData()) {
+        // The 50 coins come with a first start only: a damaged outfit file (set aside by whichever
+        // load met it first) or one that cannot be read gets a fresh record, but the purse stays.
+        // The purse goes first: a crash before the outfit is written then finds a first start
+        // again, never an outfit without its coins.
+        if (DataManager::NoOutfitYet()) platform::Prefs::Current().SetFloat(PrefKeys::kCoins, 50);
         DataManager::SaveCharactorData(CharactorData());
-        if (firstStart) platform::Prefs::Current().SetFloat(kCoins, 50);
         UpdateCoins();
     }
     // If the folder cannot be written the record lives on in memory.
@@ -214,7 +214,8 @@ void PlayerController::Dress() {
     const Charactor* entry = ShopManager::_instance->getCharactor(charactorId);
     if (!entry) {
         // The record is left as it is; the player wears the default outfit meanwhile.
-        platform::Log::Warning("The character \"" + charactorId + "\" is not in the catalogue; wearing \"default\".");
+        platform::Log::Warning("The character \"" + charactorId +
+                               "\" is not in the catalogue; wearing \"default\".");
         entry = ShopManager::_instance->getCharactor("default");
         if (!entry) return;
     }
@@ -240,7 +241,7 @@ void PlayerController::UpdateCoins() {
 void PlayerController::AddCoins(float amount) {
     if (UIManager::_instance) UIManager::_instance->ShowPopUp("YOU GOT ", CoinText(amount) + "C");
     const float total = Purse() + amount;
-    platform::Prefs::Current().SetFloat(kCoins, total);
+    platform::Prefs::Current().SetFloat(PrefKeys::kCoins, total);
     if (UIManager::_instance) UIManager::_instance->UpdateCoins(total);
 }
 
@@ -249,7 +250,7 @@ bool PlayerController::HasCoins(float amount) { return Purse() - amount >= 0; }
 float PlayerController::GetCoins(float amount) {
     if (!HasCoins(amount)) return -1;
     const float total = Purse() - amount;
-    platform::Prefs::Current().SetFloat(kCoins, total);
+    platform::Prefs::Current().SetFloat(PrefKeys::kCoins, total);
     if (UIManager::_instance) UIManager::_instance->UpdateCoins(total);
     return amount;
 }

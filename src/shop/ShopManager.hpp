@@ -76,6 +76,7 @@ public:
 
 private:
     void Wear(const Charactor& entry);
+    bool SaveUnlock(const std::string& id);  // whether the outfit file owns it now
     bool isInstance_ = false;
 };
 

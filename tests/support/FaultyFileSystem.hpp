@@ -57,6 +57,9 @@ public:
     Status Remove(const std::string& p) override {
         return Step("Remove") ? PosixFileSystem::Remove(p) : Fault();
     }
+    Status List(const std::string& f, std::vector<std::string>& n) override {
+        return Step("List") ? PosixFileSystem::List(f, n) : Fault();
+    }
 
 private:
     bool Step(const std::string& name) {
