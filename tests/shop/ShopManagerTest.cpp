@@ -204,6 +204,7 @@ TEST_F(ShopTest, APurchaseThatCannotBeSavedCostsNothing) {
         game.shop().BuyWithCoins("runner");
         EXPECT_EQ(game.Coins(), 80);
         EXPECT_EQ(game.Label("coin_txt"), "80");
+        ASSERT_FALSE(game.PopUps().empty());
         EXPECT_EQ(game.PopUps().back(),
                   (std::pair<std::string, std::string>("OPS", "Could not save, your coins are kept")));
         platform::DataFolder::SetCurrent(platform::DataFolder(game.data()->path()));
