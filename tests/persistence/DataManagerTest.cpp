@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -10,6 +9,7 @@
 #include "platform/storage/DataFolder.hpp"
 #include "support/FaultyFileSystem.hpp"
 #include "support/TempFolder.hpp"
+#include "support/UnreadableFile.hpp"
 
 namespace {
 
@@ -167,21 +167,14 @@ TEST_F(DataManagerTest, AFailedSaveSaysWhatHappened) {
 // Not damage: nothing is moved, one exception entry, and no save of the run writes over it.
 TEST_F(DataManagerTest, AFileThatCannotBeReadIsLeftAloneForTheRun) {
     const auto level37 = game::SaveCodec::EncodeLevel(Player_Data(37));
-    for (const std::string kind : {"FIFO", "folder", "I/O error"}) {
+    for (const std::string kind : testing_support::kUnreadableKinds) {
         for (const bool outfit : {false, true}) {
             SCOPED_TRACE(kind + (outfit ? " outfit" : " level"));
             TempFolder own;
             testing_support::FaultyFileSystem fs;
             platform::DataFolder::SetCurrent(platform::DataFolder(own.path(), fs));
             const std::string path = outfit ? DataManager::OutfitFilePath() : DataManager::LevelFilePath();
-            if (kind == "FIFO") {
-                ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
-            }
-            if (kind == "folder") std::filesystem::create_directory(path);
-            if (kind == "I/O error") {
-                TempFolder::Write(path, level37);
-                fs.FailEvery("ReadAll");
-            }
+            ASSERT_TRUE(testing_support::MakeUnreadable(kind, path, level37, fs));
             Log::ClearCaptured();
             for (int load = 0; load < 2; ++load) {
                 EXPECT_FALSE(outfit ? DataManager::LoadCharactorData().has_value()

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <cmath>
 #include <filesystem>
@@ -9,6 +8,7 @@
 #include "platform/storage/Prefs.hpp"
 #include "support/FaultyFileSystem.hpp"
 #include "support/TempFolder.hpp"
+#include "support/UnreadableFile.hpp"
 
 namespace {
 
@@ -220,19 +220,12 @@ TEST_F(PrefsTest, DamagedFileThatCannotBeMovedIsNeverOverwritten) {
 // Not damage: the store starts empty in memory, and the file stays as it is all through the run.
 TEST_F(PrefsTest, AFileThatCannotBeReadIsLeftAlone) {
     const std::string good = R"({"float": {"COINS": 75}})";
-    for (const std::string kind : {"FIFO", "folder", "I/O error"}) {
+    for (const std::string kind : testing_support::kUnreadableKinds) {
         SCOPED_TRACE(kind);
         TempFolder own;
         testing_support::FaultyFileSystem fs;
         const std::string path = own.File("prefs.json");
-        if (kind == "FIFO") {
-            ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
-        }
-        if (kind == "folder") std::filesystem::create_directory(path);
-        if (kind == "I/O error") {
-            TempFolder::Write(path, good);
-            fs.FailEvery("ReadAll");
-        }
+        ASSERT_TRUE(testing_support::MakeUnreadable(kind, path, {good.begin(), good.end()}, fs));
         Log::ClearCaptured();
         Prefs prefs{platform::DataFolder(own.path(), fs)};
         EXPECT_EQ(prefs.GetFloat("COINS", -1), -1.0f);
