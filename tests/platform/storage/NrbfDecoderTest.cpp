@@ -186,7 +186,8 @@ TEST(NrbfDecoder, ReadsNullRunsAndStopsAtTheEndOfTheStream) {
         ASSERT_TRUE(result.ok()) << c.what << ": " << result.error;
         EXPECT_EQ(result.graph->root()->values.size(), c.rootValues) << c.what;
     }
-    const auto& run = NrbfDecoder::Decode(longRun.bytes).graph->root()->values;
+    const auto decoded = NrbfDecoder::Decode(longRun.bytes);
+    const auto& run = decoded.graph->root()->values;
     EXPECT_TRUE(run[99998].isNull());
     EXPECT_EQ(run[99999].kind, NrbfValue::Kind::Reference);
 }
