@@ -2,6 +2,7 @@
 // The street workload of the Godot peer (../shared/peers/godot-street): its numbers, its
 // random stream, its physics-time timer and the lines it prints, shared by the engine run and
 // the bare Bullet run of bench_peer_street.
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -35,7 +36,10 @@ constexpr float kPhysicsStep = 0.02f;                  // 50 Hz
 constexpr float kFrame = 1.0f / 60;                    // the main loop's fixed frame
 
 // Godot 3's RandomNumberGenerator: PCG32 (XSH RR) on its default stream, seeded as
-// `rng.seed = s`, and randf_range(from, to) = randf() * (to - from) + from in floats.
+// `rng.seed = s`, and randf_range(from, to) = randf() * (to - from) + from in floats, where
+// randf() takes two draws: the second, its top and bottom bits set, is the fraction, and the
+// first one's leading zeros push it further down (a draw of 0 gives 0). With the plain
+// draw / 0xFFFFFFFF instead, the toggles drift from the peer's (1,610 for its 1,620 at 8 blocks).
 class Pcg32 {
 public:
     explicit Pcg32(std::uint64_t seed) {
@@ -52,12 +56,15 @@ public:
         const auto rot = static_cast<std::uint32_t>(old >> 59u);
         return (xorshifted >> rot) | (xorshifted << ((-rot) & 31u));
     }
-    float Range(float from, float to) {
-        const float unit = static_cast<float>(Next()) / static_cast<float>(0xFFFFFFFFu);
-        return unit * (to - from) + from;
-    }
+    float Range(float from, float to) { return Unit() * (to - from) + from; }
 
 private:
+    float Unit() {
+        const std::uint32_t scale = Next();
+        if (scale == 0) return 0;
+        return std::ldexp(static_cast<float>(Next() | 0x80000001u), -32 - std::countl_zero(scale));
+    }
+
     static constexpr std::uint64_t kDefaultStream = 1442695040888963407ull;
     std::uint64_t state_;
     std::uint64_t inc_;

@@ -1,7 +1,8 @@
 // The level-60 street left running headless for 300 s of game time in the real main scene: the
 // game sits in its menu while every hazard of the street runs, after one pass of a stand-in
 // walker (tagged "Player", never hit) has armed the zones that wait for the player. Reports
-// simulated seconds per wall second, resident memory every 60 s and the peak. A second run adds
+// simulated seconds per wall second, resident memory every 60 s and the peak, heap allocations
+// per frame once warm (after the first 60 s) and the frame's phases in ms. A second run adds
 // every hazard block to the same street, the busiest street the game can have and more.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "CountingAllocator.hpp"
 #include "app/GameSession.hpp"
 #include "content/HazardBlocks.hpp"
 #include "flow/GameManager.hpp"
@@ -93,13 +95,20 @@ void BM_StreetSoak(benchmark::State& state) {
         platform::GameObject& walker = MakeWalker(scene);
 
         std::vector<double> resident;
+        long warmAllocations = 0, warmFrames = 0;
+        const platform::FrameProfile atStart = scene.profile();
         const double start = platform::Time::time();
         double nextSample = start + 60;
         const auto wallStart = std::chrono::steady_clock::now();
         while (platform::Time::time() - start < kSoakSeconds) {
             glm::vec3 p = walker.transform().position();
             if (p.z < finishZ + 5) walker.transform().SetPosition(p + glm::vec3(0, 0, kWalkSpeed * options.dt));
+            const long allocationsBefore = bench_support::HeapAllocations();
             session.Tick();
+            if (!resident.empty()) {
+                warmAllocations += bench_support::HeapAllocations() - allocationsBefore;
+                ++warmFrames;
+            }
             if (platform::Time::time() >= nextSample) {
                 resident.push_back(ResidentMegabytes());
                 nextSample += 60;
@@ -113,6 +122,15 @@ void BM_StreetSoak(benchmark::State& state) {
             state.counters["rss_mb_at_" + std::to_string(60 * (i + 1)) + "s"] = resident[i];
         }
         state.counters["peak_mb"] = PeakMegabytes();
+        state.counters["allocs_per_frame"] =
+            warmFrames ? static_cast<double>(warmAllocations) / static_cast<double>(warmFrames) : 0;
+        const platform::FrameProfile& profile = scene.profile();
+        const double frames = static_cast<double>(profile.frames() - atStart.frames());
+        for (int i = 0; i < platform::FrameProfile::kPhases; ++i) {
+            const auto phase = static_cast<platform::FramePhase>(i);
+            state.counters[std::string("ms_") + platform::FrameProfile::Name(phase)] =
+                (profile.totalMs(phase) - atStart.totalMs(phase)) / frames;
+        }
         state.counters["objects_at_end"] = static_cast<double>(scene.objects().size());
         if (auto* pool = manager.car_pooler->GetComponent<game::ObjPooler>()) {
             state.counters["cars_made"] = static_cast<double>(pool->poolAmount + static_cast<int>(pool->inUse.size()));

@@ -67,8 +67,12 @@ std::string Describe(const GameObject& object) {
             text += "?";
         }
     }
-    for (const GameObject* child : object.children()) text += " " + Describe(*child);
-    return text + "]";
+    for (const GameObject* child : object.children()) {
+        text += ' ';
+        text.append(Describe(*child));
+    }
+    text += ']';
+    return text;
 }
 
 TEST(RecycleTest, ARecycledCopyIsIndistinguishableFromANewOne) {
