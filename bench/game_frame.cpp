@@ -6,7 +6,9 @@
 
 #include "CountingAllocator.hpp"
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "app/GameSession.hpp"
 #include "content/Finish.hpp"
@@ -65,12 +67,27 @@ void BM_GameFrame(benchmark::State& state) {
     }
     platform::Scene& scene = session.scene();
     for (int i = 0; i < 360; ++i) session.Tick();  // start-up behind the loading panel
-    platform::WidgetRouter::Of(scene).TapByName("PlayButton");
+    // The first start's gift dialog covers the menu: collect it and close the payment's pop-up.
+    platform::WidgetRouter& router = platform::WidgetRouter::Of(scene);
+    if (router.TapByName("CollectCoins")) router.TapByName("close");
+    if (!router.TapByName("PlayButton")) {
+        state.SkipWithError("the play button cannot be tapped");
+        return;
+    }
     session.Tick();
     auto& player = *game::PlayerController::_instance;
     player.sheild = true;  // walk the whole street: hazards run, contacts are shrugged off
     platform::Pointer::Of(scene).Hold();
-    for (int i = 0; i < 600; ++i) session.Tick();  // warm: pools filled, effects sized
+    // Warm: one walk to the finish fills every pool and gives every template a copy to reuse;
+    // the timed frames then walk the street again from its start.
+    const float finishZ = game::GameManager::_instance->Map->environment->children().back()->transform().position().z;
+    while (player.transform().position().z < finishZ - 10) session.Tick();
+    const glm::vec3 p = player.transform().position();
+    player.transform().SetPosition({p.x, p.y, 0});
+    // The push inbox lists its folder until the folder has been quiet for a wall second, as it
+    // has been a second into any real session; this run is far faster than real time.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    for (int i = 0; i < 60; ++i) session.Tick();
 
     const long before = bench_support::HeapAllocations();
     long frames = 0;
