@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "CountingAllocator.hpp"
@@ -94,6 +95,9 @@ void BM_StreetSoak(benchmark::State& state) {
         state.SetLabel(names);
         platform::GameObject& walker = MakeWalker(scene);
 
+        // The push inbox lists its folder until the folder has been quiet for a wall second, as
+        // it has been a second into any real session; the soak is far faster than real time.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1100));
         std::vector<double> resident;
         long warmAllocations = 0, warmFrames = 0;
         const platform::FrameProfile atStart = scene.profile();
