@@ -24,11 +24,18 @@ struct FreeBlock {
     FreeBlock* next;
 };
 
+// In front of every chunk: the chunks form a list of their own, outside the poisoned free blocks,
+// so a leak checker sees every chunk held.
+struct alignas(BlockPool::kAlignment) ChunkHeader {
+    ChunkHeader* next;
+};
+
 struct Pools {
     std::array<FreeBlock*, kClasses> free{};
     // The rest of each class's newest chunk, not handed out yet (untouched pages stay unmapped).
     std::array<unsigned char*, kClasses> fresh{};
     std::array<unsigned char*, kClasses> freshEnd{};
+    ChunkHeader* chunks = nullptr;
     std::size_t inUse = 0;
     std::size_t system = 0;
 };
@@ -64,7 +71,10 @@ void* Carve(Pools& pools, std::size_t cls) {
     const std::size_t size = (cls + 1) * BlockPool::kAlignment;
     if (pools.fresh[cls] == pools.freshEnd[cls]) {
         const std::size_t count = std::max<std::size_t>(kChunkBytes / size, 4);
-        pools.fresh[cls] = static_cast<unsigned char*>(SystemAllocate(size * count));
+        auto* chunk = static_cast<ChunkHeader*>(SystemAllocate(sizeof(ChunkHeader) + size * count));
+        chunk->next = pools.chunks;
+        pools.chunks = chunk;
+        pools.fresh[cls] = reinterpret_cast<unsigned char*>(chunk + 1);
         pools.freshEnd[cls] = pools.fresh[cls] + size * count;
         ++pools.system;
     }
