@@ -73,5 +73,26 @@ TEST_F(PhysicsTest, SceneTornDownWithBodiesInsideZonesIsClean) {
     EXPECT_EQ(heard_.size(), 10u);
 }
 
+// A copy that lands in a zone and is destroyed lends its storage to the next copy, which falls
+// from above: the zone hears each copy come in once and never hears one leave.
+TEST_F(PhysicsTest, ARecycledCopyStartsWithNoneOfItsPredecessorsOverlaps) {
+    std::vector<Heard>& heard = heard_;
+    const platform::Prefab sign("sign", [&heard](platform::GameObject& root) {
+        root.AddComponent<platform::BoxCollider>(glm::vec3(1, 0.2f, 1));
+        root.AddComponent<Recorder>(heard);
+    });
+    Box("zone", {0, 0.5f, 0}, {4, 1, 4}, true);
+    Box("ground", {0, -0.5f, 0}, {10, 1, 10}, false, false);
+    for (int copy = 0; copy < 3; ++copy) {
+        auto& made = scene().Instantiate(sign, {0, 4, 0});
+        made.AddComponent<platform::Rigidbody>();  // as the hazards add theirs, after the copy is made
+        Run(2.0);
+        ASSERT_LT(made.transform().position().y, 0.5f);
+        platform::Destroy(made);
+        Step();
+    }
+    EXPECT_EQ(HeardBy("zone"), (Texts{"enter:sign", "enter:sign", "enter:sign"}));
+}
+
 }  // namespace
 }  // namespace physics_test
