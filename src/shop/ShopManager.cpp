@@ -7,6 +7,7 @@
 #include "ads/ADManager.hpp"
 #include "flow/GameManager.hpp"
 #include "persistence/DataManager.hpp"
+#include "persistence/PrefKeys.hpp"
 #include "platform/core/Clock.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Random.hpp"
@@ -173,8 +174,6 @@ void ShopManager::Ad_Buy() {
 
 namespace {
 
-constexpr const char* kCoinRewardTime = "CoinRewardTime";
-
 std::int32_t ClampToInt32(double value) {
     constexpr double lo = std::numeric_limits<std::int32_t>::min();
     constexpr double hi = std::numeric_limits<std::int32_t>::max();
@@ -183,7 +182,7 @@ std::int32_t ClampToInt32(double value) {
     return static_cast<std::int32_t>(value);
 }
 
-void StoreDueTime(double t) { platform::Prefs::Current().SetInt(kCoinRewardTime, ClampToInt32(t)); }
+void StoreDueTime(double t) { platform::Prefs::Current().SetInt(PrefKeys::kCoinRewardTime, ClampToInt32(t)); }
 
 }  // namespace
 
@@ -194,7 +193,7 @@ std::int32_t ShopManager::getFullTime() {
 
 platform::Routine ShopManager::CheckForReward() {
     // Differences are taken in 64 bits: a stored time far from now must not overflow.
-    const std::int64_t t = platform::Prefs::Current().GetInt(kCoinRewardTime, 0);
+    const std::int64_t t = platform::Prefs::Current().GetInt(PrefKeys::kCoinRewardTime, 0);
     bool granted = false;
     if (t - getFullTime() <= 0) {
         granted = true;
