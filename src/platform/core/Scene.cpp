@@ -16,7 +16,6 @@ void Destroy(GameObject& object) { object.scene().Destroy(object); }
 
 Scene::Scene() {
     Time::Reset();
-    current_ = this;
 }
 
 Scene::~Scene() {
@@ -32,7 +31,6 @@ Scene::~Scene() {
     objects_.clear();
     spares_.clear();
     systems_.clear();
-    if (current_ == this) current_ = nullptr;
 }
 
 GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
@@ -145,7 +143,6 @@ void Scene::Destroy(GameObject& object) {
 }
 
 void Scene::Tick(float dt) {
-    current_ = this;
     profile_.BeginFrame();
     Time::Advance(dt);
     RunStarts();

@@ -82,7 +82,6 @@ public:
     long physicsStepCount() const { return physicsStepCount_; }
 
     static constexpr int kMaxPhysicsStepsPerFrame = 16;  // one long frame must not snowball
-    static Scene* current() { return current_; }
 
 private:
     friend class GameObject;
@@ -127,8 +126,6 @@ private:
     long physicsStepCount_ = 0;
     bool anyRemoved_ = false;
     bool startsDue_ = false;  // a component was made, or one that never started became live
-
-    static inline Scene* current_ = nullptr;
 };
 
 // Shorthand for obj.scene().Destroy(obj).
