@@ -33,20 +33,17 @@ BENCHMARK(BM_EncodeOutfit20)->Unit(benchmark::kMicrosecond);
 
 void BM_DecodeOutfit20(benchmark::State& state) {
     const auto bytes = game::SaveCodec::EncodeOutfit(OutfitOf(20));
-    std::string error;
     for (auto _ : state) {
-        auto record = game::SaveCodec::DecodeOutfit(bytes, error);
-        if (!record) state.SkipWithError(error.c_str());
+        auto record = game::SaveCodec::DecodeOutfit(bytes);
+        if (!record) state.SkipWithError(record.message().c_str());
         benchmark::DoNotOptimize(record);
     }
 }
 BENCHMARK(BM_DecodeOutfit20)->Unit(benchmark::kMicrosecond);
 
 void BM_EncodeDecodeLevel(benchmark::State& state) {
-    std::string error;
     for (auto _ : state) {
-        auto record =
-            game::SaveCodec::DecodeLevel(game::SaveCodec::EncodeLevel(game::Player_Data(42)), error);
+        auto record = game::SaveCodec::DecodeLevel(game::SaveCodec::EncodeLevel(game::Player_Data(42)));
         benchmark::DoNotOptimize(record);
     }
 }
