@@ -1,6 +1,7 @@
 #include "hazards/MeshHull.hpp"
 
 #include <algorithm>
+#include <memory>
 
 #include "platform/core/GameObject.hpp"
 #include "platform/render/MeshRenderer.hpp"
@@ -10,10 +11,14 @@ namespace {
 
 // One drawn mesh and where it sits in the root's frame, from the local poses alone, so every
 // copy of a template gives the same parts wherever it stands.
+// The mesh is held weakly and compared by owner: a mesh made after another one was freed may
+// take its address, and must not be given the freed mesh's hull.
 struct Part {
-    const platform::Mesh* mesh;
+    std::weak_ptr<const platform::Mesh> mesh;
     glm::mat4 pose;
-    bool operator==(const Part&) const = default;
+    bool operator==(const Part& other) const {
+        return !mesh.owner_before(other.mesh) && !other.mesh.owner_before(mesh) && pose == other.pose;
+    }
 };
 
 struct Hull {
@@ -68,9 +73,13 @@ platform::MeshCollider::Points MeshHull::SharedPointsOf(const platform::GameObje
     parts.clear();
     for (const platform::MeshRenderer* renderer : Renderers(root)) {
         if (renderer->mesh())
-            parts.push_back({renderer->mesh().get(), PoseUnder(root, renderer->gameObject())});
+            parts.push_back({renderer->mesh(), PoseUnder(root, renderer->gameObject())});
     }
     if (parts.empty()) return nullptr;
+    // Hulls of meshes that are gone can never match again.
+    std::erase_if(hulls, [](const Hull& hull) {
+        return std::any_of(hull.parts.begin(), hull.parts.end(), [](const Part& part) { return part.mesh.expired(); });
+    });
     for (const Hull& hull : hulls) {
         if (hull.parts == parts) return hull.points;
     }

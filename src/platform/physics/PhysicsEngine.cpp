@@ -89,10 +89,6 @@ void PhysicsEngine::Keep(std::unique_ptr<ColliderProxy> record) {
     spareColliders_.push_back(std::move(record));
 }
 
-void PhysicsEngine::Keep(std::unique_ptr<BodyProxy> record) {
-    record->rigidbody = nullptr;
-    spareBodies_.push_back(std::move(record));
-}
 
 void PhysicsEngine::Changed(ColliderProxy& proxy) {
     if (proxy.listed) return;
@@ -113,17 +109,11 @@ void PhysicsEngine::Unregister(Collider& collider) {
 }
 
 void PhysicsEngine::Register(Rigidbody& body) {
+    // A body's record is its own: a Bullet body handed on from a destroyed one brought some of
+    // its past along, and zones reported the new owner twice (falling signs multiplied).
     if (!body.record_) {
-        if (spareBodies_.empty()) {
-            body.record_ = std::make_unique<BodyProxy>();
-        } else {
-            body.record_ = std::move(spareBodies_.back());  // rebuilt in full at the next sync
-            spareBodies_.pop_back();
-            body.record_->settingsVersion = 0;
-            body.record_->version = 0;
-        }
+        body.record_ = std::make_unique<BodyProxy>();
         body.record_->rigidbody = &body;
-        body.record_->home = this;
     }
     // A record coming back keeps its Bullet body and compound, rebuilt at the next sync.
     BodyProxy& proxy = *body.record_;

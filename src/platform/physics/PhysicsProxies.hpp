@@ -68,7 +68,6 @@ struct BodyProxy {
     static void* operator new(std::size_t bytes) { return BlockPool::Allocate(bytes); }
     static void operator delete(void* block, std::size_t bytes) { BlockPool::Free(block, bytes); }
 
-    PhysicsEngine* home = nullptr;  // the engine it returns to
     Rigidbody* rigidbody = nullptr;
     std::size_t index = 0;
     std::vector<ColliderProxy*> members;  // solid and trigger colliders that belong to it

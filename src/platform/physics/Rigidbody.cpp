@@ -25,9 +25,7 @@ bool Usable(const Rigidbody& body, glm::vec3 v, const char* what) {
 Rigidbody::Rigidbody() = default;
 
 // Disabled before it goes, so its record is out of the world by now.
-Rigidbody::~Rigidbody() {
-    if (record_ && record_->home) record_->home->Keep(std::move(record_));
-}
+Rigidbody::~Rigidbody() = default;
 
 void Rigidbody::SetSweptCollision(bool on) {
     if (sweptCollision_ == on) return;
