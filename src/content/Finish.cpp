@@ -52,10 +52,16 @@ void BuildFinish(GameObject& root) {
 
     auto& win = root.AddComponent<game::Win>();
     win.trigger1 = trigger;
-    win.win = AddConfetti(root, "confetti left", glm::vec3(-6, 5, 0), glm::vec4(1, 0.25f, 0.3f, 1), 11);
-    win.win2 = AddConfetti(root, "confetti right", glm::vec3(6, 5, 0), glm::vec4(0.2f, 0.6f, 1, 1), 12);
-    win.win3 = AddConfetti(root, "confetti low left", glm::vec3(-4, 0.2f, 0), glm::vec4(1, 0.85f, 0.2f, 1), 13);
-    win.win4 = AddConfetti(root, "confetti low right", glm::vec3(4, 0.2f, 0), glm::vec4(0.3f, 0.95f, 0.4f, 1), 14);
+    // Under the banner and on either side of where the player stops, so the cheering player's
+    // camera has them all in view, on a tall phone too.
+    win.win =
+        AddConfetti(root, "confetti left", glm::vec3(-2.2f, 5.6f, 0.3f), glm::vec4(1, 0.25f, 0.3f, 1), 11);
+    win.win2 =
+        AddConfetti(root, "confetti right", glm::vec3(2.2f, 5.6f, 0.3f), glm::vec4(0.2f, 0.6f, 1, 1), 12);
+    win.win3 = AddConfetti(root, "confetti low left", glm::vec3(-2.5f, 0.2f, 1.2f),
+                           glm::vec4(1, 0.85f, 0.2f, 1), 13);
+    win.win4 = AddConfetti(root, "confetti low right", glm::vec3(2.5f, 0.2f, -2.2f),
+                           glm::vec4(0.3f, 0.95f, 0.4f, 1), 14);
 }
 
 }  // namespace
