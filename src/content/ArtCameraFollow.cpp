@@ -14,16 +14,16 @@ namespace content {
 namespace {
 
 constexpr float kTau = 6.28318530718f;
-constexpr float kShakeSeconds = 0.5f;
-constexpr float kShakeUnits = 0.22f;
+constexpr float kShakeSeconds = 0.6f;
+constexpr float kShakeUnits = 0.4f;
 constexpr float kWinMoveSeconds = 1.0f;
 
-// A hit jolts the camera: a quick wobble that dies away.
+// A hit jolts the camera: a quick wobble that dies away, slow enough to read at 30 frames a second.
 glm::vec3 Shake(float since) {
     if (since < 0 || since >= kShakeSeconds) return glm::vec3(0);
     const float left = 1 - since / kShakeSeconds;
     const float size = kShakeUnits * left * left;
-    return size * glm::vec3(std::sin(kTau * 23 * since + 0.3f), 0.7f * std::sin(kTau * 17 * since + 1.1f), 0);
+    return size * glm::vec3(std::sin(kTau * 11 * since + 0.3f), 0.7f * std::sin(kTau * 8 * since + 1.1f), 0);
 }
 
 }  // namespace

@@ -83,9 +83,10 @@ TEST_F(ArtCameraTest, AnInterruptedMoveTurnsWithoutAJump) {
     rig_->SetTrigger("Playing");
     world_.Run(0.35);
     rig_->SetTrigger("Death");
-    // Travelling, the camera covers at most about 0.4 units a frame; starting the new move
-    // from the old move's goal instead of from where it stands would leap several units.
-    EXPECT_LT(LargestStep(1.5), 0.6f);
+    // Travelling, the camera covers at most about 0.4 units a frame and the hit's shake adds at
+    // most 0.5; starting the new move from the old move's goal instead of from where it stands
+    // would leap several units.
+    EXPECT_LT(LargestStep(1.5), 1.0f);
     EXPECT_LT(glm::length(Eye() - Expected("Death")), 1e-3f);
 }
 

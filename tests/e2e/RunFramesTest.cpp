@@ -45,7 +45,8 @@ const char* StateName(game::PlayerState s) {
 // seconds of game time and at each change of the player's state, to look at a run as a player
 // sees it. Only on request: JAYWALK_RUN_FRAMES names the folder for the pictures;
 // JAYWALK_RUN_LEVEL (1), JAYWALK_RUN_SECONDS (60), JAYWALK_RUN_EVERY (2) and
-// JAYWALK_RUN_SIZE (1080x2400) shape the run.
+// JAYWALK_RUN_SIZE (1080x2400) shape the run; JAYWALK_RUN_RECKLESS plays instead by tapping play
+// and holding on whatever comes.
 TEST(RunFrames, PicturesOfARunOnRequest) {
     const char* folder = std::getenv("JAYWALK_RUN_FRAMES");
     if (!folder) GTEST_SKIP() << "pictures only on request";
@@ -58,8 +59,9 @@ TEST(RunFrames, PicturesOfARunOnRequest) {
     std::string error;
     auto surface = platform::OffscreenSurface::Create(width, height, error);
     if (!surface) GTEST_SKIP() << "no offscreen GL here: " << error;
+    const bool reckless = std::getenv("JAYWALK_RUN_RECKLESS") != nullptr;
     GameRun run;
-    run.options().autoplay = true;
+    run.options().autoplay = !reckless;
     platform::DataFolder::SetCurrent(platform::DataFolder(run.folder()));
     game::DataManager::Save(game::Player_Data(level));
     run.Start();
@@ -75,6 +77,10 @@ TEST(RunFrames, PicturesOfARunOnRequest) {
     game::PlayerState last = GameRun::playerState();
     while (GameRun::Now() < seconds) {
         run.Step();
+        if (reckless && GameRun::Now() > 5.5 && GameRun::playerState() == game::PlayerState::prepare &&
+            run.Tap("PlayButton")) {
+            run.Hold();
+        }
         const game::PlayerState now = GameRun::playerState();
         if (now != last) {
             capture(StateName(now));
