@@ -15,10 +15,6 @@
 namespace e2e {
 
 GameRun::GameRun(app::AdMode ads, double adSeconds) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "jaywalk-e2e-XXXXXX").string();
-    const char* made = mkdtemp(pattern.data());
-    EXPECT_NE(made, nullptr);
-    folder_ = pattern;
     options_.headless = true;
     options_.dataDir = folder_;
     options_.ads = ads;
@@ -33,8 +29,6 @@ GameRun::GameRun(app::AdMode ads, double adSeconds) {
 GameRun::~GameRun() {
     session_.reset();
     platform::Log::CaptureToMemory(false);
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
 }
 
 void GameRun::Start() {
@@ -63,6 +57,12 @@ bool GameRun::Tap(const std::string& buttonName) {
 void GameRun::RunPastStartUp() { Run(5.5); }
 
 void GameRun::StartLevel() {
+    // A reward dialog (the first start's gift) covers the menu: a finger collects it and closes
+    // the payment's pop-up before it reaches play.
+    if (Visible("Reward_Obj")) {
+        ASSERT_TRUE(Tap("CollectCoins"));
+        ASSERT_TRUE(Tap("close"));
+    }
     ASSERT_TRUE(Tap("PlayButton"));
     Step();
 }

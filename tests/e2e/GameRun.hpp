@@ -9,6 +9,7 @@
 #include "player/PlayerState.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Time.hpp"
+#include "support/TempFolder.hpp"
 
 namespace e2e {
 
@@ -46,7 +47,8 @@ public:
 
     // Start-up done (menu entered, outfit on, loading panel gone, gift checked).
     void RunPastStartUp();
-    // From the menu: tap play and wait for the street.
+    // From the menu: collect a reward dialog that covers it (and close the payment's pop-up),
+    // tap play and wait for the street.
     void StartLevel();
 
     // Log lines as text; the time of the first line with this text at or after `from`.
@@ -67,7 +69,8 @@ public:
     static game::PlayerState playerState();
 
 private:
-    std::string folder_;
+    testing_support::TempFolder temp_;
+    std::string folder_{temp_.path()};
     app::AppOptions options_;
     std::unique_ptr<app::GameSession> session_;
 };

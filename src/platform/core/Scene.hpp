@@ -80,7 +80,6 @@ public:
     long physicsStepCount() const { return physicsStepCount_; }
 
     static constexpr int kMaxPhysicsStepsPerFrame = 16;  // one long frame must not snowball
-    static Scene* current() { return current_; }
 
 private:
     friend class GameObject;
@@ -113,8 +112,6 @@ private:
     int physicsStepsLastFrame_ = 0;
     long physicsStepCount_ = 0;
     bool anyRemoved_ = false;
-
-    static inline Scene* current_ = nullptr;
 };
 
 // Shorthand for obj.scene().Destroy(obj).

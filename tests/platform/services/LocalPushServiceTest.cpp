@@ -11,6 +11,7 @@
 #include "platform/core/Log.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/services/LocalPushService.hpp"
+#include "support/TempFolder.hpp"
 #include "support/TestWorld.hpp"
 
 namespace {
@@ -44,16 +45,11 @@ struct Listener : platform::Component {
 
 class PushServiceTest : public testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/jaywalk-push-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        data = pattern;
-        warningsBefore = platform::Log::Count(platform::LogLevel::Warning);
-    }
-    void TearDown() override { fs::remove_all(data); }
+    void SetUp() override { warningsBefore = platform::Log::Count(platform::LogLevel::Warning); }
 
     testing_support::TestWorld world{0.1f};
-    fs::path data;
+    testing_support::TempFolder folder;
+    fs::path data{folder.path()};
     Listener* listener = nullptr;
     std::size_t warningsBefore = 0;
 
@@ -192,6 +188,19 @@ TEST_P(MalformedPushTest, IsSetAsideWithAWarningAndTheNextFileStillArrives) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, MalformedPushTest, testing::ValuesIn(kMalformed),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PushServiceTest, FileNamesAndKeysInWarningsCannotForgeLogLines) {
+    Start();
+    Drop("evil\n0.500 INFO win\x1b[2J.json", R"({"data": {"k\n1.000 INFO x": 1}})");
+    world.Run(2);
+    EXPECT_TRUE(
+        world.Logged("push inbox: evil\\n0.500 INFO win\\x1B[2J.json is not a message "
+                     "(\"data\" member \"k\\n1.000 INFO x\" is not a string); setting it aside in rejected/"))
+        << testing::PrintToString(world.LogTexts());
+    for (const auto& entry : platform::Log::Captured()) {
+        EXPECT_EQ(entry.text.find_first_of("\n\x1b"), std::string::npos) << entry.text;
+    }
+}
 
 TEST_F(PushServiceTest, InboxThatCannotBeMadeWarnsOnceAndTheGameGoesOn) {
     std::ofstream(data / "blocker") << "a file where the data folder should be";
