@@ -13,8 +13,9 @@ ArtCameraShot ArtCameraShot::For(const std::string& state) {
     if (state == "Avatar") return {{8.1f, 1.5f, -2.0f}, {0, 0.54f, 0}, 42};
     if (state == "Win") return {{3.4f, 0.9f, 4.6f}, {0, 0.9f, 0}, 55, 50};
     // High behind the player, so its body hides little of the road ahead and signs and the
-    // hammer are seen from above; as wide on every phone, so traffic shows as early.
-    return {{0, 8, -5.2f}, {0, 0, 10}, 60, 54};
+    // hammer are seen from above; as wide on every phone, so traffic shows as early. Aimed close
+    // enough ahead that a landscape screen, which keeps the height, still shows the player whole.
+    return {{0, 8, -5.2f}, {0, 0, 7}, 64, 54};
 }
 
 namespace {

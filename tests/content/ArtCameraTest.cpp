@@ -149,6 +149,26 @@ TEST_F(ArtCameraTest, WhilePlayingTheBodyHidesNoMoreThanAStrideOfTheRoadAhead) {
     EXPECT_GT(ground.z - feet.z, 0);
 }
 
+// Portrait phones widen the view upwards and downwards; landscape keeps the shot's height, so the
+// aim must leave room for the whole player there too.
+TEST(ArtCameraShotTest, WhilePlayingThePlayerIsWhollyOnEveryScreenShape) {
+    const ArtCameraShot playing = ArtCameraShot::For("Playing");
+    platform::Camera camera;
+    camera.fieldOfView = playing.fieldOfView;
+    camera.horizontalFieldOfView = playing.across;
+    const glm::vec3 centre(0, 1, 0), eye = centre + playing.offset;
+    const glm::mat4 view = glm::lookAt(eye, centre + playing.lookAt, glm::vec3(0, 1, 0));
+    for (float aspect : {9 / 16.0f, 9 / 19.5f, 9 / 21.0f, 16 / 9.0f, 4 / 3.0f}) {
+        SCOPED_TRACE(aspect);
+        for (float y : {0.0f, content::ArtCharacter::kHeight}) {
+            const glm::vec4 clip = camera.projectionMatrix(aspect) * view * glm::vec4(0, y, 0, 1);
+            EXPECT_GT(clip.w, 0);
+            EXPECT_GT(clip.y / clip.w, -0.95f) << "below the bottom at height " << y;
+            EXPECT_LT(clip.y / clip.w, 0.95f) << "above the top at height " << y;
+        }
+    }
+}
+
 // The hit jolts the camera: it wobbles side to side for a moment, then settles on the shot.
 TEST_F(ArtCameraTest, AHitShakesTheCameraBrieflyAndItSettles) {
     rig_->SetTrigger("Playing");
