@@ -36,21 +36,10 @@ void PopUp(const std::string& message, const std::string& message2) {
 
 }  // namespace
 
-ShopManager::~ShopManager() {
-    if (_instance == this) _instance = nullptr;
-}
-
-void ShopManager::OnCreate() {
-    if (_instance && _instance != this) {
-        platform::Destroy(gameObject());
-        return;
-    }
-    _instance = this;
-    isInstance_ = true;
-}
+void ShopManager::OnCreate() { ClaimInstance(); }
 
 void ShopManager::OnStart() {
-    if (!isInstance_) return;
+    if (!isInstance()) return;
     // The advertising client is initialised once more here; a repeated initialisation is harmless.
     ADManager::InitializeClient(
         scene(), ADManager::_instance ? ADManager::_instance->gameId : AdSettings{}.gameId, false);
