@@ -16,6 +16,7 @@ namespace fuzzing {
 namespace {
 
 using platform::PushMessage;
+using platform::PushMessageFile;
 
 const ScratchFolder& Folder() {
     static const ScratchFolder folder("push");

@@ -56,7 +56,7 @@ void EachEntry(const std::string& root, Visit visit) {
          it.increment(error)) {
         struct stat info {};
         if (::lstat(it->path().c_str(), &info) != 0) continue;
-        visit(fs::relative(it->path(), root).string(), info);
+        visit(it->path().lexically_relative(root).string(), info);
     }
 }
 

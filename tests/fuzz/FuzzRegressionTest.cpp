@@ -2,12 +2,18 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "harness/FuzzTargets.hpp"
 #include "support/FixtureFile.hpp"
 #include "support/TempFolder.hpp"
+
+namespace fuzzing {
+// Names the target in test output.
+inline void PrintTo(const FuzzTarget& target, std::ostream* out) { *out << target.name; }
+}  // namespace fuzzing
 
 namespace {
 
