@@ -1,5 +1,6 @@
 #include "platform/storage/NrbfDecoder.hpp"
 
+#include "platform/core/Printable.hpp"
 #include "platform/storage/NrbfParser.hpp"
 
 namespace platform {
@@ -23,7 +24,8 @@ NrbfDecodeResult NrbfDecoder::Decode(std::span<const std::uint8_t> bytes, const 
     }
     for (const NrbfClass& type : graph.classes) {
         if (!type.system && !graph.libraries.count(type.libraryId)) {
-            result.error = "class " + type.name + " names missing library " + std::to_string(type.libraryId);
+            // The name is the file's: escaped, as the reason reaches the log.
+            result.error = "class " + Printable(type.name) + " names missing library " + std::to_string(type.libraryId);
             return result;
         }
     }
