@@ -4,7 +4,6 @@
 
 #include <map>
 #include <string_view>
-#include <variant>
 
 #include "harness/OutputLine.hpp"
 #include "harness/ScratchFolder.hpp"
@@ -42,8 +41,9 @@ bool Same(const PushMessage& a, const PushMessage& b) {
 
 // Where the file must be after the inbox looked, and what must come of it.
 std::string CheckOutcome(const std::string& name, const std::string& contents,
-                         const PushMessageFile::Result& parsed, const std::vector<PushMessage>& delivered) {
-    const auto* message = std::get_if<PushMessage>(&parsed);
+                         const platform::Result<PushMessage>& parsed,
+                         const std::vector<PushMessage>& delivered) {
+    const PushMessage* message = parsed.ok() ? &*parsed : nullptr;
     std::map<std::string, std::string> expected;
     expected["inbox"] = "/";
     if (BeingWritten(name)) {
@@ -59,7 +59,8 @@ std::string CheckOutcome(const std::string& name, const std::string& contents,
         expected["inbox/rejected"] = "/";
         expected["inbox/rejected/" + name] = contents;
     }
-    if (Folder().Contents() != expected) return "the inbox left other files than the one it was given, moved as it was";
+    if (Folder().Contents() != expected)
+        return "the inbox left other files than the one it was given, moved as it was";
     return {};
 }
 
@@ -69,11 +70,14 @@ std::string PushMessageHarness::Run(std::span<const std::uint8_t> input) {
     const std::string_view text(reinterpret_cast<const char*>(input.data()), input.size());
     const std::size_t newline = text.find('\n');
     const std::string name = FileName(text.substr(0, newline));
-    const std::string contents(newline == std::string_view::npos ? std::string_view{} : text.substr(newline + 1));
+    const std::string contents(newline == std::string_view::npos ? std::string_view{}
+                                                                 : text.substr(newline + 1));
 
     const auto parsed = platform::PushMessageFile::Parse(contents);
-    if (const auto* what = std::get_if<std::string>(&parsed)) {
-        if (std::string finding = OutputLine::Check(*what, "the reason a message is refused"); !finding.empty())
+    if (!parsed.ok()) {
+        if (parsed.message().empty()) return "a refused message gives no reason";
+        if (std::string finding = OutputLine::Check(parsed.message(), "the reason a message is refused");
+            !finding.empty())
             return finding;
     }
 

@@ -24,10 +24,9 @@ std::size_t Walk(const platform::NrbfGraph& graph) {
 
 template <class Record, class Decode, class Encode>
 std::string CheckRecord(std::span<const std::uint8_t> bytes, const char* name, Decode decode, Encode encode) {
-    std::string error;
-    const std::optional<Record> record = decode(bytes, error);
-    if (!record) return OutputLine::Check(error, "the reason a save is refused");
-    const auto again = decode(encode(*record), error);
+    const platform::Result<Record> record = decode(bytes);
+    if (!record) return OutputLine::Check(record.message(), "the reason a save is refused");
+    const platform::Result<Record> again = decode(encode(*record));
     if (!again || !(*again == *record)) return std::string("a ") + name + " written back reads otherwise";
     return {};
 }
@@ -37,15 +36,17 @@ std::string CheckRecord(std::span<const std::uint8_t> bytes, const char* name, D
 std::string SaveFileHarness::Run(std::span<const std::uint8_t> input) {
     using game::SaveCodec;
     const auto decoded = platform::NrbfDecoder::Decode(input);
-    if (!decoded.ok() && decoded.error.empty()) return "a refused stream gives no reason";
+    if (!decoded.ok() && decoded.message().empty()) return "a refused stream gives no reason";
     if (decoded.ok()) {
-        volatile std::size_t sink = Walk(*decoded.graph);
+        volatile std::size_t sink = Walk(*decoded);
         (void)sink;
-    } else if (std::string finding = OutputLine::Check(decoded.error, "the decoder's reason"); !finding.empty()) {
+    } else if (std::string finding = OutputLine::Check(decoded.message(), "the decoder's reason");
+               !finding.empty()) {
         return finding;
     }
-    std::string finding = CheckRecord<game::Player_Data>(
-        input, "level record", SaveCodec::DecodeLevel, [](const auto& r) { return SaveCodec::EncodeLevel(r); });
+    std::string finding =
+        CheckRecord<game::Player_Data>(input, "level record", SaveCodec::DecodeLevel,
+                                       [](const auto& r) { return SaveCodec::EncodeLevel(r); });
     if (finding.empty()) {
         finding = CheckRecord<game::CharactorData>(input, "outfit record", SaveCodec::DecodeOutfit,
                                                    [](const auto& r) { return SaveCodec::EncodeOutfit(r); });

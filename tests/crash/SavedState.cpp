@@ -28,21 +28,19 @@ std::span<const std::uint8_t> AsBytes(const std::string& text) {
 void ReadLevel(const fs::path& folder, SavedState& state) {
     const auto bytes = Bytes(folder / "Data.fun");
     if (!bytes) return;
-    std::string error;
-    if (const auto record = game::SaveCodec::DecodeLevel(AsBytes(*bytes), error)) {
+    if (const auto record = game::SaveCodec::DecodeLevel(AsBytes(*bytes))) {
         state.level = record->level;
     } else {
-        state.torn.push_back("Data.fun: " + error);
+        state.torn.push_back("Data.fun: " + record.message());
     }
 }
 
 void ReadOutfit(const fs::path& folder, SavedState& state) {
     const auto bytes = Bytes(folder / "Char.fun");
     if (!bytes) return;
-    std::string error;
-    const auto record = game::SaveCodec::DecodeOutfit(AsBytes(*bytes), error);
+    const auto record = game::SaveCodec::DecodeOutfit(AsBytes(*bytes));
     if (!record) {
-        state.torn.push_back("Char.fun: " + error);
+        state.torn.push_back("Char.fun: " + record.message());
         return;
     }
     state.hasOutfit = true;
