@@ -16,6 +16,8 @@ void BackAction::SampleInput() {
     auto& router = platform::WidgetRouter::Of(scene_);
     if (router.FindActiveByName("close")) {
         router.TapByName("close");
+    } else if (router.FindActiveByName("SettingsClose")) {
+        router.TapByName("SettingsClose");
     } else if (router.FindActiveByName("ShopExitButton")) {
         router.TapByName("ShopExitButton");
     } else if (router.FindActiveByName("PlayButton")) {

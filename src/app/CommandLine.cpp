@@ -3,6 +3,8 @@
 #include <CLI/CLI.hpp>
 #include <map>
 
+#include "app/OutputPath.hpp"
+
 namespace app {
 namespace {
 
@@ -45,6 +47,14 @@ void AddOptions(CLI::App& cli, AppOptions& o) {
         ->check(CLI::Range(std::int64_t{0}, std::int64_t{253402300799}));
     cli.add_option("--dump-state", o.dumpState, "At exit, write the state as JSON to this file");
     cli.add_option("--screenshot", o.screenshot, "At exit, render the frame offscreen to this PNG");
+    cli.add_option("--audio-out", o.audioOut,
+                   "Headless: write the game's sound to this WAV file (44.1 kHz, 16-bit stereo)")
+        ->check(CLI::Validator(
+            [](const std::string& path) {
+                const platform::Status status = CheckOutputPath(path);
+                return status ? std::string() : status.message();
+            },
+            "FILE.wav"));
     cli.add_option_function<std::string>(
         "--size",
         [&o](const std::string& text) {
@@ -73,6 +83,8 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
     }
     if (options.levels > 0 && !options.autoplay)
         return CommandLineExit{2, "jaywalk: --levels needs --autoplay"};
+    if (!options.audioOut.empty() && !options.headless)
+        return CommandLineExit{2, "jaywalk: --audio-out needs --headless (a window plays its sound aloud)"};
     return options;
 }
 

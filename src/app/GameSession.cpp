@@ -21,10 +21,14 @@ namespace {
 
 platform::AdServiceMode ServiceMode(AdMode mode) {
     switch (mode) {
-        case AdMode::ready: return platform::AdServiceMode::ready;
-        case AdMode::none: return platform::AdServiceMode::none;
-        case AdMode::skip: return platform::AdServiceMode::skip;
-        case AdMode::fail: return platform::AdServiceMode::fail;
+        case AdMode::ready:
+            return platform::AdServiceMode::ready;
+        case AdMode::none:
+            return platform::AdServiceMode::none;
+        case AdMode::skip:
+            return platform::AdServiceMode::skip;
+        case AdMode::fail:
+            return platform::AdServiceMode::fail;
     }
     return platform::AdServiceMode::ready;
 }
@@ -58,6 +62,7 @@ std::optional<std::string> GameSession::Start() {
     platform::Pointer::Of(*scene_);
     if (script) script_ = &platform::ScriptPlayer::Play(*scene_, std::move(*script));
     if (options_.autoplay) autoplay_ = &Autoplay::Install(*scene_, options_.levels);
+    if (const platform::Status status = audio_.Install(*scene_, options_); !status) return status.message();
 
     try {
         content::MainScene::Load(*scene_);
@@ -85,6 +90,11 @@ RunSummary GameSession::Run() {
     summary.gameSeconds = platform::Time::time();
     summary.physicsSteps = scene_->physicsStepCount();
     return summary;
+}
+
+std::optional<std::string> GameSession::CloseAudio() {
+    if (const platform::Status status = audio_.Close(); !status) return "--audio-out: " + status.message();
+    return std::nullopt;
 }
 
 std::optional<std::string> GameSession::WriteStateDump() const {

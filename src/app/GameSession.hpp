@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/AppOptions.hpp"
+#include "app/AudioSetup.hpp"
 #include "app/HeadlessRunner.hpp"
 #include "platform/core/Scene.hpp"
 
@@ -39,6 +40,10 @@ public:
 
     // Writes the state dump when the options ask for one; an error message when it fails.
     std::optional<std::string> WriteStateDump() const;
+    // A window plays its sound aloud: the machine's device, or silence with a warning.
+    void OpenAudioDevice() { audio_.OpenDevice(*scene_); }
+    // Completes --audio-out's file; an error message when it could not be written.
+    std::optional<std::string> CloseAudio();
 
     platform::Scene& scene() { return *scene_; }
     const AppOptions& options() const { return options_; }
@@ -46,6 +51,7 @@ public:
 
 private:
     AppOptions options_;
+    AudioSetup audio_;  // outlives the scene, whose audio system writes into it
     std::unique_ptr<platform::Scene> scene_;
     platform::ScriptPlayer* script_ = nullptr;
     Autoplay* autoplay_ = nullptr;

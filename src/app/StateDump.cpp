@@ -5,11 +5,14 @@
 #include "flow/GameManager.hpp"
 #include "level/MapCreator.hpp"
 #include "persistence/DataManager.hpp"
+#include "platform/audio/AudioSystem.hpp"
+#include "platform/core/Scene.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/storage/Prefs.hpp"
 #include "platform/widgets/Slider.hpp"
 #include "player/PlayerController.hpp"
 #include "shop/ShopManager.hpp"
+#include "ui/SettingsPanel.hpp"
 #include "ui/UIManager.hpp"
 
 namespace app {
@@ -23,7 +26,8 @@ json Vec3(glm::vec3 v) { return json::array({v.x, v.y, v.z}); }
 // The blocks of the street in order and where its finish stands; null without a street.
 json Street() {
     const auto* flow = game::GameManager::_instance;
-    if (!flow || !flow->Map || !flow->Map->environment || flow->Map->environment->isDestroyPending()) return nullptr;
+    if (!flow || !flow->Map || !flow->Map->environment || flow->Map->environment->isDestroyPending())
+        return nullptr;
     const auto& pieces = flow->Map->environment->children();
     json blocks = json::array();
     json finishZ = nullptr;
@@ -69,6 +73,22 @@ json Shop() {
             {"panel", shop->panelState()}};
 }
 
+json Settings() {
+    const auto* settings = game::SettingsPanel::_instance;
+    if (!settings) return nullptr;
+    return {{"music", settings->music()}, {"sound", settings->sound()}, {"vibration", settings->vibration()}};
+}
+
+// How many times each sound was started in the run, by name.
+json Audio() {
+    json played = json::object();
+    const platform::Scene* scene = platform::Scene::current();
+    if (const auto* audio = scene ? platform::AudioSystem::Of(*scene) : nullptr) {
+        for (const auto& [name, count] : audio->Played()) played[name] = count;
+    }
+    return {{"played", played}};
+}
+
 }  // namespace
 
 json StateDump::Capture() {
@@ -90,6 +110,8 @@ json StateDump::Capture() {
     dump["street"] = Street();
     dump["screen"] = Screen();
     dump["shop"] = Shop();
+    dump["settings"] = Settings();
+    dump["audio"] = Audio();
     return dump;
 }
 

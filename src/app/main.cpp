@@ -60,6 +60,10 @@ int main(int argc, char** argv) {
             status = 1;
         }
     }
+    if (const auto error = session.CloseAudio()) {
+        std::fprintf(stderr, "jaywalk: %s\n", error->c_str());
+        status = 1;
+    }
     if (const auto error = session.WriteStateDump()) {
         std::fprintf(stderr, "jaywalk: %s\n", error->c_str());
         status = 1;

@@ -12,6 +12,7 @@
 #include "content/PlayerRig.hpp"
 #include "content/Screens.hpp"
 #include "flow/GameManager.hpp"
+#include "flow/GameSounds.hpp"
 #include "level/MapCreator.hpp"
 #include "level/ObjPooler.hpp"
 #include "messaging/NotController.hpp"
@@ -58,7 +59,8 @@ GameObject& BuildCarPool(GameObject& root) {
     GameObject& pool = root.scene().CreateObject("CarPool", &root);
     pool.AddComponent<game::ObjPooler>();
     for (float side : {-1.0f, 1.0f}) {
-        auto& volume = pool.AddComponent<platform::BoxCollider>(glm::vec3(4, 10, 1000), glm::vec3(side * 30, 5, 480));
+        auto& volume =
+            pool.AddComponent<platform::BoxCollider>(glm::vec3(4, 10, 1000), glm::vec3(side * 30, 5, 480));
         volume.SetTrigger(true);
     }
     return pool;
@@ -93,6 +95,7 @@ void BuildScene(GameObject& root) {
     flow.player = controller;
 
     scene.CreateObject("ADManager", &root).AddComponent<game::ADManager>();
+    scene.CreateObject("GameSounds", &root).AddComponent<game::GameSounds>();
     scene.CreateObject("NotController", &root).AddComponent<game::NotController>();
     // The screens come last so they draw over everything else.
     const Screens::Built screens = Screens::Build(root);

@@ -6,6 +6,7 @@
 #include "content/BlockKit.hpp"
 #include "content/HazardLook.hpp"
 #include "content/StreetLook.hpp"
+#include "flow/SoundCues.hpp"
 #include "hazards/CarCrash.hpp"
 #include "hazards/CarSpawner.hpp"
 #include "hazards/RadomReverse.hpp"
@@ -16,6 +17,7 @@
 #include "hazards/Trigger.hpp"
 #include "hazards/UnderContrction.hpp"
 #include "level/ObjPooler.hpp"
+#include "platform/audio/AudioSource.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/physics/Rigidbody.hpp"
 
@@ -42,6 +44,9 @@ void BuildPooledCar(GameObject& root, glm::vec4 paint) {
     BlockKit::GlidingBody(root);
     root.AddComponent<game::TrafficBody>();
     BuildVehicle(root, paint);
+    // Each time the pool sends it out: the engine all the way, a honk as it enters.
+    root.AddComponent<platform::AudioSource>(std::string(game::cue::kCarEngine), true);
+    root.AddComponent<platform::AudioSource>(std::string(game::cue::kCarHorn), true);
 }
 
 // Something sent across by a Spawner: a gliding "enemy" box of `size` drawn with `mesh`.
@@ -59,7 +64,8 @@ game::ObjPooler& OwnPool(GameObject& root, float z) {
 game::Spawner& CrossingSpawner(GameObject& root, float laneZ, float height, game::ObjPooler& pool) {
     GameObject& at = BlockKit::Child(root, "Spawner", glm::vec3(-11, height, laneZ), 90);
     auto& spawner = at.AddComponent<game::Spawner>();
-    spawner.trigger = &BlockKit::Zone(root, "ArmingZone", glm::vec3(0, 1.5f, laneZ - 5.5f), glm::vec3(4, 3, 3));
+    spawner.trigger =
+        &BlockKit::Zone(root, "ArmingZone", glm::vec3(0, 1.5f, laneZ - 5.5f), glm::vec3(4, 3, 3));
     spawner.trigger2 = &BlockKit::Zone(root, "DespawnZone", glm::vec3(12, 1.5f, laneZ), glm::vec3(2, 3, 3));
     spawner.pooler = &pool;
     return spawner;
@@ -118,8 +124,10 @@ void BuildReverse(GameObject& root) {
     GameObject& car = BlockKit::Child(root, "ParkedCar", glm::vec3(-4.5f, 0.6f, 14), -90);
     auto& body = car.AddComponent<platform::Rigidbody>();
     body.SetMass(800);
-    body.SetConstraints(platform::RigidbodyConstraints::FreezeRotation | platform::RigidbodyConstraints::FreezePositionZ);
+    body.SetConstraints(platform::RigidbodyConstraints::FreezeRotation |
+                        platform::RigidbodyConstraints::FreezePositionZ);
     BuildVehicle(car, kPaints[1]);
+    car.AddComponent<platform::AudioSource>(std::string(game::cue::kReverseBeep));
     car.AddComponent<game::RadomReverse>().trigger =
         &BlockKit::Zone(root, "ReverseZone", glm::vec3(0, 1.5f, 7.5f), glm::vec3(4, 3, 3));
 }
@@ -130,9 +138,8 @@ void BuildConstruction(GameObject& root) {
     BlockKit::LayRoad(root, 26, {{4, 22, -1}});  // the site
     game::Spawner& spawner = CrossingSpawner(root, 13, 0.6f, OwnPool(root, 13));
     spawner.prefabs = {&TrafficBlocks::Barrel()};
-    BlockKit::Child(root, "Site", glm::vec3(-9, 0, 13))
-        .AddComponent<game::UnderContrction>()
-        .trigger1 = &BlockKit::Zone(root, "SiteGate", glm::vec3(-8, 1.5f, 13), glm::vec3(2, 3, 3));
+    BlockKit::Child(root, "Site", glm::vec3(-9, 0, 13)).AddComponent<game::UnderContrction>().trigger1 =
+        &BlockKit::Zone(root, "SiteGate", glm::vec3(-8, 1.5f, 13), glm::vec3(2, 3, 3));
     static const auto fenceNear = HazardLook::Fence(5);
     static const auto fenceFar = HazardLook::Fence(6);
     HazardLook::Draw(BlockKit::Child(root, "Fence", glm::vec3(-6.7f, 0, 6.5f)), fenceNear);
@@ -191,7 +198,9 @@ const platform::Prefab& TrafficBlocks::CrashCar() {
     // Drawn only: the crash gives each copy its body, hull and tag.
     static const platform::Prefab prefab("CrashCar", [](GameObject& root) {
         HazardLook::Draw(root, HazardLook::CarBody(kPaints[3]));
-        HazardLook::Draw(BlockKit::Child(root, "Cab", glm::vec3(0, 0.7f, -0.3f)), HazardLook::CarCab(kPaints[3]));
+        HazardLook::Draw(BlockKit::Child(root, "Cab", glm::vec3(0, 0.7f, -0.3f)),
+                         HazardLook::CarCab(kPaints[3]));
+        root.AddComponent<platform::AudioSource>(std::string(game::cue::kCrashCar), true);
     });
     return prefab;
 }
@@ -212,9 +221,8 @@ const platform::Prefab& TrafficBlocks::Walker(int coat) {
 }
 
 const platform::Prefab& TrafficBlocks::Barrel() {
-    static const platform::Prefab prefab("Barrel", [](GameObject& root) {
-        BuildCrosser(root, glm::vec3(1, 1.1f, 1), HazardLook::Barrel());
-    });
+    static const platform::Prefab prefab(
+        "Barrel", [](GameObject& root) { BuildCrosser(root, glm::vec3(1, 1.1f, 1), HazardLook::Barrel()); });
     return prefab;
 }
 

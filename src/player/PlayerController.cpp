@@ -1,7 +1,12 @@
 #include "player/PlayerController.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "flow/GameManager.hpp"
+#include "flow/SoundCues.hpp"
 #include "persistence/DataManager.hpp"
+#include "platform/audio/Audio.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/core/Time.hpp"
@@ -59,9 +64,13 @@ platform::Animator* PlayerController::FirstAnimator() const {
     return gameObject().GetComponentInChildren<platform::Animator>();
 }
 
-platform::Rigidbody* PlayerController::body() const { return gameObject().GetComponent<platform::Rigidbody>(); }
+platform::Rigidbody* PlayerController::body() const {
+    return gameObject().GetComponent<platform::Rigidbody>();
+}
 
-platform::BoxCollider* PlayerController::box() const { return gameObject().GetComponent<platform::BoxCollider>(); }
+platform::BoxCollider* PlayerController::box() const {
+    return gameObject().GetComponent<platform::BoxCollider>();
+}
 
 void PlayerController::anim_reset() {
     if (auto* a = FirstAnimator()) a->SetBool("walk", false);
@@ -162,7 +171,9 @@ void PlayerController::OnEnemyContact(const platform::GameObject& other) {
     platform::Log::Info("Death");
 }
 
-void PlayerController::OnCollisionEnter(const platform::Collision& collision) { OnEnemyContact(*collision.gameObject); }
+void PlayerController::OnCollisionEnter(const platform::Collision& collision) {
+    OnEnemyContact(*collision.gameObject);
+}
 
 void PlayerController::OnTriggerEnter(platform::Collider& other) {
     platform::GameObject& obj = other.gameObject();
@@ -214,7 +225,8 @@ void PlayerController::Dress() {
     const Charactor* entry = ShopManager::_instance->getCharactor(charactorId);
     if (!entry) {
         // The record is left as it is; the player wears the default outfit meanwhile.
-        platform::Log::Warning("The character \"" + charactorId + "\" is not in the catalogue; wearing \"default\".");
+        platform::Log::Warning("The character \"" + charactorId +
+                               "\" is not in the catalogue; wearing \"default\".");
         entry = ShopManager::_instance->getCharactor("default");
         if (!entry) return;
     }
@@ -238,10 +250,20 @@ void PlayerController::UpdateCoins() {
 }
 
 void PlayerController::AddCoins(float amount) {
+    CoinSound(amount);
     if (UIManager::_instance) UIManager::_instance->ShowPopUp("YOU GOT ", CoinText(amount) + "C");
     const float total = Purse() + amount;
     platform::Prefs::Current().SetFloat(kCoins, total);
     if (UIManager::_instance) UIManager::_instance->UpdateCoins(total);
+}
+
+void PlayerController::CoinSound(float amount) {
+    if (!(amount > 0)) return;
+    // Higher for more: about a fifth up for 8 coins, an octave and a half from 150 on.
+    const float semitones = std::min(18.0f, 2.5f * std::log2(std::max(amount, 1.0f)));
+    platform::PlayOptions options;
+    options.pitch = std::pow(2.0f, semitones / 12.0f);
+    platform::Audio::Play(scene(), cue::kCoin, options);
 }
 
 bool PlayerController::HasCoins(float amount) { return Purse() - amount >= 0; }

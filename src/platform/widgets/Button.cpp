@@ -19,7 +19,9 @@ void Button::AddSceneHandler(const Object& owner, Handler handler) {
     Append(scene_, std::move(handler), owner.id());
 }
 
-Button::ListenerId Button::AddListener(Handler handler) { return Append(runtime_, std::move(handler), std::nullopt); }
+Button::ListenerId Button::AddListener(Handler handler) {
+    return Append(runtime_, std::move(handler), std::nullopt);
+}
 
 Button::ListenerId Button::AddListener(const Object& owner, Handler handler) {
     return Append(runtime_, std::move(handler), owner.id());
@@ -36,6 +38,7 @@ bool Button::Click() {
     // Copies: a handler may change either list, or destroy this button's object.
     const std::vector<Entry> sceneHandlers = scene_;
     const std::vector<Entry> runtimeHandlers = runtime_;
+    AnyClick.Raise();
     Run(sceneHandlers);
     Run(runtimeHandlers);
     return true;
