@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/CommandLine.hpp"
+#include "support/TempFolder.hpp"
 
 namespace {
 
@@ -16,8 +17,8 @@ app::CommandLineResult Parse(std::vector<std::string> args) {
 }
 
 TEST(CommandLineTest, GoodOptionsAreParsed) {
-    auto result = Parse({"--headless", "--seconds", "2.5", "--dt", "0.02", "--ads", "skip", "--size", "1080x1920",
-                         "--now", "1766400000", "--autoplay", "--levels", "5", "--quiet"});
+    auto result = Parse({"--headless", "--seconds", "2.5", "--dt", "0.02", "--ads", "skip", "--size",
+                         "1080x1920", "--now", "1766400000", "--autoplay", "--levels", "5", "--quiet"});
     ASSERT_TRUE(std::holds_alternative<app::AppOptions>(result));
     const auto& o = std::get<app::AppOptions>(result);
     EXPECT_TRUE(o.headless);
@@ -46,8 +47,13 @@ TEST(CommandLineTest, BadInputExitsWithStatusTwoNamingTheOption) {
         std::vector<std::string> args;
         std::string named;
     };
+    const testing_support::TempFolder folder;
     const std::vector<Case> cases = {
         {{"--bogus"}, "--bogus"},
+        {{"--headless", "--audio-out", "/no/such/folder/run.wav"}, "--audio-out"},
+        {{"--headless", "--audio-out", ""}, "--audio-out"},
+        {{"--headless", "--audio-out", folder.path()}, "--audio-out"},
+        {{"--audio-out", folder.File("run.wav")}, "--audio-out"},
         {{"--seconds", "-1"}, "--seconds"},
         {{"--seconds", "soon"}, "--seconds"},
         {{"--dt", "0"}, "--dt"},

@@ -95,20 +95,13 @@ Result<std::unique_ptr<AlOutput>> AlOutput::OpenLoopback(AudioSink& sink, int sl
     if (!impl->device) return Status::Error("the OpenAL loopback device cannot be opened");
     if (!fns.supported(impl->device, kRate, ALC_STEREO_SOFT, ALC_FLOAT_SOFT))
         return Status::Error("the OpenAL loopback device cannot render 44.1 kHz float stereo");
-    // No HRTF: plain stereo panning, whatever a user's configuration says.
-    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT,
-                                 ALC_STEREO_SOFT,
-                                 ALC_FORMAT_TYPE_SOFT,
-                                 ALC_FLOAT_SOFT,
-                                 ALC_FREQUENCY,
-                                 kRate,
-                                 ALC_MONO_SOURCES,
-                                 slots,
-                                 ALC_STEREO_SOURCES,
-                                 4,
-                                 ALC_HRTF_SOFT,
-                                 ALC_FALSE,
-                                 0};
+    // No HRTF and no limiter: plain stereo panning and levels, whatever a user's configuration
+    // says (the WAV writer clips what goes past full scale).
+    // clang-format off
+    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
+                                 ALC_FREQUENCY, kRate, ALC_MONO_SOURCES, slots, ALC_STEREO_SOURCES, 4,
+                                 ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE, 0};
+    // clang-format on
     impl->context = alcCreateContext(impl->device, attributes);
     if (!impl->context) return Status::Error("the OpenAL loopback device refused a context");
     impl->sink = &sink;
@@ -190,10 +183,17 @@ void AlOutput::Stop(int slot) {
 }
 
 void AlOutput::Mix(std::size_t frames) {
-    if (!impl_->render || !impl_->sink || frames == 0) return;
+    if (!impl_->render || !impl_->sink) return;
+    // OpenAL Soft eases every change in over one render call: short calls keep a sound's start
+    // and a change of level within a few milliseconds of the frame they belong to, as a real
+    // device's small updates do.
+    constexpr std::size_t kChunk = 128;
     impl_->mixBuffer.resize(std::max(impl_->mixBuffer.size(), frames * 2));
-    impl_->render(impl_->device, impl_->mixBuffer.data(), static_cast<ALCsizei>(frames));
-    impl_->sink->Write(impl_->mixBuffer.data(), frames);
+    for (std::size_t done = 0; done < frames; done += kChunk) {
+        const std::size_t count = std::min(kChunk, frames - done);
+        impl_->render(impl_->device, impl_->mixBuffer.data() + 2 * done, static_cast<ALCsizei>(count));
+    }
+    if (frames > 0) impl_->sink->Write(impl_->mixBuffer.data(), frames);
 }
 
 }  // namespace platform
