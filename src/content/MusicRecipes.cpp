@@ -1,6 +1,7 @@
 #include "content/MusicRecipes.hpp"
 
 #include <array>
+#include <map>
 
 #include "platform/audio/Synth.hpp"
 
@@ -23,36 +24,46 @@ using Chord = std::array<float, 3>;  // MIDI notes, lowest first
 Envelope Pluck(float decay, float length) { return Envelope{0.003f, decay, 0, 0.03f, length}; }
 Envelope Pad(float length) { return Envelope{0.25f, 0, 1, 0.5f, length}; }
 
-void Note(Pcm& out, double at, Tone tone) { Synth::Add(out, at, tone, true); }
+void Note(Pcm& out, double at, const Tone& tone) { Synth::Add(out, at, tone, true); }
 
-void Pads(Pcm& out, const std::array<Chord, 4>& chords, Waveform shape, float cutoff, float gain) {
+// One instrument's notes, each pitch made once and then copied wherever it is played.
+class Instrument {
+public:
+    explicit Instrument(Tone tone) : tone_(tone) {}
+    void Play(Pcm& out, double at, float note, float pan = 0) {
+        auto made = notes_.find(note);
+        if (made == notes_.end()) {
+            Tone tone = tone_;
+            tone.frequency = Synth::Midi(note);
+            tone.gain = 1;
+            made = notes_.emplace(note, Synth::Render(tone, out.rate)).first;
+        }
+        Synth::Add(out, at, made->second, tone_.gain, true, pan);
+    }
+
+private:
+    Tone tone_;  // gain applies as the note is copied
+    std::map<float, Pcm> notes_;
+};
+
+// A chord a bar, its notes spread across the stereo field.
+void Pads(Pcm& out, const std::array<Chord, 4>& chords, const Tone& pad) {
+    Instrument pads(pad);
     for (std::size_t bar = 0; bar < chords.size(); ++bar) {
         const float pans[] = {-0.45f, 0.0f, 0.45f};
-        for (std::size_t i = 0; i < 3; ++i) {
-            Note(out, kBar * static_cast<double>(bar),
-                 Tone{.shape = shape,
-                      .frequency = Synth::Midi(chords[bar][i]),
-                      .vibrato = 0.004f,
-                      .filter = FilterType::low,
-                      .cutoff = cutoff,
-                      .envelope = Pad(static_cast<float>(kBar) + 0.3f),
-                      .gain = gain,
-                      .pan = pans[i]});
-        }
+        for (std::size_t i = 0; i < 3; ++i)
+            pads.Play(out, kBar * static_cast<double>(bar), chords[bar][i], pans[i]);
     }
 }
 
 void Hats(Pcm& out, double step, double from, float gain, float pan) {
-    for (double at = from; at < MusicRecipes::kSeconds; at += step) {
-        Note(out, at,
-             Tone{.noise = 1,
-                  .seed = static_cast<std::uint32_t>(at * 97) + 1,
-                  .filter = FilterType::high,
-                  .cutoff = 7500,
-                  .envelope = Pluck(0.012f, 0.05f),
-                  .gain = gain,
-                  .pan = pan});
-    }
+    const Pcm hat = Synth::Render(Tone{.noise = 1,
+                                       .seed = 77,
+                                       .filter = FilterType::high,
+                                       .cutoff = 7500,
+                                       .envelope = Pluck(0.012f, 0.05f)},
+                                  out.rate);
+    for (double at = from; at < MusicRecipes::kSeconds; at += step) Synth::Add(out, at, hat, gain, true, pan);
 }
 
 }  // namespace
@@ -61,22 +72,22 @@ void MusicRecipes::Menu(Pcm& out) {
     // C, Am, F, G: soft triangle pads, a plucked arpeggio, a round bass and light hats.
     const std::array<Chord, 4> chords{Chord{60, 64, 67}, Chord{57, 60, 64}, Chord{53, 57, 60},
                                       Chord{55, 59, 62}};
-    Pads(out, chords, Waveform::triangle, 2000, 0.11f);
+    Pads(out, chords,
+         Tone{.shape = Waveform::triangle,
+              .vibrato = 0.004f,
+              .envelope = Pad(static_cast<float>(kBar) + 0.3f),
+              .gain = 0.11f});
+    Instrument bass(Tone{.envelope = Pluck(0.35f, 0.9f), .gain = 0.5f});
+    Instrument pluck(Tone{.shape = Waveform::triangle, .envelope = Pluck(0.16f, 0.45f), .gain = 0.16f});
     const int arpeggio[] = {0, 1, 2, 1, 0, 2, 1, 2};
     for (std::size_t bar = 0; bar < chords.size(); ++bar) {
         const double start = kBar * static_cast<double>(bar);
         const float root = chords[bar][0] - 24;
-        Note(out, start, Tone{.frequency = Synth::Midi(root), .envelope = Pluck(0.35f, 0.9f), .gain = 0.5f});
-        Note(out, start + 2 * kBeat,
-             Tone{.frequency = Synth::Midi(root + 7), .envelope = Pluck(0.3f, 0.8f), .gain = 0.35f});
+        bass.Play(out, start, root);
+        bass.Play(out, start + 2 * kBeat, root + 7);
         for (int i = 0; i < 8; ++i) {
             const float note = chords[bar][static_cast<std::size_t>(arpeggio[i])] + 12;
-            Note(out, start + i * kBeat / 2,
-                 Tone{.shape = Waveform::triangle,
-                      .frequency = Synth::Midi(note),
-                      .envelope = Pluck(0.16f, 0.45f),
-                      .gain = 0.16f,
-                      .pan = i % 2 == 0 ? -0.3f : 0.3f});
+            pluck.Play(out, start + i * kBeat / 2, note, i % 2 == 0 ? -0.3f : 0.3f);
         }
     }
     Hats(out, kBeat, kBeat / 2, 0.05f, 0.35f);
@@ -87,36 +98,35 @@ void MusicRecipes::Play(Pcm& out) {
     // Am, F, C, G with a kick on every beat, snare on two and four, eighth-note bass and a riff.
     const std::array<Chord, 4> chords{Chord{57, 60, 64}, Chord{53, 57, 60}, Chord{48, 52, 55},
                                       Chord{55, 59, 62}};
-    Pads(out, chords, Waveform::saw, 1100, 0.05f);
+    Pads(out, chords,
+         Tone{.shape = Waveform::triangle,
+              .vibrato = 0.005f,
+              .envelope = Pad(static_cast<float>(kBar) + 0.3f),
+              .gain = 0.08f});
+    const Pcm kick =
+        Synth::Render(Tone{.frequency = 130, .glide = 0.35f, .envelope = Pluck(0.08f, 0.3f)}, out.rate);
+    Pcm snare = Synth::Render(Tone{.noise = 1,
+                                   .seed = 5,
+                                   .filter = FilterType::band,
+                                   .cutoff = 1800,
+                                   .envelope = Pluck(0.07f, 0.25f)},
+                              out.rate);
+    Synth::Add(snare, 0, Tone{.frequency = 190, .envelope = Pluck(0.05f, 0.15f), .gain = 0.55f});
+    Instrument bass(Tone{.shape = Waveform::saw,
+                         .filter = FilterType::low,
+                         .cutoff = 800,
+                         .envelope = Pluck(0.1f, 0.24f),
+                         .gain = 0.32f});
     for (std::size_t bar = 0; bar < chords.size(); ++bar) {
         const double start = kBar * static_cast<double>(bar);
         const float root = chords[bar][0] - 12;
         for (int beat = 0; beat < 4; ++beat) {
             const double at = start + beat * kBeat;
-            Note(out, at,
-                 Tone{.frequency = 130, .glide = 0.35f, .envelope = Pluck(0.08f, 0.3f), .gain = 0.8f});
-            if (beat % 2 == 1) {
-                Note(out, at,
-                     Tone{.noise = 1,
-                          .seed = static_cast<std::uint32_t>(bar * 4 + beat) + 5,
-                          .filter = FilterType::band,
-                          .cutoff = 1800,
-                          .envelope = Pluck(0.07f, 0.25f),
-                          .gain = 0.45f,
-                          .pan = 0.1f});
-                Note(out, at, Tone{.frequency = 190, .envelope = Pluck(0.05f, 0.15f), .gain = 0.25f});
-            }
+            Synth::Add(out, at, kick, 0.8f, true);
+            if (beat % 2 == 1) Synth::Add(out, at, snare, 0.45f, true, 0.1f);
         }
-        for (int i = 0; i < 8; ++i) {
-            const float note = root - 12 + (i % 2 == 1 ? 12.0f : 0.0f);
-            Note(out, start + i * kBeat / 2,
-                 Tone{.shape = Waveform::saw,
-                      .frequency = Synth::Midi(note),
-                      .filter = FilterType::low,
-                      .cutoff = 800,
-                      .envelope = Pluck(0.1f, 0.24f),
-                      .gain = 0.32f});
-        }
+        for (int i = 0; i < 8; ++i)
+            bass.Play(out, start + i * kBeat / 2, root - 12 + (i % 2 == 1 ? 12.0f : 0.0f));
     }
     // A two-bar riff in A minor pentatonic, played twice: (beat, note, beats long).
     struct Step {

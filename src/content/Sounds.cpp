@@ -13,11 +13,22 @@ using platform::Pcm;
 using platform::SoundDef;
 using Recipe = void (*)(Pcm&);
 
+// Enough for a phone's speaker and these timbres, and half the work of making them at start-up;
+// the short, sharp sounds of the interface and the footsteps keep the full rate.
+constexpr int kRate = 22050;
+constexpr int kSharpRate = 44100;
+
+SoundDef Sharp(SoundDef def) {
+    def.rate = kSharpRate;
+    return def;
+}
+
 // A sound heard from where it happens: full within `near` units, gone at `far`.
 SoundDef World(std::string_view name, double seconds, bool loop, float gain, float near, float far,
                Recipe recipe) {
     SoundDef def;
     def.name = std::string(name);
+    def.rate = kRate;
     def.seconds = seconds;
     def.loop = loop;
     def.gain = gain;
@@ -45,10 +56,10 @@ std::shared_ptr<const platform::SoundBank> Make() {
     namespace c = game::cue;
     auto bank = std::make_shared<platform::SoundBank>();
     // Footsteps come from the player's feet, a few units in front of the camera.
-    bank->Add(World(c::kStep, 0.12, false, 0.55, 9, 40, E::Step));
-    bank->Add(Near(c::kClick, 0.05, 0.5f, E::Click));
-    bank->Add(Near(c::kCoin, 0.45, 0.7f, E::Coin));
-    bank->Add(Near(c::kTick, 0.08, 0.8f, E::Tick));
+    bank->Add(Sharp(World(c::kStep, 0.12, false, 0.55, 9, 40, E::Step)));
+    bank->Add(Sharp(Near(c::kClick, 0.05, 0.5f, E::Click)));
+    bank->Add(Sharp(Near(c::kCoin, 0.45, 0.7f, E::Coin)));
+    bank->Add(Sharp(Near(c::kTick, 0.08, 0.8f, E::Tick)));
     bank->Add(Near(c::kHit, 0.6, 1.0f, E::Hit));
     bank->Add(Near(c::kRevive, 0.9, 0.8f, E::Revive));
     bank->Add(Near(c::kWin, 1.8, 0.9f, E::Win));

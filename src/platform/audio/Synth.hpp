@@ -13,8 +13,12 @@ public:
     // Adds the tone from `at` seconds on. With `wrap`, what runs past the end continues from the
     // start (a note ringing over the seam of a loop).
     static void Add(Pcm& out, double at, const Tone& tone, bool wrap = false);
-    // Adds `part` (mono or same channels) from `at` seconds, scaled.
-    static void Add(Pcm& out, double at, const Pcm& part, float gain, bool wrap = false);
+    // Adds `part` (mono, or as many channels as `out`) from `at` seconds, scaled; a mono part in a
+    // stereo buffer is panned (-1 left .. 1 right) as a tone is. Copying a note made once is far
+    // cheaper than making it again, so repeated notes are made once and added many times.
+    static void Add(Pcm& out, double at, const Pcm& part, float gain, bool wrap = false, float pan = 0);
+    // The tone alone, in a mono buffer of its own length.
+    static Pcm Render(const Tone& tone, int rate);
 
     // `longer` holds the loop and then some: the overhang is crossfaded into the start and cut,
     // so the loop's end runs into its start without a click.
