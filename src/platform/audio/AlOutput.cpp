@@ -2,7 +2,6 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
-#include <AL/alext.h>
 
 #include <algorithm>
 #include <cmath>
@@ -13,20 +12,31 @@ namespace platform {
 
 namespace {
 
+// The loopback extension's names, as its specification fixes them: the browser's OpenAL has no
+// such extension (nor, perhaps, its header), and asks for it only at run time.
+constexpr ALCenum kFormatChannels = 0x1990;  // ALC_FORMAT_CHANNELS_SOFT
+constexpr ALCenum kFormatType = 0x1991;      // ALC_FORMAT_TYPE_SOFT
+constexpr ALCenum kStereo = 0x1501;          // ALC_STEREO_SOFT
+constexpr ALCenum kFloat = 0x1406;           // ALC_FLOAT_SOFT
+constexpr ALCenum kHrtf = 0x1992;            // ALC_HRTF_SOFT
+constexpr ALCenum kOutputLimiter = 0x199A;   // ALC_OUTPUT_LIMITER_SOFT
+using OpenLoopbackFn = ALCdevice* (*)(const ALCchar*);
+using FormatSupportedFn = ALCboolean (*)(ALCdevice*, ALCsizei, ALCenum, ALCenum);
+using RenderFn = void (*)(ALCdevice*, ALCvoid*, ALCsizei);
+
 struct Loopback {
-    LPALCLOOPBACKOPENDEVICESOFT open = nullptr;
-    LPALCISRENDERFORMATSUPPORTEDSOFT supported = nullptr;
-    LPALCRENDERSAMPLESSOFT render = nullptr;
+    OpenLoopbackFn open = nullptr;
+    FormatSupportedFn supported = nullptr;
+    RenderFn render = nullptr;
 };
 
 Loopback FindLoopback() {
     Loopback fns;
     if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) return fns;
-    fns.open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(
-        alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
-    fns.supported = reinterpret_cast<LPALCISRENDERFORMATSUPPORTEDSOFT>(
-        alcGetProcAddress(nullptr, "alcIsRenderFormatSupportedSOFT"));
-    fns.render = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
+    fns.open = reinterpret_cast<OpenLoopbackFn>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+    fns.supported =
+        reinterpret_cast<FormatSupportedFn>(alcGetProcAddress(nullptr, "alcIsRenderFormatSupportedSOFT"));
+    fns.render = reinterpret_cast<RenderFn>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
     return fns;
 }
 
@@ -45,7 +55,7 @@ struct AlOutput::Impl {
     ALCdevice* device = nullptr;
     ALCcontext* context = nullptr;
     AudioSink* sink = nullptr;  // loopback only
-    LPALCRENDERSAMPLESSOFT render = nullptr;
+    RenderFn render = nullptr;
     std::vector<ALuint> sources;
     std::vector<ALuint> buffers;
     std::vector<float> mixBuffer;
@@ -93,14 +103,14 @@ Result<std::unique_ptr<AlOutput>> AlOutput::OpenLoopback(AudioSink& sink, int sl
     auto impl = std::make_unique<Impl>();
     impl->device = fns.open(nullptr);
     if (!impl->device) return Status::Error("the OpenAL loopback device cannot be opened");
-    if (!fns.supported(impl->device, kRate, ALC_STEREO_SOFT, ALC_FLOAT_SOFT))
+    if (!fns.supported(impl->device, kRate, kStereo, kFloat))
         return Status::Error("the OpenAL loopback device cannot render 44.1 kHz float stereo");
     // No HRTF and no limiter: plain stereo panning and levels, whatever a user's configuration
     // says (the WAV writer clips what goes past full scale).
     // clang-format off
-    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-                                 ALC_FREQUENCY, kRate, ALC_MONO_SOURCES, slots, ALC_STEREO_SOURCES, 4,
-                                 ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE, 0};
+    const ALCint attributes[] = {kFormatChannels, kStereo, kFormatType, kFloat, ALC_FREQUENCY, kRate,
+                                 ALC_MONO_SOURCES, slots, ALC_STEREO_SOURCES, 4,
+                                 kHrtf, ALC_FALSE, kOutputLimiter, ALC_FALSE, 0};
     // clang-format on
     impl->context = alcCreateContext(impl->device, attributes);
     if (!impl->context) return Status::Error("the OpenAL loopback device refused a context");
