@@ -7,22 +7,15 @@
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <vector>
 
+#include "WalkingGame.hpp"
 #include "app/GameSession.hpp"
-#include "content/HazardBlocks.hpp"
 #include "content/Sounds.hpp"
 #include "flow/GameManager.hpp"
-#include "level/MapCreator.hpp"
-#include "level/PuzzlePiece.hpp"
-#include "persistence/DataManager.hpp"
 #include "platform/audio/AlOutput.hpp"
 #include "platform/audio/AudioSystem.hpp"
 #include "platform/core/Log.hpp"
-#include "platform/input/Pointer.hpp"
-#include "platform/storage/DataFolder.hpp"
-#include "platform/widgets/WidgetRouter.hpp"
 #include "player/PlayerController.hpp"
 
 namespace {
@@ -61,49 +54,21 @@ void BM_OpenAndLoad(benchmark::State& state) {
     }
 }
 
-// Every hazard block once more, after the level's street and before its finish.
-void LayEveryHazardBlock(game::MapCreator& map) {
-    platform::GameObject& env = *map.environment;
-    platform::GameObject* finish = env.children().back();
-    glm::vec3 at = finish->transform().position();
-    for (const game::Block& block : content::HazardBlocks::List()) {
-        platform::GameObject& copy = map.scene().Instantiate(*block.prefab, at);
-        at = copy.GetComponent<game::PuzzlePiece>()->next->transform().position();
-        copy.SetParent(&env, true);
-    }
-    finish->transform().SetPosition(at);
-}
-
 void BM_AudioFrame(benchmark::State& state) {
     platform::Log::SetStdout(false);
-    std::string folder = (std::filesystem::temp_directory_path() / "jaywalk-bench-XXXXXX").string();
-    if (!mkdtemp(folder.data())) {
-        state.SkipWithError("no temporary folder");
-        return;
-    }
-    platform::DataFolder::SetCurrent(platform::DataFolder(folder));
-    game::DataManager::Save(game::Player_Data(kLevel));
     app::AppOptions options;
-    options.headless = true;
-    options.dataDir = folder;
-    options.now = 1766400000;
     options.audioOut = "/dev/null";  // mixed on game time, kept nowhere
-    app::GameSession session(options);
-    if (const auto error = session.Start()) {
-        state.SkipWithError(error->c_str());
+    bench_support::WalkingGame game(kLevel, options);
+    if (!game.error().empty()) {
+        state.SkipWithError(game.error().c_str());
         return;
     }
-    platform::Scene& scene = session.scene();
-    for (int i = 0; i < 360; ++i) session.Tick();  // start-up behind the loading panel
-    platform::WidgetRouter::Of(scene).TapByName("PlayButton");
-    session.Tick();
-    if (state.range(0) == 1) LayEveryHazardBlock(*game::GameManager::_instance->Map);
+    app::GameSession& session = game.session();
+    if (state.range(0) == 1) bench_support::LayEveryHazardBlock(*game::GameManager::_instance->Map);
     auto& player = *game::PlayerController::_instance;
-    player.sheild = true;  // walk the whole street: every hazard runs and sounds
-    platform::Pointer::Of(scene).Hold();
     for (int i = 0; i < 300; ++i) session.Tick();
 
-    const platform::AudioSystem& audio = *platform::AudioSystem::Of(scene);
+    const platform::AudioSystem& audio = *platform::AudioSystem::Of(game.scene());
     std::vector<double> ours, whole;
     double voices = 0, audible = 0;
     for (auto _ : state) {
@@ -139,7 +104,6 @@ void BM_AudioFrame(benchmark::State& state) {
         for (const auto& [name, count] : audio.Played()) total += count;
         return total;
     }();
-    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

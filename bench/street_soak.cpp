@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "ProcessMemory.hpp"
+#include "WalkingGame.hpp"
 #include "app/GameSession.hpp"
 #include "content/HazardBlocks.hpp"
 #include "flow/GameManager.hpp"
@@ -23,8 +25,6 @@
 #include "platform/core/Time.hpp"
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/physics/Rigidbody.hpp"
-
-#include "ProcessMemory.hpp"
 
 namespace {
 
@@ -43,20 +43,6 @@ platform::GameObject& MakeWalker(platform::Scene& scene) {
     walker.AddComponent<platform::Rigidbody>().SetKinematic(true);
     walker.AddComponent<platform::BoxCollider>(glm::vec3(0.8f, 2, 0.8f)).SetTrigger(true);
     return walker;
-}
-
-// The busiest street there is: every hazard block once, in list order, after the level's street.
-void LayEveryHazardBlock(game::MapCreator& map) {
-    platform::Scene& scene = map.scene();
-    platform::GameObject& env = *map.environment;
-    platform::GameObject* finish = env.children().back();
-    glm::vec3 at = finish->transform().position();
-    for (const game::Block& block : content::HazardBlocks::List()) {
-        platform::GameObject& copy = scene.Instantiate(*block.prefab, at);
-        at = copy.GetComponent<game::PuzzlePiece>()->next->transform().position();
-        copy.SetParent(&env, true);
-    }
-    finish->transform().SetPosition(at);
 }
 
 void BM_StreetSoak(benchmark::State& state) {
@@ -81,7 +67,7 @@ void BM_StreetSoak(benchmark::State& state) {
         while (platform::Time::time() < 6) session.Tick();  // start-up over, the menu is up
         game::GameManager& manager = *game::GameManager::_instance;
         manager.Map->create(kLevel);
-        if (state.range(0) == 1) LayEveryHazardBlock(*manager.Map);
+        if (state.range(0) == 1) bench_support::LayEveryHazardBlock(*manager.Map);
         const std::size_t blocks = manager.Map->environment->children().size() - 1;  // the finish
         float finishZ = 0;
         std::string names;
@@ -98,14 +84,16 @@ void BM_StreetSoak(benchmark::State& state) {
         const auto wallStart = std::chrono::steady_clock::now();
         while (platform::Time::time() - start < kSoakSeconds) {
             glm::vec3 p = walker.transform().position();
-            if (p.z < finishZ + 5) walker.transform().SetPosition(p + glm::vec3(0, 0, kWalkSpeed * options.dt));
+            if (p.z < finishZ + 5)
+                walker.transform().SetPosition(p + glm::vec3(0, 0, kWalkSpeed * options.dt));
             session.Tick();
             if (platform::Time::time() >= nextSample) {
                 resident.push_back(ResidentMegabytes());
                 nextSample += 60;
             }
         }
-        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+        const double wall =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
         state.SetIterationTime(wall);
         state.counters["blocks"] = static_cast<double>(blocks);
         state.counters["sim_s_per_wall_s"] = kSoakSeconds / wall;
@@ -115,7 +103,8 @@ void BM_StreetSoak(benchmark::State& state) {
         state.counters["peak_mb"] = PeakMegabytes();
         state.counters["objects_at_end"] = static_cast<double>(scene.objects().size());
         if (auto* pool = manager.car_pooler->GetComponent<game::ObjPooler>()) {
-            state.counters["cars_made"] = static_cast<double>(pool->poolAmount + static_cast<int>(pool->inUse.size()));
+            state.counters["cars_made"] =
+                static_cast<double>(pool->poolAmount + static_cast<int>(pool->inUse.size()));
         }
     }
     std::filesystem::remove_all(folder);

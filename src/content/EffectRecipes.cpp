@@ -18,13 +18,6 @@ using platform::Waveform;
 
 constexpr float kPeak = 0.9f;  // every effect is levelled to this; the table sets the balance
 
-// A percussive note: full at once, then falling away over `decay` seconds.
-Envelope Strike(float decay, float attack = 0.002f) { return Envelope{attack, decay, 0, 0.01f, 0}; }
-// A held note of `length` seconds with soft edges.
-Envelope Held(float length, float attack = 0.01f, float release = 0.05f) {
-    return Envelope{attack, 0, 1, release, length};
-}
-
 // The loop is made with some overhang, which is then folded over its start.
 template <class Render>
 void Loop(Pcm& out, double fadeSeconds, Render render) {
@@ -44,14 +37,15 @@ void Finish(Pcm& out, bool loop = false) {
 }  // namespace
 
 void EffectRecipes::Step(Pcm& out) {
-    Synth::Add(out, 0, Tone{.frequency = 120, .glide = 0.5f, .envelope = Strike(0.03f), .gain = 0.9f});
+    Synth::Add(out, 0,
+               Tone{.frequency = 120, .glide = 0.5f, .envelope = Envelope::Strike(0.03f), .gain = 0.9f});
     Synth::Add(out, 0,
                Tone{.noise = 1,
                     .seed = 7,
                     .filter = FilterType::low,
                     .cutoff = 2200,
                     .cutoffGlide = 0.3f,
-                    .envelope = Strike(0.025f),
+                    .envelope = Envelope::Strike(0.025f),
                     .gain = 0.7f});
     Finish(out);
 }
@@ -62,9 +56,9 @@ void EffectRecipes::Click(Pcm& out) {
                     .frequency = 1600,
                     .filter = FilterType::low,
                     .cutoff = 5000,
-                    .envelope = Strike(0.008f),
+                    .envelope = Envelope::Strike(0.008f),
                     .gain = 0.6f});
-    Synth::Add(out, 0, Tone{.frequency = 800, .envelope = Strike(0.012f), .gain = 0.5f});
+    Synth::Add(out, 0, Tone{.frequency = 800, .envelope = Envelope::Strike(0.012f), .gain = 0.5f});
     Finish(out);
 }
 
@@ -72,36 +66,38 @@ void EffectRecipes::Coin(Pcm& out) {
     // B5 then E6, a bell with its octave.
     for (const auto& [at, note] : {std::pair{0.0, 83.0f}, std::pair{0.07, 88.0f}}) {
         const float f = Synth::Midi(note);
-        Synth::Add(
-            out, at,
-            Tone{.shape = Waveform::triangle, .frequency = f, .envelope = Strike(0.16f), .gain = 0.7f});
-        Synth::Add(out, at, Tone{.frequency = 2 * f, .envelope = Strike(0.08f), .gain = 0.3f});
+        Synth::Add(out, at,
+                   Tone{.shape = Waveform::triangle,
+                        .frequency = f,
+                        .envelope = Envelope::Strike(0.16f),
+                        .gain = 0.7f});
+        Synth::Add(out, at, Tone{.frequency = 2 * f, .envelope = Envelope::Strike(0.08f), .gain = 0.3f});
     }
     Finish(out);
 }
 
 void EffectRecipes::Tick(Pcm& out) {
-    Synth::Add(out, 0, Tone{.frequency = 1400, .envelope = Strike(0.014f, 0.0005f), .gain = 0.8f});
+    Synth::Add(out, 0, Tone{.frequency = 1400, .envelope = Envelope::Strike(0.014f, 0.0005f), .gain = 0.8f});
     Synth::Add(out, 0,
                Tone{.noise = 1,
                     .seed = 3,
                     .filter = FilterType::band,
                     .cutoff = 3000,
                     .resonance = 2,
-                    .envelope = Strike(0.006f, 0.0005f),
+                    .envelope = Envelope::Strike(0.006f, 0.0005f),
                     .gain = 0.6f});
     Finish(out);
 }
 
 void EffectRecipes::Hit(Pcm& out) {
-    Synth::Add(out, 0, Tone{.frequency = 95, .glide = 0.4f, .envelope = Strike(0.16f), .gain = 1});
+    Synth::Add(out, 0, Tone{.frequency = 95, .glide = 0.4f, .envelope = Envelope::Strike(0.16f), .gain = 1});
     Synth::Add(out, 0,
                Tone{.noise = 1,
                     .seed = 11,
                     .filter = FilterType::low,
                     .cutoff = 2500,
                     .cutoffGlide = 0.15f,
-                    .envelope = Strike(0.12f),
+                    .envelope = Envelope::Strike(0.12f),
                     .gain = 0.7f});
     Synth::Add(out, 0,
                Tone{.shape = Waveform::square,
@@ -109,7 +105,7 @@ void EffectRecipes::Hit(Pcm& out) {
                     .glide = 0.5f,
                     .filter = FilterType::low,
                     .cutoff = 1400,
-                    .envelope = Strike(0.07f),
+                    .envelope = Envelope::Strike(0.07f),
                     .gain = 0.4f});
     Finish(out);
 }
@@ -122,11 +118,12 @@ void EffectRecipes::Revive(Pcm& out) {
                    Tone{.shape = Waveform::triangle,
                         .frequency = Synth::Midi(notes[i]),
                         .vibrato = 0.01f,
-                        .envelope = Strike(0.22f, 0.005f),
+                        .envelope = Envelope::Strike(0.22f, 0.005f),
                         .gain = 0.6f});
     }
-    Synth::Add(out, 0,
-               Tone{.frequency = 500, .glide = 4, .envelope = Held(0.7f, 0.05f, 0.3f), .gain = 0.15f});
+    Synth::Add(
+        out, 0,
+        Tone{.frequency = 500, .glide = 4, .envelope = Envelope::Held(0.7f, 0.05f, 0.3f), .gain = 0.15f});
     Finish(out);
 }
 
@@ -139,7 +136,7 @@ void EffectRecipes::Win(Pcm& out) {
                         .frequency = Synth::Midi(lead[i]),
                         .filter = FilterType::low,
                         .cutoff = 2600,
-                        .envelope = Held(0.13f, 0.01f, 0.04f),
+                        .envelope = Envelope::Held(0.13f, 0.01f, 0.04f),
                         .gain = 0.5f});
     }
     Synth::Add(out, 0.42,
@@ -149,7 +146,7 @@ void EffectRecipes::Win(Pcm& out) {
                     .filter = FilterType::low,
                     .cutoff = 3000,
                     .cutoffGlide = 0.5f,
-                    .envelope = Held(1.3f, 0.02f, 0.5f),
+                    .envelope = Envelope::Held(1.3f, 0.02f, 0.5f),
                     .gain = 0.5f});
     for (float note : {72.0f, 76.0f}) {
         Synth::Add(out, 0.42,
@@ -157,7 +154,7 @@ void EffectRecipes::Win(Pcm& out) {
                         .frequency = Synth::Midi(note),
                         .filter = FilterType::low,
                         .cutoff = 1800,
-                        .envelope = Held(1.3f, 0.02f, 0.5f),
+                        .envelope = Envelope::Held(1.3f, 0.02f, 0.5f),
                         .gain = 0.2f});
     }
     Synth::Add(out, 0.42,
@@ -165,7 +162,7 @@ void EffectRecipes::Win(Pcm& out) {
                     .seed = 5,
                     .filter = FilterType::band,
                     .cutoff = 1800,
-                    .envelope = Strike(0.12f),
+                    .envelope = Envelope::Strike(0.12f),
                     .gain = 0.35f});
     Finish(out);
 }
@@ -182,21 +179,21 @@ void EffectRecipes::CarEngine(Pcm& out) {
                         .filter = FilterType::low,
                         .cutoff = 420,
                         .resonance = 1.2f,
-                        .envelope = Held(seconds, 0, 0),
+                        .envelope = Envelope::Held(seconds, 0, 0),
                         .gain = 0.8f});
         Synth::Add(pcm, 0,
                    Tone{.shape = Waveform::square,
                         .frequency = 110,
                         .filter = FilterType::low,
                         .cutoff = 300,
-                        .envelope = Held(seconds, 0, 0),
+                        .envelope = Envelope::Held(seconds, 0, 0),
                         .gain = 0.25f});
         Synth::Add(pcm, 0,
                    Tone{.noise = 1,
                         .seed = 21,
                         .filter = FilterType::low,
                         .cutoff = 250,
-                        .envelope = Held(seconds, 0, 0),
+                        .envelope = Envelope::Held(seconds, 0, 0),
                         .gain = 0.6f});
     });
     Finish(out, true);
@@ -209,7 +206,7 @@ void EffectRecipes::CarHorn(Pcm& out) {
                         .frequency = f,
                         .filter = FilterType::low,
                         .cutoff = 1800,
-                        .envelope = Held(0.42f, 0.01f, 0.06f),
+                        .envelope = Envelope::Held(0.42f, 0.01f, 0.06f),
                         .gain = 0.5f});
     }
     Finish(out);
@@ -226,7 +223,7 @@ void EffectRecipes::CrashCar(Pcm& out) {
                     .filter = FilterType::low,
                     .cutoff = 700,
                     .cutoffGlide = 2,
-                    .envelope = Held(1.4f, 0.02f, 0.4f),
+                    .envelope = Envelope::Held(1.4f, 0.02f, 0.4f),
                     .gain = 0.8f});
     Synth::Add(out, 0.05,
                Tone{.noise = 0.6f,
@@ -234,27 +231,27 @@ void EffectRecipes::CrashCar(Pcm& out) {
                     .filter = FilterType::band,
                     .cutoff = 2600,
                     .resonance = 6,
-                    .envelope = Held(1.0f, 0.05f, 0.3f),
+                    .envelope = Envelope::Held(1.0f, 0.05f, 0.3f),
                     .gain = 0.5f});
     Synth::Add(out, 0.05,
                Tone{.frequency = 2100,
                     .glide = 0.85f,
                     .vibrato = 0.02f,
                     .vibratoRate = 23,
-                    .envelope = Held(1.0f, 0.05f, 0.3f),
+                    .envelope = Envelope::Held(1.0f, 0.05f, 0.3f),
                     .gain = 0.2f});
     Finish(out);
 }
 
 void EffectRecipes::Crash(Pcm& out) {
-    Synth::Add(out, 0, Tone{.frequency = 70, .glide = 0.5f, .envelope = Strike(0.2f), .gain = 1});
+    Synth::Add(out, 0, Tone{.frequency = 70, .glide = 0.5f, .envelope = Envelope::Strike(0.2f), .gain = 1});
     Synth::Add(out, 0,
                Tone{.noise = 1,
                     .seed = 13,
                     .filter = FilterType::low,
                     .cutoff = 3500,
                     .cutoffGlide = 0.2f,
-                    .envelope = Strike(0.25f),
+                    .envelope = Envelope::Strike(0.25f),
                     .gain = 0.8f});
     // Bent metal: partials that are not harmonics of each other.
     for (float f : {310.0f, 467.0f, 733.0f, 1187.0f}) {
@@ -263,7 +260,7 @@ void EffectRecipes::Crash(Pcm& out) {
                         .frequency = f,
                         .filter = FilterType::low,
                         .cutoff = 2500,
-                        .envelope = Strike(0.3f),
+                        .envelope = Envelope::Strike(0.3f),
                         .gain = 0.12f});
     }
     // Glass, a little after.
@@ -272,7 +269,7 @@ void EffectRecipes::Crash(Pcm& out) {
                     .seed = 17,
                     .filter = FilterType::high,
                     .cutoff = 4500,
-                    .envelope = Strike(0.35f),
+                    .envelope = Envelope::Strike(0.35f),
                     .gain = 0.35f});
     Finish(out);
 }
@@ -289,26 +286,26 @@ void EffectRecipes::SignCreak(Pcm& out) {
                     .cutoff = 850,
                     .cutoffGlide = 1.3f,
                     .resonance = 9,
-                    .envelope = Held(0.85f, 0.12f, 0.25f),
+                    .envelope = Envelope::Held(0.85f, 0.12f, 0.25f),
                     .gain = 1});
     Finish(out);
 }
 
 void EffectRecipes::SignThud(Pcm& out) {
-    Synth::Add(out, 0, Tone{.frequency = 75, .glide = 0.6f, .envelope = Strike(0.1f), .gain = 1});
+    Synth::Add(out, 0, Tone{.frequency = 75, .glide = 0.6f, .envelope = Envelope::Strike(0.1f), .gain = 1});
     Synth::Add(out, 0,
                Tone{.noise = 1,
                     .seed = 19,
                     .filter = FilterType::low,
                     .cutoff = 900,
-                    .envelope = Strike(0.06f),
+                    .envelope = Envelope::Strike(0.06f),
                     .gain = 0.7f});
     Synth::Add(out, 0.005,
                Tone{.shape = Waveform::square,
                     .frequency = 330,
                     .filter = FilterType::low,
                     .cutoff = 1800,
-                    .envelope = Strike(0.09f),
+                    .envelope = Envelope::Strike(0.09f),
                     .gain = 0.25f});
     Finish(out);
 }
@@ -321,7 +318,7 @@ void EffectRecipes::HydrantHiss(Pcm& out) {
                         .seed = 23,
                         .filter = FilterType::high,
                         .cutoff = 2500,
-                        .envelope = Held(seconds, 0, 0),
+                        .envelope = Envelope::Held(seconds, 0, 0),
                         .gain = 0.6f});
         Synth::Add(pcm, 0,
                    Tone{.noise = 1,
@@ -329,7 +326,7 @@ void EffectRecipes::HydrantHiss(Pcm& out) {
                         .filter = FilterType::band,
                         .cutoff = 6000,
                         .resonance = 1.5f,
-                        .envelope = Held(seconds, 0, 0),
+                        .envelope = Envelope::Held(seconds, 0, 0),
                         .gain = 0.5f});
     });
     Finish(out, true);
@@ -343,7 +340,7 @@ void EffectRecipes::DrainPipe(Pcm& out) {
                         .seed = 31,
                         .filter = FilterType::low,
                         .cutoff = 900,
-                        .envelope = Held(seconds, 0, 0),
+                        .envelope = Envelope::Held(seconds, 0, 0),
                         .gain = 0.7f});
         Synth::Add(pcm, 0,
                    Tone{.noise = 1,
@@ -351,7 +348,7 @@ void EffectRecipes::DrainPipe(Pcm& out) {
                         .filter = FilterType::band,
                         .cutoff = 450,
                         .resonance = 2,
-                        .envelope = Held(seconds, 0, 0),
+                        .envelope = Envelope::Held(seconds, 0, 0),
                         .gain = 0.5f});
         // Bubbles: short rising blips at uneven times.
         platform::Noise pick(41);
@@ -359,24 +356,27 @@ void EffectRecipes::DrainPipe(Pcm& out) {
             const double at = (i + 0.5 * (pick.Next() + 1)) * seconds / 14;
             const float f = 350 + 250 * (pick.Next() + 1);
             Synth::Add(pcm, at,
-                       Tone{.frequency = f, .glide = 1.6f, .envelope = Strike(0.03f, 0.004f), .gain = 0.25f});
+                       Tone{.frequency = f,
+                            .glide = 1.6f,
+                            .envelope = Envelope::Strike(0.03f, 0.004f),
+                            .gain = 0.25f});
         }
     });
     Finish(out, true);
 }
 
 void EffectRecipes::Hammer(Pcm& out) {
-    Synth::Add(out, 0, Tone{.frequency = 60, .glide = 0.6f, .envelope = Strike(0.14f), .gain = 1});
+    Synth::Add(out, 0, Tone{.frequency = 60, .glide = 0.6f, .envelope = Envelope::Strike(0.14f), .gain = 1});
     Synth::Add(out, 0,
                Tone{.noise = 1,
                     .seed = 43,
                     .filter = FilterType::low,
                     .cutoff = 3000,
                     .cutoffGlide = 0.2f,
-                    .envelope = Strike(0.03f),
+                    .envelope = Envelope::Strike(0.03f),
                     .gain = 0.8f});
     for (float f : {180.0f, 412.0f, 687.0f, 1023.0f}) {
-        Synth::Add(out, 0, Tone{.frequency = f, .envelope = Strike(0.28f), .gain = 0.22f});
+        Synth::Add(out, 0, Tone{.frequency = f, .envelope = Envelope::Strike(0.28f), .gain = 0.22f});
     }
     Finish(out);
 }
@@ -396,7 +396,7 @@ void EffectRecipes::Saw(Pcm& out) {
                         .cutoff = i == 0 ? 2200.0f : 3200.0f,
                         .cutoffGlide = i == 0 ? 1.5f : 0.66f,
                         .resonance = 2.5f,
-                        .envelope = Held(stroke * 0.92f, 0.06f, 0.1f),
+                        .envelope = Envelope::Held(stroke * 0.92f, 0.06f, 0.1f),
                         .gain = 0.9f},
                    true);
     }
@@ -414,17 +414,18 @@ void EffectRecipes::Punches(Pcm& out) {
                         .filter = FilterType::band,
                         .cutoff = 900,
                         .cutoffGlide = 2.5f,
-                        .envelope = Held(0.07f, 0.03f, 0.02f),
+                        .envelope = Envelope::Held(0.07f, 0.03f, 0.02f),
                         .gain = 0.3f},
                    true);
-        Synth::Add(out, at, Tone{.frequency = 160, .glide = 0.4f, .envelope = Strike(0.045f), .gain = 0.9f},
+        Synth::Add(out, at,
+                   Tone{.frequency = 160, .glide = 0.4f, .envelope = Envelope::Strike(0.045f), .gain = 0.9f},
                    true);
         Synth::Add(out, at,
                    Tone{.noise = 1,
                         .seed = static_cast<std::uint32_t>(59 + i),
                         .filter = FilterType::low,
                         .cutoff = 2800,
-                        .envelope = Strike(0.018f),
+                        .envelope = Envelope::Strike(0.018f),
                         .gain = 0.7f},
                    true);
     }
@@ -438,7 +439,7 @@ void EffectRecipes::Debris(Pcm& out) {
                     .glide = 0.4f,
                     .vibrato = 0.01f,
                     .vibratoRate = 7,
-                    .envelope = Held(0.9f, 0.08f, 0.15f),
+                    .envelope = Envelope::Held(0.9f, 0.08f, 0.15f),
                     .gain = 0.4f});
     Synth::Add(out, 0,
                Tone{.shape = Waveform::square,
@@ -448,19 +449,19 @@ void EffectRecipes::Debris(Pcm& out) {
                     .filter = FilterType::band,
                     .cutoff = 1200,
                     .resonance = 1.5f,
-                    .envelope = Held(0.9f, 0.05f, 0.2f),
+                    .envelope = Envelope::Held(0.9f, 0.05f, 0.2f),
                     .gain = 0.5f});
     Finish(out);
 }
 
 void EffectRecipes::DebrisLand(Pcm& out) {
-    Synth::Add(out, 0, Tone{.frequency = 90, .glide = 0.55f, .envelope = Strike(0.08f), .gain = 1});
+    Synth::Add(out, 0, Tone{.frequency = 90, .glide = 0.55f, .envelope = Envelope::Strike(0.08f), .gain = 1});
     Synth::Add(out, 0,
                Tone{.noise = 1,
                     .seed = 67,
                     .filter = FilterType::low,
                     .cutoff = 2600,
-                    .envelope = Strike(0.07f),
+                    .envelope = Envelope::Strike(0.07f),
                     .gain = 0.8f});
     for (int i = 1; i < 5; ++i) {
         Synth::Add(out, 0.035 * i,
@@ -469,7 +470,7 @@ void EffectRecipes::DebrisLand(Pcm& out) {
                         .filter = FilterType::band,
                         .cutoff = 1800 + 300.0f * static_cast<float>(i),
                         .resonance = 3,
-                        .envelope = Strike(0.012f),
+                        .envelope = Envelope::Strike(0.012f),
                         .gain = 0.5f / static_cast<float>(i)});
     }
     Finish(out);
@@ -479,14 +480,14 @@ void EffectRecipes::ReverseBeep(Pcm& out) {
     // On for the first half of each second: 1 kHz has whole cycles, so the loop is seamless.
     Synth::Add(out, 0,
                Tone{.frequency = 1000,
-                    .envelope = Held(static_cast<float>(out.seconds()) / 2, 0.004f, 0.004f),
+                    .envelope = Envelope::Held(static_cast<float>(out.seconds()) / 2, 0.004f, 0.004f),
                     .gain = 0.8f});
     Synth::Add(out, 0,
                Tone{.shape = Waveform::square,
                     .frequency = 1000,
                     .filter = FilterType::low,
                     .cutoff = 3000,
-                    .envelope = Held(static_cast<float>(out.seconds()) / 2, 0.004f, 0.004f),
+                    .envelope = Envelope::Held(static_cast<float>(out.seconds()) / 2, 0.004f, 0.004f),
                     .gain = 0.15f});
     Synth::Normalize(out, kPeak);
 }

@@ -20,9 +20,7 @@ constexpr double kBeat = 0.5;  // seconds
 constexpr double kBar = 4 * kBeat;
 using Chord = std::array<float, 3>;  // MIDI notes, lowest first
 
-// Rings for `length` seconds at most, falling away over `decay`.
-Envelope Pluck(float decay, float length) { return Envelope{0.003f, decay, 0, 0.03f, length}; }
-Envelope Pad(float length) { return Envelope{0.25f, 0, 1, 0.5f, length}; }
+Envelope Pad(float length) { return Envelope::Held(length, 0.25f, 0.5f); }
 
 void Note(Pcm& out, double at, const Tone& tone) { Synth::Add(out, at, tone, true); }
 
@@ -61,7 +59,7 @@ void Hats(Pcm& out, double step, double from, float gain, float pan) {
                                        .seed = 77,
                                        .filter = FilterType::high,
                                        .cutoff = 7500,
-                                       .envelope = Pluck(0.012f, 0.05f)},
+                                       .envelope = Envelope::Pluck(0.012f, 0.05f)},
                                   out.rate);
     for (double at = from; at < MusicRecipes::kSeconds; at += step) Synth::Add(out, at, hat, gain, true, pan);
 }
@@ -77,8 +75,9 @@ void MusicRecipes::Menu(Pcm& out) {
               .vibrato = 0.004f,
               .envelope = Pad(static_cast<float>(kBar) + 0.3f),
               .gain = 0.11f});
-    Instrument bass(Tone{.envelope = Pluck(0.35f, 0.9f), .gain = 0.5f});
-    Instrument pluck(Tone{.shape = Waveform::triangle, .envelope = Pluck(0.16f, 0.45f), .gain = 0.16f});
+    Instrument bass(Tone{.envelope = Envelope::Pluck(0.35f, 0.9f), .gain = 0.5f});
+    Instrument pluck(
+        Tone{.shape = Waveform::triangle, .envelope = Envelope::Pluck(0.16f, 0.45f), .gain = 0.16f});
     const int arpeggio[] = {0, 1, 2, 1, 0, 2, 1, 2};
     for (std::size_t bar = 0; bar < chords.size(); ++bar) {
         const double start = kBar * static_cast<double>(bar);
@@ -103,19 +102,19 @@ void MusicRecipes::Play(Pcm& out) {
               .vibrato = 0.005f,
               .envelope = Pad(static_cast<float>(kBar) + 0.3f),
               .gain = 0.08f});
-    const Pcm kick =
-        Synth::Render(Tone{.frequency = 130, .glide = 0.35f, .envelope = Pluck(0.08f, 0.3f)}, out.rate);
+    const Pcm kick = Synth::Render(
+        Tone{.frequency = 130, .glide = 0.35f, .envelope = Envelope::Pluck(0.08f, 0.3f)}, out.rate);
     Pcm snare = Synth::Render(Tone{.noise = 1,
                                    .seed = 5,
                                    .filter = FilterType::band,
                                    .cutoff = 1800,
-                                   .envelope = Pluck(0.07f, 0.25f)},
+                                   .envelope = Envelope::Pluck(0.07f, 0.25f)},
                               out.rate);
-    Synth::Add(snare, 0, Tone{.frequency = 190, .envelope = Pluck(0.05f, 0.15f), .gain = 0.55f});
+    Synth::Add(snare, 0, Tone{.frequency = 190, .envelope = Envelope::Pluck(0.05f, 0.15f), .gain = 0.55f});
     Instrument bass(Tone{.shape = Waveform::saw,
                          .filter = FilterType::low,
                          .cutoff = 800,
-                         .envelope = Pluck(0.1f, 0.24f),
+                         .envelope = Envelope::Pluck(0.1f, 0.24f),
                          .gain = 0.32f});
     for (std::size_t bar = 0; bar < chords.size(); ++bar) {
         const double start = kBar * static_cast<double>(bar);

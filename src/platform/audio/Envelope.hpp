@@ -12,6 +12,15 @@ struct Envelope {
     float length = 0;       // seconds of the note, release included; 0: as long as the decay lasts
 
     float At(float t) const;  // t in seconds since the note began
+
+    // Struck: full almost at once, then falling away over `decay` seconds.
+    static Envelope Strike(float decay, float attack = 0.002f) { return {attack, decay, 0, 0.01f, 0}; }
+    // Plucked: struck, and cut off (softly) after `length` seconds at most.
+    static Envelope Pluck(float decay, float length) { return {0.003f, decay, 0, 0.03f, length}; }
+    // Held at full for `length` seconds, with soft edges.
+    static Envelope Held(float length, float attack = 0.01f, float release = 0.05f) {
+        return {attack, 0, 1, release, length};
+    }
 };
 
 }  // namespace platform
