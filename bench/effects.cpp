@@ -115,8 +115,7 @@ void BM_EffectsFrame(benchmark::State& state) {
         scene.Tick(1.0f / 60);
         ++frames;
     }
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(bench_support::HeapAllocations() - before) / frames;
+    state.counters["allocs_per_frame"] = static_cast<double>(bench_support::HeapAllocations() - before) / frames;
     long live = 0;
     for (const auto& object : scene.objects()) {
         if (auto* e = object->GetComponent<ParticleEffect>())

@@ -84,8 +84,7 @@ void BM_PhysicsStep(benchmark::State& state) {
     for (const auto& object : scene.objects()) {
         if (auto* rb = object->GetComponent<platform::Rigidbody>(); rb && rb->IsSleeping()) ++sleeping;
     }
-    state.counters["allocs_per_step"] =
-        static_cast<double>(bench_support::HeapAllocations() - allocationsBefore) / steps;
+    state.counters["allocs_per_step"] = static_cast<double>(bench_support::HeapAllocations() - allocationsBefore) / steps;
     state.counters["zone_reports_per_step"] =
         static_cast<double>(ZoneCounter::reports - reportsBefore) / steps;
     state.counters["sleeping_at_end"] = sleeping;
@@ -155,8 +154,7 @@ void BM_StreetStep(benchmark::State& state) {
         scene.Tick(kStep);
         ++steps;
     }
-    state.counters["allocs_per_step"] =
-        static_cast<double>(bench_support::HeapAllocations() - allocationsBefore) / steps;
+    state.counters["allocs_per_step"] = static_cast<double>(bench_support::HeapAllocations() - allocationsBefore) / steps;
     state.counters["colliders"] = platform::PhysicsWorld::Of(scene).colliderCount();
 }
 BENCHMARK(BM_StreetStep)->Unit(benchmark::kMicrosecond);

@@ -39,10 +39,9 @@ void BM_SceneTick(benchmark::State& state) {
         ++frames;
     }
     state.counters["ns_per_object"] =
-        benchmark::Counter(static_cast<double>(count),
-                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(bench_support::HeapAllocations() - before) / frames;
+        benchmark::Counter(static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate |
+                                                           benchmark::Counter::kInvert);
+    state.counters["allocs_per_frame"] = static_cast<double>(bench_support::HeapAllocations() - before) / frames;
 }
 BENCHMARK(BM_SceneTick)->Arg(1000)->Unit(benchmark::kMicrosecond);
 

@@ -84,16 +84,14 @@ void BM_StreetSoak(benchmark::State& state) {
         const auto wallStart = std::chrono::steady_clock::now();
         while (platform::Time::time() - start < kSoakSeconds) {
             glm::vec3 p = walker.transform().position();
-            if (p.z < finishZ + 5)
-                walker.transform().SetPosition(p + glm::vec3(0, 0, kWalkSpeed * options.dt));
+            if (p.z < finishZ + 5) walker.transform().SetPosition(p + glm::vec3(0, 0, kWalkSpeed * options.dt));
             session.Tick();
             if (platform::Time::time() >= nextSample) {
                 resident.push_back(ResidentMegabytes());
                 nextSample += 60;
             }
         }
-        const double wall =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
         state.SetIterationTime(wall);
         state.counters["blocks"] = static_cast<double>(blocks);
         state.counters["sim_s_per_wall_s"] = kSoakSeconds / wall;
@@ -103,8 +101,7 @@ void BM_StreetSoak(benchmark::State& state) {
         state.counters["peak_mb"] = PeakMegabytes();
         state.counters["objects_at_end"] = static_cast<double>(scene.objects().size());
         if (auto* pool = manager.car_pooler->GetComponent<game::ObjPooler>()) {
-            state.counters["cars_made"] =
-                static_cast<double>(pool->poolAmount + static_cast<int>(pool->inUse.size()));
+            state.counters["cars_made"] = static_cast<double>(pool->poolAmount + static_cast<int>(pool->inUse.size()));
         }
     }
     std::filesystem::remove_all(folder);

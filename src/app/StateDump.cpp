@@ -26,8 +26,7 @@ json Vec3(glm::vec3 v) { return json::array({v.x, v.y, v.z}); }
 // The blocks of the street in order and where its finish stands; null without a street.
 json Street() {
     const auto* flow = game::GameManager::_instance;
-    if (!flow || !flow->Map || !flow->Map->environment || flow->Map->environment->isDestroyPending())
-        return nullptr;
+    if (!flow || !flow->Map || !flow->Map->environment || flow->Map->environment->isDestroyPending()) return nullptr;
     const auto& pieces = flow->Map->environment->children();
     json blocks = json::array();
     json finishZ = nullptr;
@@ -73,6 +72,7 @@ json Shop() {
             {"panel", shop->panelState()}};
 }
 
+}  // namespace
 json Settings() {
     const auto* settings = game::SettingsPanel::_instance;
     if (!settings) return nullptr;
@@ -89,7 +89,6 @@ json Audio() {
     return {{"played", played}};
 }
 
-}  // namespace
 
 json StateDump::Capture() {
     json dump = json::object();
@@ -110,9 +109,9 @@ json StateDump::Capture() {
     dump["street"] = Street();
     dump["screen"] = Screen();
     dump["shop"] = Shop();
+    return dump;
     dump["settings"] = Settings();
     dump["audio"] = Audio();
-    return dump;
 }
 
 std::optional<std::string> StateDump::Write(const std::string& path) {

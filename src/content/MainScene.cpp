@@ -59,8 +59,7 @@ GameObject& BuildCarPool(GameObject& root) {
     GameObject& pool = root.scene().CreateObject("CarPool", &root);
     pool.AddComponent<game::ObjPooler>();
     for (float side : {-1.0f, 1.0f}) {
-        auto& volume =
-            pool.AddComponent<platform::BoxCollider>(glm::vec3(4, 10, 1000), glm::vec3(side * 30, 5, 480));
+        auto& volume = pool.AddComponent<platform::BoxCollider>(glm::vec3(4, 10, 1000), glm::vec3(side * 30, 5, 480));
         volume.SetTrigger(true);
     }
     return pool;
@@ -95,8 +94,8 @@ void BuildScene(GameObject& root) {
     flow.player = controller;
 
     scene.CreateObject("ADManager", &root).AddComponent<game::ADManager>();
-    scene.CreateObject("GameSounds", &root).AddComponent<game::GameSounds>();
     scene.CreateObject("NotController", &root).AddComponent<game::NotController>();
+    scene.CreateObject("GameSounds", &root).AddComponent<game::GameSounds>();
     // The screens come last so they draw over everything else.
     const Screens::Built screens = Screens::Build(root);
     Catalogue::BuildShop(root, controller.playerSkinnedMeshRenderer, screens.miniShop);

@@ -64,8 +64,7 @@ game::ObjPooler& OwnPool(GameObject& root, float z) {
 game::Spawner& CrossingSpawner(GameObject& root, float laneZ, float height, game::ObjPooler& pool) {
     GameObject& at = BlockKit::Child(root, "Spawner", glm::vec3(-11, height, laneZ), 90);
     auto& spawner = at.AddComponent<game::Spawner>();
-    spawner.trigger =
-        &BlockKit::Zone(root, "ArmingZone", glm::vec3(0, 1.5f, laneZ - 5.5f), glm::vec3(4, 3, 3));
+    spawner.trigger = &BlockKit::Zone(root, "ArmingZone", glm::vec3(0, 1.5f, laneZ - 5.5f), glm::vec3(4, 3, 3));
     spawner.trigger2 = &BlockKit::Zone(root, "DespawnZone", glm::vec3(12, 1.5f, laneZ), glm::vec3(2, 3, 3));
     spawner.pooler = &pool;
     return spawner;
@@ -124,12 +123,11 @@ void BuildReverse(GameObject& root) {
     GameObject& car = BlockKit::Child(root, "ParkedCar", glm::vec3(-4.5f, 0.6f, 14), -90);
     auto& body = car.AddComponent<platform::Rigidbody>();
     body.SetMass(800);
-    body.SetConstraints(platform::RigidbodyConstraints::FreezeRotation |
-                        platform::RigidbodyConstraints::FreezePositionZ);
+    body.SetConstraints(platform::RigidbodyConstraints::FreezeRotation | platform::RigidbodyConstraints::FreezePositionZ);
     BuildVehicle(car, kPaints[1]);
-    car.AddComponent<platform::AudioSource>(std::string(game::cue::kReverseBeep));
     car.AddComponent<game::RadomReverse>().trigger =
         &BlockKit::Zone(root, "ReverseZone", glm::vec3(0, 1.5f, 7.5f), glm::vec3(4, 3, 3));
+    car.AddComponent<platform::AudioSource>(std::string(game::cue::kReverseBeep));
 }
 
 // Barrels roll out of a site on the left through its gate at z = 13; leaving the gate they take
@@ -138,8 +136,9 @@ void BuildConstruction(GameObject& root) {
     BlockKit::LayRoad(root, 26, {{4, 22, -1}});  // the site
     game::Spawner& spawner = CrossingSpawner(root, 13, 0.6f, OwnPool(root, 13));
     spawner.prefabs = {&TrafficBlocks::Barrel()};
-    BlockKit::Child(root, "Site", glm::vec3(-9, 0, 13)).AddComponent<game::UnderContrction>().trigger1 =
-        &BlockKit::Zone(root, "SiteGate", glm::vec3(-8, 1.5f, 13), glm::vec3(2, 3, 3));
+    BlockKit::Child(root, "Site", glm::vec3(-9, 0, 13))
+        .AddComponent<game::UnderContrction>()
+        .trigger1 = &BlockKit::Zone(root, "SiteGate", glm::vec3(-8, 1.5f, 13), glm::vec3(2, 3, 3));
     static const auto fenceNear = HazardLook::Fence(5);
     static const auto fenceFar = HazardLook::Fence(6);
     HazardLook::Draw(BlockKit::Child(root, "Fence", glm::vec3(-6.7f, 0, 6.5f)), fenceNear);
@@ -221,8 +220,9 @@ const platform::Prefab& TrafficBlocks::Walker(int coat) {
 }
 
 const platform::Prefab& TrafficBlocks::Barrel() {
-    static const platform::Prefab prefab(
-        "Barrel", [](GameObject& root) { BuildCrosser(root, glm::vec3(1, 1.1f, 1), HazardLook::Barrel()); });
+    static const platform::Prefab prefab("Barrel", [](GameObject& root) {
+        BuildCrosser(root, glm::vec3(1, 1.1f, 1), HazardLook::Barrel());
+    });
     return prefab;
 }
 

@@ -60,8 +60,7 @@ void BuildHammer(GameObject& root) {
     head.AddComponent<platform::AudioSource>(std::string(game::cue::kHammer));
     auto& hammer = head.AddComponent<game::Hammer>();
     hammer.explosion = dust.AddComponent<platform::ParticleEffect>(Dust());
-    hammer.trigger1 =
-        &BlockKit::Zone(root, "HammerLanding", glm::vec3(0, 0.6f, 12), glm::vec3(3, 1.2f, 2.4f));
+    hammer.trigger1 = &BlockKit::Zone(root, "HammerLanding", glm::vec3(0, 0.6f, 12), glm::vec3(3, 1.2f, 2.4f));
     hammer.trigger2 = &BlockKit::Zone(root, "HammerTop", glm::vec3(0, 34, 12), glm::vec3(3, 50, 2.4f));
 }
 
@@ -85,8 +84,8 @@ void BuildTreeCutter(GameObject& root) {
     GameObject& cutter = BlockKit::Child(root, "Cutter", glm::vec3(-8.8f, 1, 12.2f), 120);
     auto& anim = cutter.AddComponent<platform::Animator>(WorkerBlocks::CutterController());
     ArtCharacter::Dress(cutter, ArtCharacter::Cutter(), -1, anim, PoseClips::Cutter());
-    cutter.AddComponent<platform::AudioSource>(std::string(game::cue::kSaw));
     auto& cut = cutter.AddComponent<game::TreeCut>();
+    cutter.AddComponent<platform::AudioSource>(std::string(game::cue::kSaw));
     cut.cutterAnim = anim;
     cut.tree = tree;
 }
@@ -102,12 +101,11 @@ void BuildFighter(GameObject& root) {
     BlockKit::SolidHazard(fighter, glm::vec3(0.8f, 2, 0.8f));
     auto& anim = fighter.AddComponent<platform::Animator>(WorkerBlocks::FighterController());
     ArtCharacter::Dress(fighter, ArtCharacter::Fighter(), -1, anim, PoseClips::Fighter());
-    auto& path =
-        fighter.AddComponent<platform::PathFollower>(platform::PathFollower::Settings{2.5f, true, true});
+    auto& path = fighter.AddComponent<platform::PathFollower>(platform::PathFollower::Settings{2.5f, true, true});
     path.SetWaypoints(std::vector<platform::Ref<GameObject>>{&a, &b});
-    fighter.AddComponent<platform::AudioSource>(std::string(game::cue::kPunches));
     auto& gangster = fighter.AddComponent<game::Gangster>();
     gangster.waypoints = path;
+    fighter.AddComponent<platform::AudioSource>(std::string(game::cue::kPunches));
     gangster.anim = anim;
     gangster.trigger1 = &BlockKit::Zone(root, "FightZone", glm::vec3(0, 1.5f, 14.8f), glm::vec3(4, 3, 2));
 }

@@ -64,13 +64,9 @@ platform::Animator* PlayerController::FirstAnimator() const {
     return gameObject().GetComponentInChildren<platform::Animator>();
 }
 
-platform::Rigidbody* PlayerController::body() const {
-    return gameObject().GetComponent<platform::Rigidbody>();
-}
+platform::Rigidbody* PlayerController::body() const { return gameObject().GetComponent<platform::Rigidbody>(); }
 
-platform::BoxCollider* PlayerController::box() const {
-    return gameObject().GetComponent<platform::BoxCollider>();
-}
+platform::BoxCollider* PlayerController::box() const { return gameObject().GetComponent<platform::BoxCollider>(); }
 
 void PlayerController::anim_reset() {
     if (auto* a = FirstAnimator()) a->SetBool("walk", false);
@@ -171,9 +167,7 @@ void PlayerController::OnEnemyContact(const platform::GameObject& other) {
     platform::Log::Info("Death");
 }
 
-void PlayerController::OnCollisionEnter(const platform::Collision& collision) {
-    OnEnemyContact(*collision.gameObject);
-}
+void PlayerController::OnCollisionEnter(const platform::Collision& collision) { OnEnemyContact(*collision.gameObject); }
 
 void PlayerController::OnTriggerEnter(platform::Collider& other) {
     platform::GameObject& obj = other.gameObject();
@@ -225,8 +219,7 @@ void PlayerController::Dress() {
     const Charactor* entry = ShopManager::_instance->getCharactor(charactorId);
     if (!entry) {
         // The record is left as it is; the player wears the default outfit meanwhile.
-        platform::Log::Warning("The character \"" + charactorId +
-                               "\" is not in the catalogue; wearing \"default\".");
+        platform::Log::Warning("The character \"" + charactorId + "\" is not in the catalogue; wearing \"default\".");
         entry = ShopManager::_instance->getCharactor("default");
         if (!entry) return;
     }
@@ -250,13 +243,20 @@ void PlayerController::UpdateCoins() {
 }
 
 void PlayerController::AddCoins(float amount) {
-    CoinSound(amount);
     if (UIManager::_instance) UIManager::_instance->ShowPopUp("YOU GOT ", CoinText(amount) + "C");
     const float total = Purse() + amount;
     platform::Prefs::Current().SetFloat(kCoins, total);
     if (UIManager::_instance) UIManager::_instance->UpdateCoins(total);
 }
 
+bool PlayerController::HasCoins(float amount) { return Purse() - amount >= 0; }
+    CoinSound(amount);
+
+float PlayerController::GetCoins(float amount) {
+    if (!HasCoins(amount)) return -1;
+    const float total = Purse() - amount;
+    platform::Prefs::Current().SetFloat(kCoins, total);
+    if (UIManager::_instance) UIManager::_instance->UpdateCoins(total);
 void PlayerController::CoinSound(float amount) {
     if (!(amount > 0)) return;
     // Higher for more: about a fifth up for 8 coins, an octave and a half from 150 on.
@@ -266,13 +266,6 @@ void PlayerController::CoinSound(float amount) {
     platform::Audio::Play(scene(), cue::kCoin, options);
 }
 
-bool PlayerController::HasCoins(float amount) { return Purse() - amount >= 0; }
-
-float PlayerController::GetCoins(float amount) {
-    if (!HasCoins(amount)) return -1;
-    const float total = Purse() - amount;
-    platform::Prefs::Current().SetFloat(kCoins, total);
-    if (UIManager::_instance) UIManager::_instance->UpdateCoins(total);
     return amount;
 }
 

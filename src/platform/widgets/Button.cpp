@@ -19,9 +19,7 @@ void Button::AddSceneHandler(const Object& owner, Handler handler) {
     Append(scene_, std::move(handler), owner.id());
 }
 
-Button::ListenerId Button::AddListener(Handler handler) {
-    return Append(runtime_, std::move(handler), std::nullopt);
-}
+Button::ListenerId Button::AddListener(Handler handler) { return Append(runtime_, std::move(handler), std::nullopt); }
 
 Button::ListenerId Button::AddListener(const Object& owner, Handler handler) {
     return Append(runtime_, std::move(handler), owner.id());
@@ -38,9 +36,9 @@ bool Button::Click() {
     // Copies: a handler may change either list, or destroy this button's object.
     const std::vector<Entry> sceneHandlers = scene_;
     const std::vector<Entry> runtimeHandlers = runtime_;
-    AnyClick.Raise();
     Run(sceneHandlers);
     Run(runtimeHandlers);
+    AnyClick.Raise();
     return true;
 }
 
