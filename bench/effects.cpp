@@ -4,9 +4,10 @@
 // frame once warm.
 #include <benchmark/benchmark.h>
 
+#include "CountingAllocator.hpp"
+
 #include <memory>
 
-#include "CountingAllocator.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Scene.hpp"
@@ -14,6 +15,7 @@
 #include "platform/effects/ParticleEffect.hpp"
 #include "platform/effects/PathFollower.hpp"
 #include "platform/physics/BoxCollider.hpp"
+
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "platform/core/Log.hpp"
 #include "player/PlayerController.hpp"
 
+
 namespace {
 
 // The level of 10 to 60 whose street has the most blocks.

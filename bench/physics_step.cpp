@@ -4,6 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include "CountingAllocator.hpp"
+
+
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Random.hpp"
@@ -11,6 +13,7 @@
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
 #include "platform/physics/Rigidbody.hpp"
+
 
 namespace {
 

@@ -3,9 +3,12 @@
 #include <benchmark/benchmark.h>
 
 #include "CountingAllocator.hpp"
+
+
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Scene.hpp"
+
 
 namespace {
 

@@ -58,11 +58,11 @@ std::optional<std::string> GameSession::Start() {
     platform::Pointer::Of(*scene_);
     if (script) script_ = &platform::ScriptPlayer::Play(*scene_, std::move(*script));
     if (options_.autoplay) autoplay_ = &Autoplay::Install(*scene_, options_.levels);
+    if (const platform::Status status = audio_.Install(*scene_, options_); !status) return status.message();
 
     try {
         content::MainScene::Load(*scene_);
     } catch (const std::exception& e) {
-    if (const platform::Status status = audio_.Install(*scene_, options_); !status) return status.message();
         return std::string("the main scene cannot be built: ") + e.what();
     }
     return std::nullopt;
@@ -88,14 +88,14 @@ RunSummary GameSession::Run() {
     return summary;
 }
 
-std::optional<std::string> GameSession::WriteStateDump() const {
-    if (options_.dumpState.empty()) return std::nullopt;
-    return StateDump::Write(options_.dumpState);
-}
 std::optional<std::string> GameSession::CloseAudio() {
     if (const platform::Status status = audio_.Close(); !status) return "--audio-out: " + status.message();
     return std::nullopt;
 }
 
+std::optional<std::string> GameSession::WriteStateDump() const {
+    if (options_.dumpState.empty()) return std::nullopt;
+    return StateDump::Write(options_.dumpState);
+}
 
 }  // namespace app

@@ -72,7 +72,6 @@ json Shop() {
             {"panel", shop->panelState()}};
 }
 
-}  // namespace
 json Settings() {
     const auto* settings = game::SettingsPanel::_instance;
     if (!settings) return nullptr;
@@ -89,6 +88,7 @@ json Audio() {
     return {{"played", played}};
 }
 
+}  // namespace
 
 json StateDump::Capture() {
     json dump = json::object();
@@ -109,9 +109,9 @@ json StateDump::Capture() {
     dump["street"] = Street();
     dump["screen"] = Screen();
     dump["shop"] = Shop();
-    return dump;
     dump["settings"] = Settings();
     dump["audio"] = Audio();
+    return dump;
 }
 
 std::optional<std::string> StateDump::Write(const std::string& path) {

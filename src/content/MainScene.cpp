@@ -94,8 +94,8 @@ void BuildScene(GameObject& root) {
     flow.player = controller;
 
     scene.CreateObject("ADManager", &root).AddComponent<game::ADManager>();
-    scene.CreateObject("NotController", &root).AddComponent<game::NotController>();
     scene.CreateObject("GameSounds", &root).AddComponent<game::GameSounds>();
+    scene.CreateObject("NotController", &root).AddComponent<game::NotController>();
     // The screens come last so they draw over everything else.
     const Screens::Built screens = Screens::Build(root);
     Catalogue::BuildShop(root, controller.playerSkinnedMeshRenderer, screens.miniShop);

@@ -63,8 +63,8 @@ void BuildHydrant(GameObject& root) {
     platform::ParticleSettings jet = Water(2, 9, 0.5f);
     jet.reportStop = true;
     auto& water = nozzle.AddComponent<platform::ParticleEffect>(jet);
-    auto& hydrant = nozzle.AddComponent<game::FireHyrant>();
     nozzle.AddComponent<platform::AudioSource>(std::string(game::cue::kHydrantHiss));
+    auto& hydrant = nozzle.AddComponent<game::FireHyrant>();
     hydrant.waterleak = water;
     GameObject& volume = BlockKit::HazardVolume(root, "Jet", glm::vec3(-2.5f, 0.9f, 10), glm::vec3(8, 1.8f, 1.2f));
     volume.SetActive(false);
@@ -90,10 +90,10 @@ void BuildDrainPipe(GameObject& root) {
     GameObject& spout = BlockKit::Child(root, "Spout", glm::vec3(0.3f, 5.2f, 10));
     spout.transform().SetLocalEulerAngles(glm::vec3(90, 0, 0));  // forward points down
     auto& water = spout.AddComponent<platform::ParticleEffect>(Water(1.5f, 5, 1));
+    spout.AddComponent<platform::AudioSource>(std::string(game::cue::kDrainPipe));
     auto& drain = spout.AddComponent<game::DrainPipe>();
     drain.water = water;
     GameObject& stream = BlockKit::HazardVolume(root, "Stream", glm::vec3(0.3f, 2, 10), glm::vec3(2, 4, 1.4f));
-    spout.AddComponent<platform::AudioSource>(std::string(game::cue::kDrainPipe));
     stream.SetActive(false);
     drain.water_collider = stream;
 }
@@ -139,6 +139,7 @@ const platform::Prefab& StreetHazardBlocks::Sign(int face) {
             made[i] = platform::Prefab("Sign", [face = faces[i]](GameObject& root) {
                 HazardLook::Draw(root, HazardLook::SignBoard(face));
                 root.AddComponent<StreetBound>();
+                root.AddComponent<platform::AudioSource>(std::string(game::cue::kSignCreak), true);
             });
         }
         return made;
@@ -146,14 +147,13 @@ const platform::Prefab& StreetHazardBlocks::Sign(int face) {
     return signs[static_cast<std::size_t>(face) % signs.size()];
 }
 
-                root.AddComponent<platform::AudioSource>(std::string(game::cue::kSignCreak), true);
 const platform::Prefab& StreetHazardBlocks::Chunk() {
     static const platform::Prefab prefab("Debris", [](GameObject& root) {
         HazardLook::Draw(root, HazardLook::Debris());
         root.AddComponent<StreetBound>();
+        root.AddComponent<platform::AudioSource>(std::string(game::cue::kDebris), true);
     });
     return prefab;
 }
 
 }  // namespace content
-        root.AddComponent<platform::AudioSource>(std::string(game::cue::kDebris), true);

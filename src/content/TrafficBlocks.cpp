@@ -125,9 +125,9 @@ void BuildReverse(GameObject& root) {
     body.SetMass(800);
     body.SetConstraints(platform::RigidbodyConstraints::FreezeRotation | platform::RigidbodyConstraints::FreezePositionZ);
     BuildVehicle(car, kPaints[1]);
+    car.AddComponent<platform::AudioSource>(std::string(game::cue::kReverseBeep));
     car.AddComponent<game::RadomReverse>().trigger =
         &BlockKit::Zone(root, "ReverseZone", glm::vec3(0, 1.5f, 7.5f), glm::vec3(4, 3, 3));
-    car.AddComponent<platform::AudioSource>(std::string(game::cue::kReverseBeep));
 }
 
 // Barrels roll out of a site on the left through its gate at z = 13; leaving the gate they take

@@ -84,8 +84,8 @@ void BuildTreeCutter(GameObject& root) {
     GameObject& cutter = BlockKit::Child(root, "Cutter", glm::vec3(-8.8f, 1, 12.2f), 120);
     auto& anim = cutter.AddComponent<platform::Animator>(WorkerBlocks::CutterController());
     ArtCharacter::Dress(cutter, ArtCharacter::Cutter(), -1, anim, PoseClips::Cutter());
-    auto& cut = cutter.AddComponent<game::TreeCut>();
     cutter.AddComponent<platform::AudioSource>(std::string(game::cue::kSaw));
+    auto& cut = cutter.AddComponent<game::TreeCut>();
     cut.cutterAnim = anim;
     cut.tree = tree;
 }
@@ -103,9 +103,9 @@ void BuildFighter(GameObject& root) {
     ArtCharacter::Dress(fighter, ArtCharacter::Fighter(), -1, anim, PoseClips::Fighter());
     auto& path = fighter.AddComponent<platform::PathFollower>(platform::PathFollower::Settings{2.5f, true, true});
     path.SetWaypoints(std::vector<platform::Ref<GameObject>>{&a, &b});
+    fighter.AddComponent<platform::AudioSource>(std::string(game::cue::kPunches));
     auto& gangster = fighter.AddComponent<game::Gangster>();
     gangster.waypoints = path;
-    fighter.AddComponent<platform::AudioSource>(std::string(game::cue::kPunches));
     gangster.anim = anim;
     gangster.trigger1 = &BlockKit::Zone(root, "FightZone", glm::vec3(0, 1.5f, 14.8f), glm::vec3(4, 3, 2));
 }

@@ -22,8 +22,8 @@ class PlayerController;
 // countdown and the return to the menu. One per scene (`_instance`); owned by its object.
 class GameManager : public platform::Component {
 public:
-    platform::Ref<platform::GameObject> car_pooler;       // carries the shared car pool
-    platform::Ref<platform::Animator> CameraBlendStates;  // "Menu", "Playing", "Death"; "Avatar"
+    platform::Ref<platform::GameObject> car_pooler;        // carries the shared car pool
+    platform::Ref<platform::Animator> CameraBlendStates;   // "Menu", "Playing", "Death"; "Avatar"
     platform::Ref<MapCreator> Map;
     platform::Ref<PlayerController> player;
 

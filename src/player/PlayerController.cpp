@@ -243,20 +243,13 @@ void PlayerController::UpdateCoins() {
 }
 
 void PlayerController::AddCoins(float amount) {
+    CoinSound(amount);
     if (UIManager::_instance) UIManager::_instance->ShowPopUp("YOU GOT ", CoinText(amount) + "C");
     const float total = Purse() + amount;
     platform::Prefs::Current().SetFloat(kCoins, total);
     if (UIManager::_instance) UIManager::_instance->UpdateCoins(total);
 }
 
-bool PlayerController::HasCoins(float amount) { return Purse() - amount >= 0; }
-    CoinSound(amount);
-
-float PlayerController::GetCoins(float amount) {
-    if (!HasCoins(amount)) return -1;
-    const float total = Purse() - amount;
-    platform::Prefs::Current().SetFloat(kCoins, total);
-    if (UIManager::_instance) UIManager::_instance->UpdateCoins(total);
 void PlayerController::CoinSound(float amount) {
     if (!(amount > 0)) return;
     // Higher for more: about a fifth up for 8 coins, an octave and a half from 150 on.
@@ -266,6 +259,13 @@ void PlayerController::CoinSound(float amount) {
     platform::Audio::Play(scene(), cue::kCoin, options);
 }
 
+bool PlayerController::HasCoins(float amount) { return Purse() - amount >= 0; }
+
+float PlayerController::GetCoins(float amount) {
+    if (!HasCoins(amount)) return -1;
+    const float total = Purse() - amount;
+    platform::Prefs::Current().SetFloat(kCoins, total);
+    if (UIManager::_instance) UIManager::_instance->UpdateCoins(total);
     return amount;
 }
 
