@@ -5,9 +5,13 @@
 
 namespace app {
 
-// Whether a file the run will write at `path` can be made: a path that is not empty, names no
-// folder, and lies in a folder that exists and may be written to (an existing file must be
-// writable too). Checked before the run, so a typo costs nothing.
-platform::Status CheckOutputPath(const std::string& path);
+// A file the run writes at its end or along the way (--dump-state, --screenshot, --log, ...),
+// checked before the run starts so that a typo costs nothing: the path is not empty and does
+// not name a folder, and either the file exists and may be written, or its folder exists and
+// may be written in. Nothing is created or truncated by the check. Stateless.
+class OutputPath {
+public:
+    static platform::Status Check(const std::string& path);
+};
 
 }  // namespace app
