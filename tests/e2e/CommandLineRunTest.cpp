@@ -62,7 +62,8 @@ TEST(CommandLineRun, AScriptPlaysAndTheDumpHoldsEveryField) {
     EXPECT_EQ(dump["shop"]["owned"], nlohmann::json::array({"default"}));
     EXPECT_EQ(dump["shop"]["selected"], "default");
     EXPECT_EQ(dump["settings"], (nlohmann::json{{"music", true}, {"sound", true}, {"vibration", true}}));
-    EXPECT_EQ(dump["audio"]["played"]["click"], 1);  // the play button
+    EXPECT_EQ(dump["audio"]["played"]["click"], 2);  // the gift's collect button and play
+    EXPECT_EQ(dump["audio"]["played"]["coin"], 1);
     EXPECT_EQ(dump["audio"]["played"]["music_play"], 1);
     EXPECT_GE(dump["audio"]["played"]["step"], 2);
     std::filesystem::remove_all(scratch);

@@ -104,6 +104,7 @@ TEST(SoundTest, ACoinCollectionRaisesTheLevelAtItsMoment) {
     heard.run.Release();
     ASSERT_TRUE(heard.run.RunUntil([] { return GameRun::Visible("Reward_Obj"); }, 6));
     heard.run.Run(1);  // the fanfare is long over
+    const int coinsBefore = heard.Played("coin");
     const double collected = GameRun::Now();
     ASSERT_TRUE(heard.run.Tap("CollectCoins"));
     heard.run.Run(1);
@@ -113,7 +114,7 @@ TEST(SoundTest, ACoinCollectionRaisesTheLevelAtItsMoment) {
     const double after = clip.RmsDb(at + 0.08, at + 0.4);  // the click is over by then
     EXPECT_GT(after, -40);
     EXPECT_GT(after, before + 30) << "before " << before << " dBFS";
-    EXPECT_EQ(heard.Played("coin"), 1);
+    EXPECT_EQ(heard.Played("coin"), coinsBefore + 1);
 }
 
 TEST(SoundTest, TheCountdownTicksTenTimesHalfASecondApartEachAtItsFrame) {
@@ -146,6 +147,10 @@ TEST(SoundTest, SettingsTogglesChangeTheStoredKeysAndTheSoundAtOnce) {
     GameRun& run = heard.run;
     run.Start();
     run.RunPastStartUp();  // the menu's music plays
+    if (GameRun::Visible("Reward_Obj")) {  // the first start's gift covers the menu
+        ASSERT_TRUE(run.Tap("CollectCoins"));
+        ASSERT_TRUE(run.Tap("close"));
+    }
     ASSERT_TRUE(run.Tap("SettingsButton"));
     run.Run(0.5);
     const auto tap = [&](const char* button) {
