@@ -6,6 +6,7 @@
 
 #include "CountingAllocator.hpp"
 #include "WalkingGame.hpp"
+
 #include "app/GameSession.hpp"
 #include "content/Finish.hpp"
 #include "content/MainScene.hpp"

@@ -13,8 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "ProcessMemory.hpp"
-#include "WalkingGame.hpp"
 #include "app/GameSession.hpp"
 #include "content/HazardBlocks.hpp"
 #include "flow/GameManager.hpp"
@@ -25,6 +23,9 @@
 #include "platform/core/Time.hpp"
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/physics/Rigidbody.hpp"
+
+#include "ProcessMemory.hpp"
+#include "WalkingGame.hpp"
 
 namespace {
 
