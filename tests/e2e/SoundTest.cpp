@@ -184,7 +184,7 @@ TEST(SoundTest, AStoredSettingOtherThanZeroOrOneCountsAsOnWithAWarning) {
     HeardRun heard;
     heard.Store("Music", 7);
     heard.Store("Vibration", 0);
-    platform::Prefs(platform::DataFolder(heard.run.folder())).SetFloat("Sound", 0.0f);  // the wrong kind
+    platform::Prefs(platform::DataFolder(heard.run.folder())).SetFloat("Sound", 2.5f);  // not a whole number
     heard.run.Start();
     const auto* settings = game::SettingsPanel::_instance;
     EXPECT_TRUE(settings->music());
