@@ -197,8 +197,7 @@ const platform::Prefab& TrafficBlocks::CrashCar() {
     // Drawn only: the crash gives each copy its body, hull and tag.
     static const platform::Prefab prefab("CrashCar", [](GameObject& root) {
         HazardLook::Draw(root, HazardLook::CarBody(kPaints[3]));
-        HazardLook::Draw(BlockKit::Child(root, "Cab", glm::vec3(0, 0.7f, -0.3f)),
-                         HazardLook::CarCab(kPaints[3]));
+        HazardLook::Draw(BlockKit::Child(root, "Cab", glm::vec3(0, 0.7f, -0.3f)), HazardLook::CarCab(kPaints[3]));
         root.AddComponent<platform::AudioSource>(std::string(game::cue::kCrashCar), true);
     });
     return prefab;
