@@ -39,7 +39,13 @@ public:
             return;
         }
         for (int i = 0; i < 360; ++i) session_->Tick();  // start-up behind the loading panel
-        platform::WidgetRouter::Of(scene()).TapByName("PlayButton");
+        auto& router = platform::WidgetRouter::Of(scene());
+        // The first start's gift covers the menu: collected, and its pop-up closed, as a finger would.
+        if (router.TapByName("CollectCoins")) router.TapByName("close");
+        if (!router.TapByName("PlayButton")) {
+            error_ = "the menu's play button cannot be tapped";
+            return;
+        }
         session_->Tick();
         game::PlayerController::_instance->sheild = true;
         platform::Pointer::Of(scene()).Hold();

@@ -110,7 +110,7 @@ void BM_AudioFrame(benchmark::State& state) {
 
 BENCHMARK(BM_SynthesiseEverySound)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenAndLoad)->Unit(benchmark::kMillisecond);
-// 0: level 13's street; 1: the same with every hazard block added (26 blocks). 50 s of walking.
+// 0: level 13's street; 1: the same with every hazard block added (20 blocks). 50 s of walking.
 BENCHMARK(BM_AudioFrame)->Arg(0)->Arg(1)->Iterations(3000)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();
