@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/BackAction.hpp"
 #include "e2e/GameRun.hpp"
 #include "platform/audio/AudioSystem.hpp"
+#include "platform/audio/FakeOutput.hpp"
 #include "platform/audio/Vibrator.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/storage/DataFolder.hpp"
@@ -117,6 +120,33 @@ TEST(SoundTest, ACoinCollectionRaisesTheLevelAtItsMoment) {
     EXPECT_EQ(heard.Played("coin"), coinsBefore + 1);
 }
 
+TEST(SoundTest, ACoinSoundRisesWithTheAmountUpToItsHighest) {
+    GameRun run;
+    run.Start();
+    run.RunPastStartUp();
+    auto* audio = platform::AudioSystem::Of(run.session().scene());
+    auto fake = std::make_unique<audio_test::FakeOutput>(32);
+    const audio_test::FakeOutput& heard = *fake;
+    ASSERT_TRUE(audio->SetOutput(std::move(fake)));
+    const platform::SoundId coin = *audio->bank().Find("coin");
+    const auto pitchFor = [&](float amount) {
+        game::PlayerController::_instance->AddCoins(amount);
+        run.Step();
+        const auto* slot = heard.Playing(coin);
+        const float pitch = slot ? slot->params.pitch : 0;
+        run.Run(0.6);  // over before the next
+        return pitch;
+    };
+    const float one = pitchFor(1), eight = pitchFor(8), many = pitchFor(150), more = pitchFor(5000);
+    EXPECT_FLOAT_EQ(one, 1);
+    EXPECT_NEAR(eight, std::pow(2.0f, 7.5f / 12), 1e-4) << "about a fifth up";
+    EXPECT_NEAR(many, std::pow(2.0f, 18.0f / 12), 1e-4) << "an octave and a half";
+    EXPECT_FLOAT_EQ(more, many) << "no higher, however many";
+    const int played = audio->playCount("coin");
+    EXPECT_EQ(pitchFor(0), 0) << "nothing gained, nothing heard";
+    EXPECT_EQ(audio->playCount("coin"), played);
+}
+
 TEST(SoundTest, TheCountdownTicksTenTimesHalfASecondApartEachAtItsFrame) {
     HeardRun heard;
     heard.Store("Music", 0);
@@ -146,7 +176,7 @@ TEST(SoundTest, SettingsTogglesChangeTheStoredKeysAndTheSoundAtOnce) {
     HeardRun heard;
     GameRun& run = heard.run;
     run.Start();
-    run.RunPastStartUp();  // the menu's music plays
+    run.RunPastStartUp();                  // the menu's music plays
     if (GameRun::Visible("Reward_Obj")) {  // the first start's gift covers the menu
         ASSERT_TRUE(run.Tap("CollectCoins"));
         ASSERT_TRUE(run.Tap("close"));
