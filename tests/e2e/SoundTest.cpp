@@ -172,6 +172,33 @@ TEST(SoundTest, TheCountdownTicksTenTimesHalfASecondApartEachAtItsFrame) {
     EXPECT_EQ(heard.Played("hit"), 1);
 }
 
+TEST(SoundTest, MusicIsDuckedThroughTheSecondChanceAndItsAdvertAndComesBackForTheRevive) {
+    GameRun run(app::AdMode::ready, 3);
+    run.Start();
+    run.RunPastStartUp();
+    run.StartLevel();
+    const auto* audio = platform::AudioSystem::Of(run.session().scene());
+    const auto ducked = [audio] { return audio->ducked(platform::AudioGroup::music); };
+    EXPECT_EQ(audio->musicTrack(), "music_play");
+    run.Hold();
+    run.Run(0.5);
+    run.Release();
+    run.PutEnemyAhead();
+    ASSERT_TRUE(run.RunUntil([] { return GameRun::playerState() == PlayerState::preDeath; }, 1));
+    EXPECT_FALSE(ducked()) << "the hit itself";
+    ASSERT_TRUE(run.RunUntil([] { return GameRun::gameState() == game::GameState::reviveMode; }, 3));
+    EXPECT_TRUE(ducked()) << "the second chance";
+    run.Run(1);
+    ASSERT_TRUE(run.Tap("ReviveButton"));
+    run.Run(1.5);
+    EXPECT_TRUE(ducked()) << "the advert";
+    ASSERT_TRUE(run.RunUntil([] { return GameRun::playerState() == PlayerState::secondLife; }, 3));
+    EXPECT_EQ(GameRun::gameState(), game::GameState::revivePlay);
+    EXPECT_FALSE(ducked()) << "playing again";
+    EXPECT_EQ(audio->musicTrack(), "music_play");
+    EXPECT_EQ(audio->playCount("revive"), 1);
+}
+
 TEST(SoundTest, SettingsTogglesChangeTheStoredKeysAndTheSoundAtOnce) {
     HeardRun heard;
     GameRun& run = heard.run;
