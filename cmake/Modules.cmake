@@ -1,6 +1,6 @@
 # Every module is a static library built from the sources of its folder(s), so a new file
 # needs no edit here.
-set(JAYWALK_WARNINGS -Wall -Wextra -Werror)
+set(JAYWALK_WARNINGS -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Wold-style-cast -Werror)
 
 function(_jaywalk_add_library name sources)
   if(sources)

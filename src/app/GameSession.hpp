@@ -5,7 +5,7 @@
 
 #include "app/AppOptions.hpp"
 #include "app/AudioSetup.hpp"
-#include "app/HeadlessRunner.hpp"
+#include "app/RunSummary.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/input/InputScript.hpp"
 #include "platform/storage/DataFolderLock.hpp"

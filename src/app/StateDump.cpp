@@ -5,6 +5,7 @@
 #include "flow/GameManager.hpp"
 #include "level/MapCreator.hpp"
 #include "persistence/DataManager.hpp"
+#include "persistence/PrefKeys.hpp"
 #include "platform/audio/AudioSystem.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/core/Time.hpp"
@@ -81,8 +82,8 @@ json Settings() {
 // How many times each sound was started in the run, by name.
 json Audio() {
     json played = json::object();
-    const platform::Scene* scene = platform::Scene::current();
-    if (const auto* audio = scene ? platform::AudioSystem::Of(*scene) : nullptr) {
+    const auto* manager = game::GameManager::_instance;  // the game's scene is its scene
+    if (const auto* audio = manager ? platform::AudioSystem::Of(manager->scene()) : nullptr) {
         for (const auto& [name, count] : audio->Played()) played[name] = count;
     }
     return {{"played", played}};
@@ -98,8 +99,8 @@ json StateDump::Capture() {
         dump["level"] = flow->data.level;
     }
     auto& prefs = platform::Prefs::Current();
-    dump["coins"] = prefs.GetFloat("COINS", 0);
-    dump["coinRewardTime"] = prefs.GetInt("CoinRewardTime", 0);
+    dump["coins"] = prefs.GetFloat(game::PrefKeys::kCoins, 0);
+    dump["coinRewardTime"] = prefs.GetInt(game::PrefKeys::kCoinRewardTime, 0);
     if (const auto* player = game::PlayerController::_instance) {
         dump["playerState"] = game::PlayerStateName(player->playerState());
         dump["player"] = {{"position", Vec3(player->transform().position())},

@@ -3,6 +3,7 @@
 #include <limits>
 #include <string>
 
+#include "persistence/PrefKeys.hpp"
 #include "platform/audio/Audio.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Scene.hpp"
@@ -24,20 +25,12 @@ void Show(const SettingsPanel::Switch& control, bool on) {
 
 }  // namespace
 
-SettingsPanel::~SettingsPanel() {
-    if (_instance == this) _instance = nullptr;
-}
-
 void SettingsPanel::OnCreate() {
-    if (_instance && _instance != this) {
-        platform::Destroy(gameObject());
-        return;
-    }
-    _instance = this;
-    isInstance_ = true;
-    music_ = Read(kMusicKey);
-    sound_ = Read(kSoundKey);
-    vibration_ = Read(kVibrationKey);
+    ClaimInstance();
+    if (!isInstance()) return;
+    music_ = Read(PrefKeys::kMusic);
+    sound_ = Read(PrefKeys::kSound);
+    vibration_ = Read(PrefKeys::kVibration);
     Apply();
     ShowState();
 }
@@ -84,21 +77,21 @@ bool SettingsPanel::isOpen() const { return panel && panel->activeInHierarchy();
 
 void SettingsPanel::ToggleMusic() {
     music_ = !music_;
-    Store(kMusicKey, music_);
+    Store(PrefKeys::kMusic, music_);
     Apply();
     ShowState();
 }
 
 void SettingsPanel::ToggleSound() {
     sound_ = !sound_;
-    Store(kSoundKey, sound_);
+    Store(PrefKeys::kSound, sound_);
     Apply();
     ShowState();
 }
 
 void SettingsPanel::ToggleVibration() {
     vibration_ = !vibration_;
-    Store(kVibrationKey, vibration_);
+    Store(PrefKeys::kVibration, vibration_);
     ShowState();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "flow/SingleInstance.hpp"
 #include "platform/core/Component.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Ref.hpp"
@@ -17,7 +18,7 @@ namespace game {
 // as on, with a warning), read when the scene is made and applied to the sound at once, before
 // anything plays. Drives the settings panel, which any screen may open. One per scene
 // (`_instance`); owned by its object; the scene data wires the fields.
-class SettingsPanel : public platform::Component {
+class SettingsPanel : public platform::Component, public SingleInstance<SettingsPanel> {
 public:
     // One setting's switch on the panel: its face is coloured and captioned by the state.
     struct Switch {
@@ -27,13 +28,6 @@ public:
 
     platform::Ref<platform::GameObject> panel;  // hidden until opened
     Switch musicSwitch, soundSwitch, vibrationSwitch;
-
-    static inline SettingsPanel* _instance = nullptr;
-    static constexpr const char* kMusicKey = "Music";
-    static constexpr const char* kSoundKey = "Sound";
-    static constexpr const char* kVibrationKey = "Vibration";
-
-    ~SettingsPanel() override;
 
     bool music() const { return music_; }
     bool sound() const { return sound_; }
@@ -58,7 +52,6 @@ private:
     bool music_ = true;
     bool sound_ = true;
     bool vibration_ = true;
-    bool isInstance_ = false;
 };
 
 }  // namespace game
