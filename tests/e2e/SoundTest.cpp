@@ -7,7 +7,12 @@
 #include <vector>
 
 #include "app/BackAction.hpp"
+#include "content/HazardBlocks.hpp"
 #include "e2e/GameRun.hpp"
+#include "flow/GameManager.hpp"
+#include "flow/SoundCues.hpp"
+#include "level/MapCreator.hpp"
+#include "level/PuzzlePiece.hpp"
 #include "platform/audio/AudioSystem.hpp"
 #include "platform/audio/FakeOutput.hpp"
 #include "platform/audio/Vibrator.hpp"
@@ -250,6 +255,38 @@ TEST(SoundTest, AStoredSettingOtherThanZeroOrOneCountsAsOnWithAWarning) {
     EXPECT_EQ(heard.run.CountLevel(platform::LogLevel::Warning), 2);
     EXPECT_EQ(platform::Prefs::Current().GetInt("Music", -1), 7)
         << "left as it was until the player changes it";
+}
+
+// Level 1's street (only its finish) with every hazard block laid before the finish.
+void LayEveryHazardBlock() {
+    game::MapCreator& map = *game::GameManager::_instance->Map;
+    platform::GameObject& street = *map.environment;
+    platform::GameObject* finish = street.children().back();
+    glm::vec3 at = finish->transform().position();
+    for (const content::HazardBlock& row : content::HazardBlocks::Table()) {
+        platform::GameObject& block = map.scene().Instantiate(row.prefab(), at);
+        at = block.GetComponent<game::PuzzlePiece>()->next->transform().position();
+        block.SetParent(&street, true);
+    }
+    finish->transform().SetPosition(at);
+}
+
+TEST(SoundTest, EveryHazardIsHeardOnAStreetOfThemAll) {
+    GameRun run;
+    run.Start();
+    run.RunPastStartUp();
+    run.StartLevel();
+    LayEveryHazardBlock();
+    game::PlayerController::_instance->sheild = true;  // walked through, contacts shrugged off
+    run.Hold();
+    ASSERT_TRUE(run.RunUntil([] { return GameRun::playerState() == PlayerState::win; }, 150));
+    const auto* audio = platform::AudioSystem::Of(run.session().scene());
+    namespace c = game::cue;
+    for (const std::string_view cue :
+         {c::kCarEngine, c::kCarHorn, c::kCrashCar, c::kCrash, c::kSignCreak, c::kSignThud, c::kHydrantHiss,
+          c::kDrainPipe, c::kHammer, c::kSaw, c::kPunches, c::kDebris, c::kDebrisLand, c::kReverseBeep})
+        EXPECT_GE(audio->playCount(cue), 1) << cue;
+    EXPECT_EQ(audio->stats().dropped, 0) << "a street never holds more sounds than it may";
 }
 
 std::vector<std::vector<int>> buzzes;
