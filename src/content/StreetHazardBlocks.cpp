@@ -8,12 +8,14 @@
 #include "content/BlockKit.hpp"
 #include "content/HazardLook.hpp"
 #include "content/StreetBound.hpp"
+#include "flow/SoundCues.hpp"
 #include "hazards/DrainPipe.hpp"
 #include "hazards/FallingSigns.hpp"
 #include "hazards/FireHyrant.hpp"
 #include "hazards/RandomSpawner.hpp"
 #include "hazards/Translator.hpp"
 #include "hazards/Trigger.hpp"
+#include "platform/audio/AudioSource.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/effects/ParticleEffect.hpp"
 #include "platform/render/MeshBuilder.hpp"
@@ -77,6 +79,7 @@ void BuildHydrant(GameObject& root) {
     platform::ParticleSettings jet = Water(2, 9, 0.5f);
     jet.reportStop = true;
     auto& water = nozzle.AddComponent<platform::ParticleEffect>(jet);
+    nozzle.AddComponent<platform::AudioSource>(std::string(game::cue::kHydrantHiss));
     auto& hydrant = nozzle.AddComponent<game::FireHyrant>();
     hydrant.waterleak = water;
     GameObject& volume =
@@ -105,6 +108,7 @@ void BuildDrainPipe(GameObject& root) {
     GameObject& spout = BlockKit::Child(root, "Spout", glm::vec3(0.3f, 5.2f, 10));
     spout.transform().SetLocalEulerAngles(glm::vec3(90, 0, 0));  // forward points down
     auto& water = spout.AddComponent<platform::ParticleEffect>(Water(1.5f, 5, 1));
+    spout.AddComponent<platform::AudioSource>(std::string(game::cue::kDrainPipe));
     auto& drain = spout.AddComponent<game::DrainPipe>();
     drain.water = water;
     GameObject& stream =
@@ -161,6 +165,7 @@ const platform::Prefab& StreetHazardBlocks::Sign(int face) {
                 HazardLook::Draw(root, HazardLook::SignBoard(face));
                 root.AddComponent<StreetBound>();
                 root.AddComponent<ArtFaller>();
+                root.AddComponent<platform::AudioSource>(std::string(game::cue::kSignCreak), true);
             });
         }
         return made;
@@ -173,6 +178,7 @@ const platform::Prefab& StreetHazardBlocks::Chunk() {
         HazardLook::Draw(root, HazardLook::Debris());
         root.AddComponent<StreetBound>();
         root.AddComponent<ArtFaller>();
+        root.AddComponent<platform::AudioSource>(std::string(game::cue::kDebris), true);
     });
     return prefab;
 }
