@@ -39,7 +39,7 @@ TEST(CommandLineRun, AScriptPlaysAndTheDumpHoldsEveryField) {
 
     const nlohmann::json dump = nlohmann::json::parse(std::ifstream(scratch + "/state.json"));
     for (const char* key : {"time", "gameState", "playerState", "level", "coins", "coinRewardTime", "player",
-                            "street", "screen", "shop", "profile"}) {
+                            "street", "screen", "shop", "settings", "audio", "profile"}) {
         EXPECT_TRUE(dump.contains(key)) << key;
     }
     EXPECT_EQ(dump["gameState"], "play");
@@ -62,6 +62,11 @@ TEST(CommandLineRun, AScriptPlaysAndTheDumpHoldsEveryField) {
     EXPECT_NEAR(static_cast<float>(dump["screen"]["slider"]["value"]), z, 0.1);
     EXPECT_EQ(dump["shop"]["owned"], nlohmann::json::array({"default"}));
     EXPECT_EQ(dump["shop"]["selected"], "default");
+    EXPECT_EQ(dump["settings"], (nlohmann::json{{"music", true}, {"sound", true}, {"vibration", true}}));
+    EXPECT_EQ(dump["audio"]["played"]["click"], 2);  // the gift's collect button and play
+    EXPECT_EQ(dump["audio"]["played"]["coin"], 1);
+    EXPECT_EQ(dump["audio"]["played"]["music_play"], 1);
+    EXPECT_GE(dump["audio"]["played"]["step"], 2);
     EXPECT_GE(static_cast<long>(dump["profile"]["frames"]), summary.frames);
     for (const char* phase : {"physics", "fixedUpdate", "update", "routines", "render", "endOfFrame", "destruction"}) {
         ASSERT_TRUE(dump["profile"].contains(phase)) << phase;

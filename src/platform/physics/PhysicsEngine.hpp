@@ -47,6 +47,10 @@ public:
 
     BulletScene& bullet() { return bullet_; }
     const ShapeCache& shapes() const { return shapes_; }
+    void Bodies(std::vector<Rigidbody*>& out) const {
+        out.clear();
+        for (const auto& proxy : bodies_) out.push_back(proxy->rigidbody);
+    }
     int bodyCount() const { return static_cast<int>(bodies_.size()); }
     int colliderCount() const { return static_cast<int>(colliders_.size()); }
     static bool IsSleeping(const Rigidbody& body);
