@@ -72,13 +72,13 @@ platform::MeshCollider::Points MeshHull::SharedPointsOf(const platform::GameObje
     static std::vector<Part> parts;
     parts.clear();
     for (const platform::MeshRenderer* renderer : Renderers(root)) {
-        if (renderer->mesh())
-            parts.push_back({renderer->mesh(), PoseUnder(root, renderer->gameObject())});
+        if (renderer->mesh()) parts.push_back({renderer->mesh(), PoseUnder(root, renderer->gameObject())});
     }
     if (parts.empty()) return nullptr;
     // Hulls of meshes that are gone can never match again.
     std::erase_if(hulls, [](const Hull& hull) {
-        return std::any_of(hull.parts.begin(), hull.parts.end(), [](const Part& part) { return part.mesh.expired(); });
+        return std::any_of(hull.parts.begin(), hull.parts.end(),
+                           [](const Part& part) { return part.mesh.expired(); });
     });
     for (const Hull& hull : hulls) {
         if (hull.parts == parts) return hull.points;
