@@ -18,6 +18,10 @@ void BackAction::SampleInput() {
         router.TapByName("close");
     } else if (router.FindActiveByName("ShopExitButton")) {
         router.TapByName("ShopExitButton");
+    } else if (router.FindActiveByName("ResumeButton")) {
+        router.TapByName("ResumeButton");
+    } else if (router.FindActiveByName("PauseButton")) {
+        router.TapByName("PauseButton");
     } else if (router.FindActiveByName("PlayButton")) {
         quit_ = true;
     }

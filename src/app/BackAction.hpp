@@ -8,7 +8,8 @@ class Scene;
 namespace app {
 
 // What Esc does, applied in the frame's input phase like any other input: closes the newest
-// pop-up, else leaves the shop, else quits when the menu is up; during a run it does nothing.
+// pop-up, else leaves the shop, else pauses a run (and resumes it from the pause panel), else
+// quits when the menu is up.
 // Owned by the scene (BackAction::Of).
 class BackAction final : public platform::SceneSystem {
 public:

@@ -20,7 +20,8 @@ std::string ParseSize(const std::string& text, AppOptions& options) {
 
 void AddOptions(CLI::App& cli, AppOptions& o) {
     cli.add_flag("--headless", o.headless, "Run without a window, on a fixed step");
-    cli.add_option("--seconds", o.seconds, "Stop after this many seconds of game time (headless)")
+    cli.add_option("--seconds", o.seconds,
+                   "Stop after this many seconds of game time, paused time included (headless)")
         ->check(CLI::PositiveNumber);
     cli.add_option("--dt", o.dt, "Frame step in seconds (headless)")->check(CLI::Range(0.0001, 1.0));
     cli.add_option("--data-dir", o.dataDir, "Persistent data folder");

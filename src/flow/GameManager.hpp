@@ -46,6 +46,9 @@ public:
     // (die, over, the menu 0.7 s later). Called by the advert adapter; does nothing unless the
     // second chance is on screen with the player still in preDeath.
     void ReviveAdMissed();
+    // The player turned the second chance down: the countdown ends now, as if it had run out.
+    // Does nothing unless the countdown is on with the player still in preDeath.
+    void EndCountdown();
     void initiateRetrive();
     void Play();
     int getLevel() const;
@@ -54,6 +57,7 @@ public:
 
     platform::Routine start_game();
     platform::Routine PreDeath();
+    platform::Routine CountdownRanOut();
     platform::Routine GoToMenu(float t, bool win);
 
     void OnCreate() override;
@@ -64,6 +68,7 @@ public:
 private:
     void SetCameraTrigger(const char* name);
     bool isInstance_ = false;
+    platform::RoutineId countdown_;  // the PreDeath routine
 };
 
 }  // namespace game

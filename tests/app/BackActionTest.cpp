@@ -50,11 +50,22 @@ TEST_F(BackActionTest, LeavesTheShopThenQuitsFromTheMenu) {
     EXPECT_EQ(clicks.size(), 1u) << "quitting taps nothing";
 }
 
-TEST_F(BackActionTest, DoesNothingDuringARunOrWhenNotPressed) {
-    platform::GameObject& play = AddButton("PlayButton");
-    play.SetActive(false);  // a run: no menu, no pop-up, no shop
+TEST_F(BackActionTest, PausesARunAndResumesItFromThePausePanel) {
+    AddButton("PlayButton").SetActive(false);  // a run: no menu, no pop-up, no shop
+    platform::GameObject& pause = AddButton("PauseButton");
     EXPECT_FALSE(PressEsc());
-    play.SetActive(true);
+    platform::GameObject& resume = AddButton("ResumeButton");  // the pause panel is up
+    EXPECT_FALSE(PressEsc());
+    EXPECT_EQ(clicks, (std::vector<std::string>{"PauseButton", "ResumeButton"}));
+    resume.SetActive(false);
+    pause.SetActive(false);  // between runs: neither is there
+    EXPECT_FALSE(PressEsc());
+    EXPECT_EQ(clicks.size(), 2u);
+}
+
+TEST_F(BackActionTest, DoesNothingWhenNotPressed) {
+    AddButton("PlayButton");
+    AddButton("PauseButton");
     scene.Tick(1.0f / 60.0f);
     EXPECT_FALSE(app::BackAction::Of(scene).quitRequested()) << "nothing happens without Esc";
     EXPECT_TRUE(clicks.empty());

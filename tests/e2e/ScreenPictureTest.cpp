@@ -41,8 +41,8 @@ struct Picture {
         const auto* rt = label.gameObject().GetComponent<platform::RectTransform>();
         if (!rt) return 0;
         const platform::CanvasRect r = rt->rect();
-        const glm::ivec2 a(platform::Canvas::ToWindow({r.min.x, r.max.y}, {width, height}));
-        const glm::ivec2 b(platform::Canvas::ToWindow({r.max.x, r.min.y}, {width, height}));
+        const glm::ivec2 a(platform::Canvas::ToScreen({r.min.x, r.max.y}, {width, height}));
+        const glm::ivec2 b(platform::Canvas::ToScreen({r.max.x, r.min.y}, {width, height}));
         const glm::ivec3 colour(glm::vec3(label.color) * 255.0f);
         int n = 0;
         for (int y = std::max(a.y, 0); y < std::min(b.y, height); ++y)

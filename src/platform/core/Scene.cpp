@@ -102,14 +102,19 @@ void Scene::Destroy(GameObject& object) {
 
 void Scene::Tick(float dt) {
     current_ = this;
-    Time::Advance(dt);
-    RunStarts();
-    StepPhysics(dt);
+    const bool paused = pauseRequested_;
+    Time::Advance(dt, paused);
+    if (!paused) {
+        RunStarts();
+        StepPhysics(dt);
+    }
     RunSystems(&SceneSystem::SampleInput);
-    RunUpdates();
-    routines_.ResumeTimed(Time::time(), kWaitTolerance * dt, Time::frameCount());
+    if (!paused) {
+        RunUpdates();
+        routines_.ResumeTimed(Time::time(), kWaitTolerance * dt, Time::frameCount());
+    }
     RunSystems(&SceneSystem::Render);
-    routines_.ResumeEndOfFrame();
+    if (!paused) routines_.ResumeEndOfFrame();
     FlushDestroyed();
 }
 
