@@ -5,6 +5,7 @@
 #include "flow/GameManager.hpp"
 #include "level/MapCreator.hpp"
 #include "persistence/DataManager.hpp"
+#include "platform/core/Scene.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/storage/Prefs.hpp"
 #include "platform/widgets/Slider.hpp"
@@ -74,6 +75,7 @@ json Shop() {
 json StateDump::Capture() {
     json dump = json::object();
     dump["time"] = platform::Time::time();
+    if (const platform::Scene* scene = platform::Scene::current()) dump["paused"] = scene->paused();
     if (const auto* flow = game::GameManager::_instance) {
         dump["gameState"] = game::GameStateName(flow->gameState());
         dump["level"] = flow->data.level;
