@@ -96,18 +96,19 @@ void RunScreens::BuildSecondChance(GameObject& canvas, game::UIManager& ui) {
     GameObject& panel = K::Backdrop(canvas, "SecondChance", vec4(0, 0, 0, 0.55f), true);
     // Everything sits above the fallen character, in the top two thirds.
     GameObject& column = K::SafeColumn(panel, "SecondChanceColumn");
-    K::Label(column, "SecondChanceTitle", K::kTop, {0, -200}, {1000, 130}, "SECOND CHANCE", 100);
+    K::Label(column, "SecondChanceTitle", K::kTop, {0, -180}, {1000, 130}, "SECOND CHANCE", 100);
     GameObject& ring =
-        K::Panel(column, "CountDownRing", K::kTop, {0, -350}, {340, 340}, K::kOrange, K::kRound);
+        K::Panel(column, "CountDownRing", K::kTop, {0, -330}, {340, 340}, K::kOrange, K::kRound);
     GameObject& inner = K::Panel(ring, "CountDownInner", K::kCentre, {0, 0}, {290, 290}, K::kInk, K::kRound);
     ui.countDown = &K::Label(inner, "countDown", K::kCentre, {0, 0}, {290, 290}, "10", 190, K::kWhite);
-    ring.AddComponent<game::TextPulse>().label = ui.countDown;
-    auto& revive =
-        K::MakeButton(column, "ReviveButton", K::kTop, {0, -720}, {640, 190}, K::kGreen, "REVIVE", 96);
-    revive.AddSceneHandler(ui, [&ui] { ui.Revive(); });
-    K::Label(column, "ReviveHint", K::kTop, {0, -920}, {900, 60}, "watch an ad and keep walking", 44);
+    ui.countDown->gameObject().AddComponent<game::TextPulse>().label = ui.countDown;
+    GameObject& revive = K::Panel(column, "ReviveButton", K::kTop, {0, -700}, {640, 200}, K::kGreen);
+    K::Label(revive, "ReviveButton_label", K::kTop, {0, -20}, {640, 110}, "REVIVE", 96);
+    K::Label(revive, "ReviveHint", K::kBottom, {0, 18}, {600, 50}, "watch an ad and keep walking", 36,
+             vec4(1, 1, 1, 0.9f));
+    revive.AddComponent<platform::Button>().AddSceneHandler(ui, [&ui] { ui.Revive(); });
     auto& decline =
-        K::MakeButton(column, "NoThanksButton", K::kTop, {0, -1000}, {420, 110}, K::kShade, "NO THANKS", 52);
+        K::MakeButton(column, "NoThanksButton", K::kTop, {0, -930}, {420, 100}, K::kShade, "NO THANKS", 52);
     decline.AddSceneHandler(ui, [&ui] { ui.NoThanks(); });
     ui.secondChange_obj = panel;
 }

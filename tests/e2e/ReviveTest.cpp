@@ -164,16 +164,16 @@ TEST(SecondChanceLooks, TheHitFlashesAndTheNumberPulsesWithEveryStep) {
     run.Run(0.6);
     EXPECT_EQ(run.session().scene().Find("HitFlash"), nullptr) << "and gone half a second later";
 
-    // The number changes after the frame's updates: the ring answers in the next frame.
+    // The number changes after the frame's updates: its pulse starts in the next frame.
     RunToNumber(run, 9, contact);
     run.Step();
-    const platform::Transform& ring = run.session().scene().Find("CountDownRing")->transform();
-    EXPECT_GT(ring.localScale().x, 1.3f) << "popped up at the step";
+    const platform::Transform& number = run.session().scene().Find("countDown")->transform();
+    EXPECT_GT(number.localScale().x, 1.3f) << "popped up at the step";
     run.Run(0.4);
-    EXPECT_FLOAT_EQ(ring.localScale().x, 1) << "settled before the next";
+    EXPECT_FLOAT_EQ(number.localScale().x, 1) << "settled before the next";
     RunToNumber(run, 8, contact);
     run.Step();
-    EXPECT_GT(ring.localScale().x, 1.3f);
+    EXPECT_GT(number.localScale().x, 1.3f);
 }
 
 }  // namespace
