@@ -232,12 +232,12 @@ TEST_P(ScreenPictureTest, FitsTheScreenReadablyAndClearOfTheCharacter) {
     }
 }
 
-// Phones from 16:9 to 20:9 and a landscape desktop window.
+// Phones from 16:9 to 21:9, a 4:3 tablet and a landscape desktop window.
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenPictureTest,
                          ::testing::Combine(::testing::Range(0, 7),
                                             ::testing::Values(glm::ivec2(540, 960), glm::ivec2(1080, 1920),
-                                                              glm::ivec2(1080, 2400),
-                                                              glm::ivec2(1280, 720))));
+                                                              glm::ivec2(1080, 2400), glm::ivec2(1080, 2520),
+                                                              glm::ivec2(768, 1024), glm::ivec2(1280, 720))));
 
 // "enlarge" is seen: the counter swells on screen, and settles back to the same picture.
 TEST(CoinCounterPicture, TheSwellChangesPixelsAndSettlesBack) {
