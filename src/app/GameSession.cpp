@@ -4,8 +4,10 @@
 #include <variant>
 
 #include "app/Autoplay.hpp"
+#include "app/BackAction.hpp"
 #include "app/StateDump.hpp"
 #include "content/MainScene.hpp"
+#include "persistence/PrefKeys.hpp"
 #include "platform/core/Clock.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/input/InputScript.hpp"
@@ -36,17 +38,31 @@ GameSession::GameSession(AppOptions options) : options_(std::move(options)) {}
 
 GameSession::~GameSession() = default;
 
-std::optional<std::string> GameSession::Start() {
-    std::optional<platform::InputScript> script;
+std::optional<std::string> GameSession::Prepare() {
+    prepared_ = true;
     if (!options_.script.empty()) {
         auto loaded = platform::InputScript::Load(options_.script);
         if (auto* error = std::get_if<platform::ScriptError>(&loaded)) return error->message();
-        script = std::move(std::get<platform::InputScript>(loaded));
+        loadedScript_ = std::move(std::get<platform::InputScript>(loaded));
     }
+    folder_ = platform::DataFolder::Resolve(options_.dataDir);
+    if (folder_.empty()) return "no data folder: give --data-dir, or set XDG_DATA_HOME or HOME";
+    return std::nullopt;
+}
 
-    const std::string folder = platform::DataFolder::Resolve(options_.dataDir);
-    if (folder.empty()) return "no data folder: give --data-dir, or set XDG_DATA_HOME or HOME";
+std::optional<std::string> GameSession::Start() {
+    if (!prepared_) {
+        if (auto error = Prepare()) return error;
+    }
+    const std::string& folder = folder_;
+    auto lock = platform::DataFolderLock::Acquire(platform::DataFolder(folder));
+    if (!lock) {
+        folderBusy_ = true;
+        return lock.message();
+    }
+    lock_ = std::move(*lock);
     platform::DataFolder::SetCurrent(platform::DataFolder(folder));
+    game::PrefKeys::Declare();
 
     scene_ = std::make_unique<platform::Scene>();  // game time starts here
     if (options_.now) platform::Clock::Set(*options_.now);
@@ -59,7 +75,12 @@ std::optional<std::string> GameSession::Start() {
     platform::Pointer::Of(*scene_);
     // Laid out for the window or screenshot asked for, so taps and the state match what is drawn.
     platform::Canvas::Of(*scene_).SetScreen({options_.width, options_.height});
-    if (script) script_ = &platform::ScriptPlayer::Play(*scene_, std::move(*script));
+    back_ = &BackAction::Of(*scene_);
+    if (loadedScript_) {
+        script_ = &platform::ScriptPlayer::Play(*scene_, std::move(*loadedScript_));
+        loadedScript_.reset();
+        script_->SetBackHandler([back = back_] { return back->Apply(); });
+    }
     if (options_.autoplay) autoplay_ = &Autoplay::Install(*scene_, options_.levels);
 
     try {
@@ -73,7 +94,8 @@ std::optional<std::string> GameSession::Start() {
 void GameSession::Tick() { scene_->Tick(options_.dt); }
 
 bool GameSession::quitRequested() const {
-    return (script_ && script_->quitRequested()) || (autoplay_ && autoplay_->finished());
+    return (script_ && script_->quitRequested()) || (back_ && back_->quitRequested()) ||
+           (autoplay_ && autoplay_->finished());
 }
 
 RunSummary GameSession::Run() {

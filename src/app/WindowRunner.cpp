@@ -58,7 +58,7 @@ RunSummary WindowRunner::Run() {
     using Clock = std::chrono::steady_clock;
     RunSummary summary;
     auto last = Clock::now();
-    while (!window_->shouldClose() && !session_.quitRequested() && !back_->quitRequested()) {
+    while (!window_->shouldClose() && !session_.quitRequested()) {
         window_->PollEvents();
         const auto now = Clock::now();
         const double elapsed = std::chrono::duration<double>(now - last).count();

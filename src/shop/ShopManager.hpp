@@ -73,10 +73,15 @@ public:
     void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
+    void OnDisable() override;
 
 private:
     void Wear(const Charactor& entry);
+    bool SaveUnlock(const std::string& id);  // whether the outfit file owns it now
+    void OpenGift();
+    platform::Routine GiftForTheMenu();
     bool isInstance_ = false;
+    bool giftWaiting_ = false;  // a gift fell due away from the menu and waits for it, unspent
 };
 
 }  // namespace game

@@ -86,8 +86,8 @@ CanvasRect ScreenLayout::Character(const platform::Scene& scene) {
 }
 
 float ScreenLayout::Overlap(const CanvasRect& a, const CanvasRect& b) {
-    const glm::vec2 lo = glm::max(a.min, b.min), hi = glm::min(a.max, b.max);
-    return hi.x > lo.x && hi.y > lo.y ? (hi.x - lo.x) * (hi.y - lo.y) : 0;
+    const CanvasRect shared = a.Overlap(b);
+    return shared.empty() ? 0 : shared.size().x * shared.size().y;
 }
 
 }  // namespace e2e

@@ -18,9 +18,8 @@ CanvasRect RectTransform::parentRect() const {
     const Canvas* canvas = Canvas::Find(scene());
     CanvasRect outer = up ? up->layoutRect() : canvas ? canvas->Bounds() : Canvas::ReferenceBounds();
     if (safeArea && canvas) {
-        const CanvasRect safe = canvas->SafeArea();
-        outer.min = glm::clamp(glm::max(outer.min, safe.min), outer.min, outer.max);
-        outer.max = glm::max(glm::min(outer.max, safe.max), outer.min);
+        outer = outer.Overlap(canvas->SafeArea());
+        outer.max = glm::max(outer.max, outer.min);  // apart, they leave nothing rather than less
     }
     return outer;
 }
