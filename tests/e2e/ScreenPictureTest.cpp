@@ -42,6 +42,13 @@ struct Picture {
             seen.insert(rgba[i] << 16 | rgba[i + 1] << 8 | rgba[i + 2]);
         return seen.size();
     }
+    // Whether a panel over `bare` shows at this pixel: it dims it, tints it or lights it up
+    // (a black pixel stays black under a dim, a white one white under a flash).
+    bool Shows(const Picture& bare, glm::ivec2 at) const {
+        const glm::ivec3 d = glm::abs(At(at.x, at.y) - bare.At(at.x, at.y));
+        const int behind = bare.Brightness(at.x, at.y);
+        return d.x + d.y + d.z >= 30 || behind < 30 || behind > 3 * 240;
+    }
     // Pixels of the label's colour inside its box on screen.
     int LabelPixels(const platform::Text& label) const {
         const CanvasRect r = label.gameObject().GetComponent<platform::RectTransform>()->rect();
@@ -72,12 +79,23 @@ Picture Render(platform::Scene& scene, glm::ivec2 size, bool widgets) {
 
 struct Screen {
     const char* name;
-    std::function<void(GameRun&)> reach;                         // from start-up to the screen
-    std::function<std::vector<const platform::Text*>()> labels;  // what must be readable on it
+    std::function<void(GameRun&)> reach;  // from start-up to the screen
+    // What must be readable on it.
+    std::function<std::vector<const platform::Text*>(platform::Scene&)> labels;
     bool clearOfCharacter;  // nothing on it covers the character (not over a modal card or a splash)
 };
 
 const platform::Text* Field(const platform::Ref<platform::Text>& ref) { return ref.get(); }
+
+// Labels by their objects' names (null for one not on show).
+std::vector<const platform::Text*> Named(platform::Scene& scene, std::initializer_list<const char*> names) {
+    std::vector<const platform::Text*> labels;
+    for (const char* name : names) {
+        const platform::GameObject* object = scene.Find(name);
+        labels.push_back(object ? object->GetComponent<platform::Text>() : nullptr);
+    }
+    return labels;
+}
 
 void CloseGift(GameRun& run) {
     run.RunPastStartUp();
@@ -90,15 +108,15 @@ void CloseGift(GameRun& run) {
 std::vector<Screen> Screens() {
     auto ui = [] { return game::UIManager::_instance; };
     return {
-        {"loading", [](GameRun& run) { run.Run(2); }, [] { return std::vector<const platform::Text*>{}; },
-         false},
+        {"loading", [](GameRun& run) { run.Run(2); },
+         [](platform::Scene&) { return std::vector<const platform::Text*>{}; }, false},
         {"reward dialog", [](GameRun& run) { run.RunPastStartUp(); },
-         [ui] {
+         [ui](platform::Scene&) {
              return std::vector{Field(ui()->reward_heading), Field(ui()->reward_amount)};
          },
          false},
         {"menu", CloseGift,
-         [ui] {
+         [ui](platform::Scene&) {
              return std::vector{Field(ui()->Level), Field(ui()->coin_txt)};
          },
          true},
@@ -108,14 +126,14 @@ std::vector<Screen> Screens() {
              run.Tap("ShopButton");
              run.Run(1.5);
          },
-         [ui] { return std::vector{Field(ui()->coin_txt)}; }, true},
+         [ui](platform::Scene&) { return std::vector{Field(ui()->coin_txt)}; }, true},
         {"first-run hint",
          [](GameRun& run) {
              CloseGift(run);
              run.StartLevel();
              run.Run(1);
          },
-         [ui] {
+         [ui](platform::Scene&) {
              return std::vector{Field(ui()->currectLevel), Field(ui()->nextLevel)};
          },
          true},
@@ -126,7 +144,7 @@ std::vector<Screen> Screens() {
              run.Hold();
              run.Run(1);
          },
-         [ui] {
+         [ui](platform::Scene&) {
              return std::vector{Field(ui()->currectLevel), Field(ui()->nextLevel)};
          },
          true},
@@ -138,7 +156,66 @@ std::vector<Screen> Screens() {
              run.RunUntil([] { return GameRun::gameState() == game::GameState::reviveMode; }, 4);
              run.Run(0.6);
          },
-         [ui] { return std::vector{Field(ui()->countDown)}; }, true},
+         [ui](platform::Scene&) { return std::vector{Field(ui()->countDown)}; }, true},
+        {"shop short of coins",
+         [](GameRun& run) {
+             CloseGift(run);
+             run.Tap("ShopButton");
+             run.Run(1.5);
+             run.Tap("NextButton");  // the builder, dearer than the purse
+             run.Run(1);
+         },
+         [](platform::Scene& scene) {
+             return Named(scene, {"coin_txt", "coin_price_txt", "coin_shortfall"});
+         },
+         true},
+        {"pause",
+         [](GameRun& run) {
+             CloseGift(run);
+             run.StartLevel();
+             run.Hold();
+             run.Run(1);
+             run.Tap("PauseButton");
+             run.Step();
+         },
+         [](platform::Scene& scene) {
+             return Named(scene, {"PauseTitle", "ResumeButton_label"});
+         },
+         true},
+        {"hit",
+         [](GameRun& run) {
+             CloseGift(run);
+             run.StartLevel();
+             run.Hold();
+             run.Run(1);
+             run.PutEnemyAhead();
+             run.RunUntil([] { return GameRun::playerState() == game::PlayerState::preDeath; }, 4);
+             run.Step(4);
+         },
+         [](platform::Scene&) { return std::vector<const platform::Text*>{}; }, false},
+        {"game over",
+         [](GameRun& run) {
+             CloseGift(run);
+             run.StartLevel();
+             run.PutEnemyAhead();
+             run.RunUntil([] { return GameRun::gameState() == game::GameState::reviveMode; }, 4);
+             run.Run(0.6);
+             run.Tap("NoThanksButton");
+             run.Run(0.3);
+         },
+         [](platform::Scene& scene) {
+             return Named(scene, {"GameOverTitle", "GameOverHint"});
+         },
+         true},
+        {"level complete",
+         [](GameRun& run) {
+             CloseGift(run);
+             run.StartLevel();
+             run.Hold();
+             run.RunUntil([] { return GameRun::playerState() == game::PlayerState::win; }, 12);
+             run.Run(1.5);
+         },
+         [](platform::Scene& scene) { return Named(scene, {"LevelBannerText"}); }, true},
     };
 }
 
@@ -180,7 +257,7 @@ TEST_P(ScreenPictureTest, FitsTheScreenReadablyAndClearOfTheCharacter) {
     ASSERT_EQ(picture.rgba.size(), static_cast<std::size_t>(size.x) * size.y * 4);
     EXPECT_GT(picture.DistinctColours(), 64u) << "a real picture, not a flat fill";
 
-    for (const platform::Text* label : screen.labels()) {
+    for (const platform::Text* label : screen.labels(scene)) {
         ASSERT_NE(label, nullptr);
         SCOPED_TRACE(label->gameObject().name() + " \"" + label->text + "\"");
         EXPECT_TRUE(label->isActiveAndEnabled()) << "the label is on screen";
@@ -190,13 +267,13 @@ TEST_P(ScreenPictureTest, FitsTheScreenReadablyAndClearOfTheCharacter) {
             << "its text is drawn in its box";
     }
 
-    // Full-screen panels cover the frame to its corners: each darkens (or hides) what is behind.
+    // Full-screen panels cover the frame to its corners: each dims, tints or hides what is behind.
     const CanvasRect bounds = platform::Canvas::Of(scene).Bounds();
     for (const ScreenLayout::Box& panel : ScreenLayout::Backdrops(scene)) {
         EXPECT_EQ(panel.rect, bounds) << panel.name;
         for (const glm::ivec2 corner : {glm::ivec2(1, 1), glm::ivec2(size.x - 2, 1),
                                         glm::ivec2(1, size.y - 2), glm::ivec2(size.x - 2, size.y - 2)}) {
-            EXPECT_LT(picture.Brightness(corner.x, corner.y), bare.Brightness(corner.x, corner.y) * 0.8 + 1)
+            EXPECT_TRUE(picture.Shows(bare, corner))
                 << panel.name << " reaches " << corner.x << "," << corner.y;
         }
     }
@@ -238,6 +315,13 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScreenPictureTest,
                                             ::testing::Values(glm::ivec2(540, 960), glm::ivec2(1080, 1920),
                                                               glm::ivec2(1080, 2400), glm::ivec2(1080, 2520),
                                                               glm::ivec2(768, 1024), glm::ivec2(1280, 720))));
+
+// The screens met less often, on the phone shapes from 16:9 to 20:9 and in landscape.
+INSTANTIATE_TEST_SUITE_P(MoreScreens, ScreenPictureTest,
+                         ::testing::Combine(::testing::Range(7, 12),
+                                            ::testing::Values(glm::ivec2(540, 960), glm::ivec2(1080, 1920),
+                                                              glm::ivec2(1080, 2400),
+                                                              glm::ivec2(1280, 720))));
 
 // "enlarge" is seen: the counter swells on screen, and settles back to the same picture.
 TEST(CoinCounterPicture, TheSwellChangesPixelsAndSettlesBack) {
