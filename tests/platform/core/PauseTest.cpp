@@ -59,8 +59,8 @@ private:
 };
 
 TEST(PauseTest, WhilePausedOnlyInputDrawingAndDestructionRunOnAClockThatStandsStill) {
-    testing_support::TestWorld world(0.02f);
     Trace trace;
+    testing_support::TestWorld world(0.02f);
     auto& phases = world.scene().AddSystem<Phases>(world.scene(), trace);
     auto& object = world.scene().CreateObject("clockwork");
     auto& clockwork = object.AddComponent<Clockwork>(trace);
@@ -90,8 +90,8 @@ TEST(PauseTest, WhilePausedOnlyInputDrawingAndDestructionRunOnAClockThatStandsSt
 // every hook and routine runs at the same game time, and the world steps the same.
 TEST(PauseTest, AResumedGameCarriesOnFromTheFrameItStoodAt) {
     const auto play = [](int pauseAtFrame, int pausedFrames) {
+        Trace trace, ignored;  // outlive the world: its objects are destroyed with it
         testing_support::TestWorld world(1.0f / 60);
-        Trace trace, ignored;
         auto& phases = world.scene().AddSystem<Phases>(world.scene(), ignored);
         auto& clockwork = world.scene().CreateObject("clockwork").AddComponent<Clockwork>(trace);
         clockwork.StartRoutine(clockwork.Ticks());
