@@ -33,19 +33,18 @@ void Check(bool holds) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::span<const std::uint8_t> bytes(data, size);
     const auto decoded = platform::NrbfDecoder::Decode(bytes);
-    Check(decoded.ok() || !decoded.error.empty());
+    Check(decoded.ok() || !decoded.message().empty());
     if (decoded.ok()) {
-        volatile std::size_t sink = Walk(*decoded.graph);
+        volatile std::size_t sink = Walk(*decoded);
         (void)sink;
     }
 
-    std::string error;
-    if (const auto level = game::SaveCodec::DecodeLevel(bytes, error)) {
-        const auto again = game::SaveCodec::DecodeLevel(game::SaveCodec::EncodeLevel(*level), error);
+    if (const auto level = game::SaveCodec::DecodeLevel(bytes)) {
+        const auto again = game::SaveCodec::DecodeLevel(game::SaveCodec::EncodeLevel(*level));
         Check(again && *again == *level);
     }
-    if (const auto outfit = game::SaveCodec::DecodeOutfit(bytes, error)) {
-        const auto again = game::SaveCodec::DecodeOutfit(game::SaveCodec::EncodeOutfit(*outfit), error);
+    if (const auto outfit = game::SaveCodec::DecodeOutfit(bytes)) {
+        const auto again = game::SaveCodec::DecodeOutfit(game::SaveCodec::EncodeOutfit(*outfit));
         Check(again && *again == *outfit);
     }
     return 0;

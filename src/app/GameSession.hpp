@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/AppOptions.hpp"
-#include "app/HeadlessRunner.hpp"
+#include "app/RunSummary.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/input/InputScript.hpp"
 #include "platform/storage/DataFolderLock.hpp"

@@ -5,6 +5,7 @@
 #include "flow/GameManager.hpp"
 #include "level/MapCreator.hpp"
 #include "persistence/DataManager.hpp"
+#include "persistence/PrefKeys.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/storage/Prefs.hpp"
@@ -81,8 +82,8 @@ json StateDump::Capture() {
         dump["level"] = flow->data.level;
     }
     auto& prefs = platform::Prefs::Current();
-    dump["coins"] = prefs.GetFloat("COINS", 0);
-    dump["coinRewardTime"] = prefs.GetInt("CoinRewardTime", 0);
+    dump["coins"] = prefs.GetFloat(game::PrefKeys::kCoins, 0);
+    dump["coinRewardTime"] = prefs.GetInt(game::PrefKeys::kCoinRewardTime, 0);
     if (const auto* player = game::PlayerController::_instance) {
         dump["playerState"] = game::PlayerStateName(player->playerState());
         dump["player"] = {{"position", Vec3(player->transform().position())},

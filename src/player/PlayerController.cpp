@@ -21,21 +21,10 @@
 
 namespace game {
 
-PlayerController::~PlayerController() {
-    if (_instance == this) _instance = nullptr;
-}
-
-void PlayerController::OnCreate() {
-    if (_instance) {
-        platform::Destroy(gameObject());
-        return;
-    }
-    _instance = this;
-    isInstance_ = true;
-}
+void PlayerController::OnCreate() { ClaimInstance(); }
 
 void PlayerController::OnEnable() {
-    if (!isInstance_) return;
+    if (!isInstance()) return;
     GameManager::GameStateChange.Add(this, &PlayerController::OnGameStateChange);
     PlayerStateChange.Add(this, &PlayerController::OnPlayerStateChange);
 }
@@ -46,7 +35,7 @@ void PlayerController::OnDisable() {
 }
 
 void PlayerController::OnStart() {
-    if (isInstance_) anim_reset();
+    if (isInstance()) anim_reset();
 }
 
 void PlayerController::playerState(PlayerState value) {
@@ -133,7 +122,7 @@ platform::Routine PlayerController::Reviveimmune() {
 }
 
 void PlayerController::OnUpdate() {
-    if (isInstance_) Editor_Controls();
+    if (isInstance()) Editor_Controls();
 }
 
 void PlayerController::Editor_Controls() {

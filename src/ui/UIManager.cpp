@@ -56,18 +56,7 @@ void KeepScreenRect(platform::GameObject& copy, const platform::GameObject& orig
 
 }  // namespace
 
-UIManager::~UIManager() {
-    if (_instance == this) _instance = nullptr;
-}
-
-void UIManager::OnCreate() {
-    if (_instance && _instance != this) {
-        platform::Destroy(gameObject());
-        return;
-    }
-    _instance = this;
-    isInstance_ = true;
-}
+void UIManager::OnCreate() { ClaimInstance(); }
 
 void UIManager::OnEnable() { GameManager::GameStateChange.Add(this, &UIManager::OnGameStateChange); }
 

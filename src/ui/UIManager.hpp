@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "flow/GameState.hpp"
+#include "flow/SingleInstance.hpp"
 #include "platform/core/Component.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Prefab.hpp"
@@ -26,7 +27,7 @@ class CoinCounter;
 // message pop-ups. Its button targets start a run, revive, open and leave the mini shop and ask
 // for the coin gift. One per scene (`_instance`); owned by its object; the scene data wires
 // every field. Pop-up copies belong to PopUp_parent and live until their close button.
-class UIManager : public platform::Component {
+class UIManager : public platform::Component, public SingleInstance<UIManager> {
 public:
     platform::Ref<platform::GameObject> Menu_obj;
     platform::Ref<platform::Text> Level;
@@ -54,10 +55,6 @@ public:
     const platform::Prefab* popupTemplate = nullptr;
     // Plays each change of the purse on the counter (coins flying in, the count-up).
     platform::Ref<CoinCounter> coinShow;
-
-    static inline UIManager* _instance = nullptr;
-
-    ~UIManager() override;
 
     void OnGameStateChange(GameState state);
     void Reset();
@@ -98,7 +95,6 @@ public:
     void OnDisable() override;
 
 private:
-    bool isInstance_ = false;
 };
 
 }  // namespace game

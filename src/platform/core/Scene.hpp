@@ -84,7 +84,6 @@ public:
     long physicsStepCount() const { return physicsStepCount_; }
 
     static constexpr int kMaxPhysicsStepsPerFrame = 16;  // one long frame must not snowball
-    static Scene* current() { return current_; }
 
 private:
     friend class GameObject;
@@ -118,8 +117,6 @@ private:
     long physicsStepCount_ = 0;
     bool anyRemoved_ = false;
     bool pauseRequested_ = false;
-
-    static inline Scene* current_ = nullptr;
 };
 
 // Shorthand for obj.scene().Destroy(obj).

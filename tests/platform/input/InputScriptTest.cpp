@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/input/InputScript.hpp"
+#include "support/TempFolder.hpp"
 
 namespace {
 
@@ -106,13 +107,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadScriptTest, testing::ValuesIn(kBadCases),
 
 class ScriptFileTest : public testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/jaywalk-script-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-    std::filesystem::path dir;
+    testing_support::TempFolder folder;
+    std::filesystem::path dir{folder.path()};
 };
 
 TEST_F(ScriptFileTest, LoadsAFile) {
