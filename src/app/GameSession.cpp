@@ -115,7 +115,7 @@ RunSummary GameSession::Run() {
 
 std::optional<std::string> GameSession::WriteStateDump() const {
     if (options_.dumpState.empty()) return std::nullopt;
-    return StateDump::Write(options_.dumpState);
+    return StateDump::Write(options_.dumpState, scene_.get());
 }
 
 }  // namespace app

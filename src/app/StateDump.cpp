@@ -73,10 +73,10 @@ json Shop() {
 
 }  // namespace
 
-json StateDump::Capture() {
+json StateDump::Capture(const platform::Scene* scene) {
     json dump = json::object();
     dump["time"] = platform::Time::time();
-    if (const platform::Scene* scene = platform::Scene::current()) dump["paused"] = scene->paused();
+    if (scene) dump["paused"] = scene->paused();
     if (const auto* flow = game::GameManager::_instance) {
         dump["gameState"] = game::GameStateName(flow->gameState());
         dump["level"] = flow->data.level;
@@ -96,10 +96,10 @@ json StateDump::Capture() {
     return dump;
 }
 
-std::optional<std::string> StateDump::Write(const std::string& path) {
+std::optional<std::string> StateDump::Write(const std::string& path, const platform::Scene* scene) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     if (!out) return "cannot write the state dump " + path;
-    out << Capture().dump(2) << '\n';
+    out << Capture(scene).dump(2) << '\n';
     out.close();
     if (!out) return "cannot write the state dump " + path;
     return std::nullopt;

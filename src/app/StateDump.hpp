@@ -4,16 +4,21 @@
 
 #include <nlohmann/json.hpp>
 
+namespace platform {
+class Scene;
+}
+
 namespace app {
 
 // The game's state as one JSON object (the --dump-state file): time, game and player state,
 // level, purse, gift time, the player, the street, the screen and the shop. Reads the managers'
-// single instances; a manager that is missing leaves its fields out.
+// single instances; a manager that is missing leaves its fields out, and so does the pause
+// without a scene.
 class StateDump {
 public:
-    static nlohmann::json Capture();
-    // Writes Capture() to the file; an error message when it cannot.
-    static std::optional<std::string> Write(const std::string& path);
+    static nlohmann::json Capture(const platform::Scene* scene = nullptr);
+    // Writes Capture(scene) to the file; an error message when it cannot.
+    static std::optional<std::string> Write(const std::string& path, const platform::Scene* scene);
 };
 
 }  // namespace app
