@@ -207,6 +207,20 @@ std::vector<Screen> Screens() {
              return Named(scene, {"GameOverTitle", "GameOverHint"});
          },
          true},
+        {"advert",
+         [](GameRun& run) {
+             CloseGift(run);
+             run.StartLevel();
+             run.PutEnemyAhead();
+             run.RunUntil([] { return GameRun::gameState() == game::GameState::reviveMode; }, 4);
+             run.Run(0.6);
+             run.Tap("ReviveButton");
+             run.Run(0.5);
+         },
+         [](platform::Scene& scene) {
+             return Named(scene, {"AdTitle", "AdRemaining", "AdSkipLabel"});
+         },
+         false},
         {"level complete",
          [](GameRun& run) {
              CloseGift(run);
@@ -318,7 +332,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScreenPictureTest,
 
 // The screens met less often, on the phone shapes from 16:9 to 20:9 and in landscape.
 INSTANTIATE_TEST_SUITE_P(MoreScreens, ScreenPictureTest,
-                         ::testing::Combine(::testing::Range(7, 12),
+                         ::testing::Combine(::testing::Range(7, 13),
                                             ::testing::Values(glm::ivec2(540, 960), glm::ivec2(1080, 1920),
                                                               glm::ivec2(1080, 2400),
                                                               glm::ivec2(1280, 720))));
