@@ -6,12 +6,14 @@
 #include "level/MapCreator.hpp"
 #include "persistence/DataManager.hpp"
 #include "persistence/PrefKeys.hpp"
+#include "platform/audio/AudioSystem.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/storage/Prefs.hpp"
 #include "platform/widgets/Slider.hpp"
 #include "player/PlayerController.hpp"
 #include "shop/ShopManager.hpp"
+#include "ui/SettingsPanel.hpp"
 #include "ui/UIManager.hpp"
 
 namespace app {
@@ -71,6 +73,22 @@ json Shop() {
             {"panel", shop->panelState()}};
 }
 
+json Settings() {
+    const auto* settings = game::SettingsPanel::_instance;
+    if (!settings) return nullptr;
+    return {{"music", settings->music()}, {"sound", settings->sound()}, {"vibration", settings->vibration()}};
+}
+
+// How many times each sound was started in the run, by name.
+json Audio() {
+    json played = json::object();
+    const auto* manager = game::GameManager::_instance;  // the game's scene is its scene
+    if (const auto* audio = manager ? platform::AudioSystem::Of(manager->scene()) : nullptr) {
+        for (const auto& [name, count] : audio->Played()) played[name] = count;
+    }
+    return {{"played", played}};
+}
+
 }  // namespace
 
 json StateDump::Capture(const platform::Scene* scene) {
@@ -93,6 +111,8 @@ json StateDump::Capture(const platform::Scene* scene) {
     dump["street"] = Street();
     dump["screen"] = Screen();
     dump["shop"] = Shop();
+    dump["settings"] = Settings();
+    dump["audio"] = Audio();
     return dump;
 }
 

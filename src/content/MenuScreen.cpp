@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "content/ScreenKit.hpp"
+#include "content/SettingsScreen.hpp"
 #include "platform/effects/Animator.hpp"
 #include "platform/effects/AnimatorController.hpp"
 #include "platform/widgets/Button.hpp"
@@ -43,6 +44,8 @@ void MenuScreen::Build(GameObject& canvas, game::UIManager& ui) {
              platform::TextAlignment::Left);
     ui.Level = &K::Label(badge, "Level", K::kRight, {-25, 0}, {160, 90}, "1", 72, K::kWhite,
                          platform::TextAlignment::Right);
+
+    SettingsScreen::AddGearButton(menu, K::kTopLeft, {380, -15});  // beside the level badge
 
     K::Label(menu, "MenuTitle", K::kTop, {0, -200}, {1000, 195}, "JAYWALK", 150);
     K::Label(menu, "MenuHint", K::kTop, {0, -400}, {1000, 60}, "hold to walk  -  lift to stop", 44,

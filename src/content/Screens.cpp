@@ -4,6 +4,7 @@
 #include "content/MenuScreen.hpp"
 #include "content/RunScreens.hpp"
 #include "content/ScreenKit.hpp"
+#include "content/SettingsScreen.hpp"
 #include "content/ShopScreen.hpp"
 #include "platform/core/Scene.hpp"
 #include "shop/MiniShopUI.hpp"
@@ -29,6 +30,7 @@ Screens::Built Screens::Build(platform::GameObject& parent) {
     RunScreens::BuildGameOver(canvas, ui);
     RunScreens::BuildPause(canvas, pause);
     platform::RectTransform& rewardCoin = DialogScreens::BuildReward(canvas, ui);
+    SettingsScreen::Build(canvas);
     DialogScreens::BuildPopUps(canvas, ui);
     DialogScreens::BuildCoinFlights(canvas, ui, rewardCoin, counter.icon, counter.rolling);
     DialogScreens::BuildLoading(canvas, ui);

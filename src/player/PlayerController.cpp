@@ -1,8 +1,13 @@
 #include "player/PlayerController.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "flow/GameManager.hpp"
+#include "flow/SoundCues.hpp"
 #include "persistence/DataManager.hpp"
 #include "persistence/PrefKeys.hpp"
+#include "platform/audio/Audio.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/core/Time.hpp"
@@ -221,10 +226,20 @@ void PlayerController::UpdateCoins() {
 }
 
 void PlayerController::AddCoins(float amount) {
+    CoinSound(amount);
     if (UIManager::_instance) UIManager::_instance->ShowPopUp("YOU GOT ", CoinText(amount) + "C");
     const float total = Purse() + amount;
     platform::Prefs::Current().SetFloat(PrefKeys::kCoins, total);
     if (UIManager::_instance) UIManager::_instance->UpdateCoins(total);
+}
+
+void PlayerController::CoinSound(float amount) {
+    if (!(amount > 0)) return;
+    // Higher for more: about a fifth up for 8 coins, an octave and a half from 150 on.
+    const float semitones = std::min(18.0f, 2.5f * std::log2(std::max(amount, 1.0f)));
+    platform::PlayOptions options;
+    options.pitch = std::pow(2.0f, semitones / 12.0f);
+    platform::Audio::Play(scene(), cue::kCoin, options);
 }
 
 bool PlayerController::HasCoins(float amount) { return Purse() - amount >= 0; }

@@ -77,6 +77,7 @@ public:
 
 private:
     void OnEnemyContact(const platform::GameObject& other);
+    void CoinSound(float amount);
     void Dress();  // puts the selected character's mesh and material on the renderer
     platform::Animator* FirstAnimator() const;
     platform::Rigidbody* body() const;

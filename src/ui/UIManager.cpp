@@ -3,6 +3,8 @@
 #include <type_traits>
 
 #include "flow/GameManager.hpp"
+#include "flow/SoundCues.hpp"
+#include "platform/audio/Audio.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/effects/Animator.hpp"
@@ -109,7 +111,10 @@ void UIManager::Die() { Show(Die_obj, true); }
 
 void UIManager::load(bool b) { Show(loading, b); }
 
-void UIManager::CountDown(std::int32_t i) { SetText(countDown, std::to_string(i)); }
+void UIManager::CountDown(std::int32_t i) {
+    SetText(countDown, std::to_string(i));
+    platform::Audio::Play(scene(), cue::kTick);
+}
 
 void UIManager::UpdateCoins(float c) {
     SetText(coin_txt, CoinText(c));

@@ -39,7 +39,7 @@ TEST(CommandLineRun, AScriptPlaysAndTheDumpHoldsEveryField) {
 
     const nlohmann::json dump = nlohmann::json::parse(std::ifstream(scratch + "/state.json"));
     for (const char* key : {"time", "paused", "gameState", "playerState", "level", "coins", "coinRewardTime",
-                            "player", "street", "screen", "shop"}) {
+                            "player", "street", "screen", "shop", "settings", "audio"}) {
         EXPECT_TRUE(dump.contains(key)) << key;
     }
     EXPECT_EQ(dump["paused"], false);
@@ -63,6 +63,11 @@ TEST(CommandLineRun, AScriptPlaysAndTheDumpHoldsEveryField) {
     EXPECT_NEAR(static_cast<float>(dump["screen"]["slider"]["value"]), z, 0.1);
     EXPECT_EQ(dump["shop"]["owned"], nlohmann::json::array({"default"}));
     EXPECT_EQ(dump["shop"]["selected"], "default");
+    EXPECT_EQ(dump["settings"], (nlohmann::json{{"music", true}, {"sound", true}, {"vibration", true}}));
+    EXPECT_EQ(dump["audio"]["played"]["click"], 2);  // the gift's collect button and play
+    EXPECT_EQ(dump["audio"]["played"]["coin"], 1);
+    EXPECT_EQ(dump["audio"]["played"]["music_play"], 1);
+    EXPECT_GE(dump["audio"]["played"]["step"], 2);
 }
 
 // Back in a run pauses it; the dump taken then says so, at the game time the run stood at.

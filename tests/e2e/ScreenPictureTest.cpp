@@ -221,6 +221,16 @@ std::vector<Screen> Screens() {
              return Named(scene, {"AdTitle", "AdRemaining", "AdSkipLabel"});
          },
          false},
+        {"settings",
+         [](GameRun& run) {
+             CloseGift(run);
+             run.Tap("SettingsButton");
+             run.Step();
+         },
+         [](platform::Scene& scene) {
+             return Named(scene, {"SettingsTitle", "MusicToggleCaption"});
+         },
+         false},
         {"level complete",
          [](GameRun& run) {
              CloseGift(run);
@@ -332,7 +342,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScreenPictureTest,
 
 // The screens met less often, on the phone shapes from 16:9 to 20:9 and in landscape.
 INSTANTIATE_TEST_SUITE_P(MoreScreens, ScreenPictureTest,
-                         ::testing::Combine(::testing::Range(7, 13),
+                         ::testing::Combine(::testing::Range(7, 14),
                                             ::testing::Values(glm::ivec2(540, 960), glm::ivec2(1080, 1920),
                                                               glm::ivec2(1080, 2400),
                                                               glm::ivec2(1280, 720))));

@@ -7,6 +7,7 @@
 #include "shop/MiniShopUI.hpp"
 #include "shop/ShopManager.hpp"
 #include "support/TestWorld.hpp"
+#include "ui/SettingsPanel.hpp"
 #include "ui/UIManager.hpp"
 
 namespace {
@@ -17,8 +18,8 @@ using testing_support::TestWorld;
 template <class Manager>
 class SingleInstanceTest : public ::testing::Test {};
 
-using Managers = ::testing::Types<game::GameManager, game::PlayerController, game::UIManager, game::ShopManager,
-                                  game::MiniShopUI, game::ADManager>;
+using Managers = ::testing::Types<game::GameManager, game::PlayerController, game::UIManager,
+                                  game::ShopManager, game::MiniShopUI, game::ADManager, game::SettingsPanel>;
 TYPED_TEST_SUITE(SingleInstanceTest, Managers);
 
 TYPED_TEST(SingleInstanceTest, TheFirstStaysANewcomerGoesAndTheLastOneOutClearsTheSlot) {

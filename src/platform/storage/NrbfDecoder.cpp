@@ -13,7 +13,7 @@ Result<NrbfGraph> NrbfDecoder::Decode(std::span<const std::uint8_t> bytes, const
     NrbfParser parser(bytes, limits);
     NrbfGraph graph;
     if (!parser.Parse(graph)) return Status::Error(parser.error());
-    if (auto broken = graph.Check(limits.maxDepth)) return Status::Error(*broken);
+    if (Status sound = graph.Check(limits.maxDepth); !sound) return sound;
     for (const NrbfClass& type : graph.classes) {
         // The name is the file's: escaped, as the reason reaches the log.
         if (!type.system && !graph.libraries.count(type.libraryId))
