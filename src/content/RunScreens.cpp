@@ -86,7 +86,8 @@ void RunScreens::BuildHint(GameObject& canvas) {
     // Beside the character's feet and under them, where the finger goes.
     GameObject& hand = Hand(hint, K::kBottom, {300, 300});
     hints.hand = hand.GetComponent<platform::RectTransform>();
-    GameObject& card = K::Panel(hint, "HintCard", K::kBottom, {0, 70}, {760, 130}, vec4(0, 0, 0, 0.55f), 40);
+    // The words under the progress bar: the bottom edge is the character's in landscape.
+    GameObject& card = K::Panel(hint, "HintCard", K::kTop, {0, -190}, {760, 130}, vec4(0, 0, 0, 0.55f), 40);
     hints.caption = &K::Label(card, "HintCaption", K::kCentre, {0, 0}, {720, 110}, "", 72);
     hints.hint = hint;
     hint.SetActive(false);
