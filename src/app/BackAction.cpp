@@ -18,8 +18,9 @@ constexpr Layer kLayers[] = {
     {"SettingsClose", false},   // the settings, over every screen but the pop-ups
     {"CollectCoins", false},    // the reward dialog
     {"ShopExitButton", false},  // the shop
+    {"ResumeButton", false},    // the pause panel, over a paused run
+    {"PauseButton", false},     // a run: Back pauses it
     {"PlayButton", true},       // the menu
-    // A run has no layer here: Back does nothing during one until the game can pause.
 };
 
 }  // namespace

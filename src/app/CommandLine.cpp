@@ -70,7 +70,8 @@ CLI::Validator WritableFile() { return StatusCheck(&OutputPath::Check, "FILE"); 
 
 void AddOptions(CLI::App& cli, AppOptions& o) {
     cli.add_flag("--headless", o.headless, "Run without a window, on a fixed step");
-    cli.add_option("--seconds", o.seconds, "Stop after this many seconds of game time (headless)")
+    cli.add_option("--seconds", o.seconds,
+                   "Stop after this many seconds of game time, paused time included (headless)")
         ->check(Finite())
         ->check(CLI::PositiveNumber);
     cli.add_option("--dt", o.dt, "Frame step in seconds (headless)")

@@ -16,6 +16,7 @@
 #include "platform/services/LocalAdService.hpp"
 #include "platform/services/LocalPushService.hpp"
 #include "platform/storage/DataFolder.hpp"
+#include "platform/widgets/Canvas.hpp"
 
 namespace app {
 
@@ -72,6 +73,8 @@ std::optional<std::string> GameSession::Start() {
     scene_->AddSystem<platform::LocalAdService>(*scene_, ads);
     scene_->AddSystem<platform::LocalPushService>(folder);
     platform::Pointer::Of(*scene_);
+    // Laid out for the window or screenshot asked for, so taps and the state match what is drawn.
+    platform::Canvas::Of(*scene_).SetScreen({options_.width, options_.height});
     back_ = &BackAction::Of(*scene_);
     if (loadedScript_) {
         script_ = &platform::ScriptPlayer::Play(*scene_, std::move(*loadedScript_));
@@ -101,7 +104,8 @@ RunSummary GameSession::Run() {
     // Stop at the first frame that reaches the requested time (float steps may land a hair short).
     const double end = options_.seconds - 1e-3 * options_.dt;
     const bool untilPlayed = autoplay_ && options_.levels > 0;
-    while ((untilPlayed || platform::Time::time() < end) && !quitRequested()) {
+    // Paused time counts: a paused run still ends.
+    while ((untilPlayed || platform::Time::unscaledTime() < end) && !quitRequested()) {
         Tick();
         ++summary.frames;
     }

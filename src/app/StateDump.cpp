@@ -105,6 +105,7 @@ json Audio() {
 json StateDump::Capture(const platform::Scene* scene) {
     json dump = json::object();
     dump["time"] = platform::Time::time();
+    if (scene) dump["paused"] = scene->paused();
     if (const auto* flow = game::GameManager::_instance) {
         dump["gameState"] = game::GameStateName(flow->gameState());
         dump["level"] = flow->data.level;

@@ -11,6 +11,7 @@
 #include "platform/render/RenderSystem.hpp"
 #include "platform/render/Renderer.hpp"
 #include "platform/render/Window.hpp"
+#include "ui/PauseMenu.hpp"
 
 namespace app {
 namespace {
@@ -39,7 +40,11 @@ WindowRunner::WindowRunner(GameSession& session, std::unique_ptr<platform::Windo
     window_->SetPointer(&platform::Pointer::Of(scene));
     back_ = &BackAction::Of(scene);
     window_->SetBackHandler([this] { back_->Post(); });
-    window_->SetPauseHandlers([this] { paused_ = !paused_; }, [this] { stepsRequested_ += paused_ ? 1 : 0; });
+    window_->SetPauseHandlers(
+        [] {
+            if (game::PauseMenu::_instance) game::PauseMenu::_instance->Toggle();
+        },
+        [this] { stepsRequested_ += session_.scene().paused() ? 1 : 0; });
 }
 
 WindowRunner::~WindowRunner() {
@@ -59,14 +64,18 @@ RunSummary WindowRunner::Run() {
         const auto now = Clock::now();
         const double elapsed = std::chrono::duration<double>(now - last).count();
         last = now;
-        if (paused_ && stepsRequested_ == 0) {
-            renderer_->RenderFrame(session_.scene());  // the frozen frame stays on screen
-            continue;
+        platform::Scene& scene = session_.scene();
+        if (stepsRequested_ > 0 && scene.paused()) {
+            // One frame of game time, and paused again from the next.
+            --stepsRequested_;
+            scene.SetPaused(false);
+            scene.Tick(static_cast<float>(session_.options().dt));
+            scene.SetPaused(true);
+        } else {
+            stepsRequested_ = 0;
+            // Paused frames tick too: the pause panel takes taps and is drawn.
+            scene.Tick(static_cast<float>(std::clamp(elapsed, kShortestFrame, kLongestFrame)));
         }
-        const double dt =
-            paused_ ? session_.options().dt : std::clamp(elapsed, kShortestFrame, kLongestFrame);
-        if (paused_) --stepsRequested_;
-        session_.scene().Tick(static_cast<float>(dt));
         ++summary.frames;
     }
     summary.gameSeconds = platform::Time::time();

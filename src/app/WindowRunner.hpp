@@ -15,9 +15,9 @@ class GameSession;
 class BackAction;
 
 // Plays a started session in a window: real time between frames, the scene drawn at its render
-// step, the pointer fed from mouse, touch and space bar, Esc as back, P to pause and N to step
-// one frame while paused. Runs until the window is
-// closed, the script quits or back quits from the menu. Owns the window and its renderer; the
+// step, the pointer fed from mouse, touch and space bar, Esc as back, P to pause a run (as its
+// pause button does) and to resume it, N to step one frame while paused. Runs until the window
+// is closed, the script quits or back quits from the menu. Owns the window and its renderer; the
 // session (and its scene) must outlive it.
 class WindowRunner {
 public:
@@ -34,7 +34,6 @@ private:
     std::unique_ptr<platform::Window> window_;
     std::unique_ptr<platform::Renderer> renderer_;
     BackAction* back_ = nullptr;
-    bool paused_ = false;
     int stepsRequested_ = 0;
 };
 

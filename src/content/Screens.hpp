@@ -1,6 +1,5 @@
 #pragma once
 #include "platform/core/GameObject.hpp"
-#include "platform/core/Prefab.hpp"
 
 namespace game {
 class MiniShopUI;
@@ -9,9 +8,11 @@ class UIManager;
 
 namespace content {
 
-// The game's screens on the 1080 x 1920 portrait canvas: menu, coin counter, progress bar,
-// character shop, second chance, game over, reward dialog, pop-ups and the loading panel, with
-// the UIManager and the MiniShopUI that drive them. Button object names are the ones scripts tap.
+// The game's screens on a canvas that covers the screen at any shape: menu, coin counter,
+// run HUD with the pause button, character shop, second chance, game over, pause panel, reward
+// dialog, pop-ups and the loading panel, with the UIManager and the MiniShopUI that drive
+// them. Full-screen panels stretch to every edge; controls hang on the safe area's edges.
+// Button object names are the ones scripts tap.
 class Screens {
 public:
     struct Built {
@@ -23,9 +24,6 @@ public:
     // "Canvas" as the last child of `parent` (later objects draw on top of it). Every panel
     // starts hidden except the loading panel.
     static Built Build(platform::GameObject& parent);
-
-    // One message pop-up: PopUp with "message", "message2" and the "close" button.
-    static const platform::Prefab& PopUpTemplate();
 };
 
 }  // namespace content

@@ -44,6 +44,7 @@ game::SettingsPanel::Switch Row(GameObject& card, const std::string& what, const
             platform::TextAlignment::Left);
     const vec4 off{0.42f, 0.43f, 0.48f, 1};
     GameObject& face = Box(card, toggleName, {1, 1}, {-70, y}, {260, 120}, &off);
+    face.GetComponent<platform::Image>()->cornerRadius = 24;
     game::SettingsPanel::Switch control;
     control.face = face.GetComponent<platform::Image>();
     control.caption =
@@ -58,8 +59,10 @@ game::SettingsPanel::Switch Row(GameObject& card, const std::string& what, const
 game::SettingsPanel& SettingsScreen::Build(GameObject& canvas) {
     auto& settings = canvas.AddComponent<game::SettingsPanel>();
     const vec4 dim{0, 0, 0, 0.6f};
-    GameObject& panel = Box(canvas, "Settings", {0.5f, 0.5f}, {0, 0}, {1080, 1920}, &dim, true);
+    GameObject& panel = Box(canvas, "Settings", {0.5f, 0.5f}, {0, 0}, {0, 0}, &dim, true);
+    panel.GetComponent<platform::RectTransform>()->stretch = {1, 1};  // the whole screen, whatever its shape
     GameObject& card = Box(panel, "SettingsCard", {0.5f, 0.5f}, {0, 0}, {860, 960}, &kCardColour);
+    card.GetComponent<platform::Image>()->cornerRadius = 40;  // rounded like the reward card
     Caption(card, "SettingsTitle", {0.5f, 1}, {0, -60}, {800, 120}, "SETTINGS", 96, kInk);
     settings.musicSwitch =
         Row(card, "MUSIC", "MusicToggle", -250, &game::SettingsPanel::ToggleMusic, settings);
@@ -68,6 +71,7 @@ game::SettingsPanel& SettingsScreen::Build(GameObject& canvas) {
     settings.vibrationSwitch =
         Row(card, "VIBRATION", "VibrationToggle", -590, &game::SettingsPanel::ToggleVibration, settings);
     GameObject& close = Box(card, "SettingsClose", {0.5f, 0}, {0, 70}, {480, 150}, &kClose);
+    close.GetComponent<platform::Image>()->cornerRadius = 24;
     Caption(close, "SettingsClose_label", {0.5f, 0.5f}, {0, 0}, {480, 150}, "DONE", 72, vec4(1));
     close.AddComponent<platform::Button>().AddSceneHandler(settings, [&settings] { settings.Close(); });
     settings.panel = panel;
@@ -77,6 +81,7 @@ game::SettingsPanel& SettingsScreen::Build(GameObject& canvas) {
 
 platform::Button& SettingsScreen::AddGearButton(GameObject& parent, vec2 anchor, vec2 offset) {
     GameObject& gear = Box(parent, "SettingsButton", anchor, offset, {140, 140}, &kSlate);
+    gear.GetComponent<platform::Image>()->cornerRadius = 24;  // like the corner badges beside it
     // A cog from squares: teeth on four sides, the wheel, and its hole.
     const vec2 centre{0.5f, 0.5f};
     for (const vec2 tooth : {vec2(0, 38), vec2(0, -38), vec2(38, 0), vec2(-38, 0)})

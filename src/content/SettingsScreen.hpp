@@ -13,7 +13,7 @@ class SettingsPanel;
 
 namespace content {
 
-// The settings panel on the 1080 x 1920 canvas: a card over a dimmed screen with a switch each
+// The settings panel: a card over a dim that covers the whole screen with a switch each
 // for music, sound and vibration ("MusicToggle", "SoundToggle", "VibrationToggle") and
 // "SettingsClose"; and the gear button ("SettingsButton") that opens it from any screen.
 class SettingsScreen {

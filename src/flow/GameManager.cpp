@@ -58,6 +58,13 @@ void GameManager::ReviveAdMissed() {
     if (TakeReviveRequest()) player->playerState(PlayerState::die);
 }
 
+void GameManager::EndCountdown() {
+    if (_gameState != GameState::reviveMode || !player || player->playerState() != PlayerState::preDeath)
+        return;
+    StopRoutine(countdown_);
+    StartRoutine(CountdownRanOut());
+}
+
 void GameManager::initiateRetrive() { gameState(GameState::revivePlay); }
 
 void GameManager::Play() { gameState(GameState::play); }
@@ -93,7 +100,7 @@ void GameManager::OnPlayerStateChange(PlayerState state) {
             watchAdReward = false;
             reviveAsked_ = false;  // each fatal contact waits for its own advert
             SetCameraTrigger("Death");
-            StartRoutine(PreDeath());
+            countdown_ = StartRoutine(PreDeath());
             platform::Log::Info("PREDEATH");
             break;
         case PlayerState::die:
@@ -139,6 +146,10 @@ platform::Routine GameManager::PreDeath() {
         co_await platform::Wait(0.5);
         --i;
     } while (i > 0);
+    StartRoutine(CountdownRanOut());
+}
+
+platform::Routine GameManager::CountdownRanOut() {
     if (watchAdReward) {
         watchAdReward = false;
         co_return;

@@ -49,6 +49,9 @@ public:
     // (die, over, the menu 0.7 s later). Called by the advert adapter; does nothing unless the
     // game waits for that advert.
     void ReviveAdMissed();
+    // The player turned the second chance down: the countdown ends now, as if it had run out.
+    // Does nothing unless the countdown is on with the player still in preDeath.
+    void EndCountdown();
     void initiateRetrive();
     void Play();
     int getLevel() const;
@@ -57,6 +60,7 @@ public:
 
     platform::Routine start_game();
     platform::Routine PreDeath();
+    platform::Routine CountdownRanOut();
     platform::Routine GoToMenu(float t, bool win);
 
     void OnCreate() override;
@@ -66,8 +70,9 @@ public:
 
 private:
     void SetCameraTrigger(const char* name);
-    bool reviveAsked_ = false;   // a revive advert was shown and has not reported back
-    std::int32_t wonLevel_ = 0;  // the level just finished, for the reward heading
+    bool reviveAsked_ = false;       // a revive advert was shown and has not reported back
+    std::int32_t wonLevel_ = 0;      // the level just finished, for the reward heading
+    platform::RoutineId countdown_;  // the PreDeath routine
 };
 
 }  // namespace game

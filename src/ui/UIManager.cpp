@@ -16,6 +16,7 @@
 #include "player/PlayerController.hpp"
 #include "shop/MiniShopUI.hpp"
 #include "shop/ShopManager.hpp"
+#include "ui/CoinCounter.hpp"
 #include "ui/PopUp.hpp"
 
 namespace game {
@@ -48,6 +49,8 @@ void KeepScreenRect(platform::GameObject& copy, const platform::GameObject& orig
     to->size = from->size;
     to->pivot = from->pivot;
     to->anchor = from->anchor;
+    to->stretch = from->stretch;
+    to->safeArea = from->safeArea;
     to->offset = {0, 0};
     const platform::CanvasRect at = to->rect();
     to->offset = target.min - at.min;
@@ -116,6 +119,7 @@ void UIManager::CountDown(std::int32_t i) {
 void UIManager::UpdateCoins(float c) {
     SetText(coin_txt, CoinText(c));
     if (coin_amin) coin_amin->SetTrigger("enlarge");
+    if (coinShow) coinShow->Show(c);
 }
 
 void UIManager::SetSlider(float min, float max, std::int32_t currentL, std::int32_t nextL) {
@@ -192,6 +196,10 @@ void UIManager::TapToPlay() {
 
 void UIManager::Revive() {
     if (GameManager::_instance) GameManager::_instance->WatchAdToRevive();
+}
+
+void UIManager::NoThanks() {
+    if (GameManager::_instance) GameManager::_instance->EndCountdown();
 }
 
 void UIManager::EnterShop() {

@@ -20,6 +20,8 @@ class Text;
 
 namespace game {
 
+class CoinCounter;
+
 // The game's screens: shows the panel of each game state, keeps the level label, progress bar,
 // coin counter, loading panel and countdown up to date, opens the reward dialog and creates
 // message pop-ups. Its button targets start a run, revive, open and leave the mini shop and ask
@@ -51,6 +53,8 @@ public:
     // The recipe Popup_OBJ was built from: copies are made from it (the engine copies templates,
     // not live objects).
     const platform::Prefab* popupTemplate = nullptr;
+    // Plays each change of the purse on the counter (coins flying in, the count-up).
+    platform::Ref<CoinCounter> coinShow;
 
     void OnGameStateChange(GameState state);
     void Reset();
@@ -74,6 +78,7 @@ public:
     // Screen buttons.
     void TapToPlay();
     void Revive();
+    void NoThanks();  // turns the second chance down
     void EnterShop();
     void ExitMiniShop();
     void CheckForReward();

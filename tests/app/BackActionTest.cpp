@@ -54,7 +54,9 @@ TEST(BackActionLayers, AnswersTheTopmostLayerOnly) {
          {"PlayButton", "[Reward]", "CollectCoins", "close", "[Loading]"},
          ""},
         {"nothing_under_an_advert", {"ShopExitButton", "close", "[AdOverlay]", "AdSkipButton"}, ""},
-        {"nothing_during_a_run", {}, ""},
+        {"a_run_pauses", {"PauseButton"}, "PauseButton#0"},
+        {"a_paused_run_resumes", {"PauseButton", "[Pause]", "ResumeButton"}, "ResumeButton#2"},
+        {"nothing_on_an_empty_screen", {}, ""},
         {"nothing_on_the_second_chance", {"[SecondChance]", "ReviveButton"}, ""},
     };
     for (const Case& c : cases) {
@@ -105,11 +107,9 @@ TEST_F(BackActionTest, LeavesTheShopThenQuitsFromTheMenu) {
     EXPECT_EQ(clicks.size(), 1u) << "quitting taps nothing";
 }
 
-TEST_F(BackActionTest, DoesNothingDuringARunOrWhenNotPressed) {
-    platform::GameObject& play = AddButton("PlayButton");
-    play.SetActive(false);  // a run: no menu, no pop-up, no shop
-    EXPECT_FALSE(PressEsc());
-    play.SetActive(true);
+TEST_F(BackActionTest, DoesNothingWhenNotPressed) {
+    AddButton("PlayButton");
+    AddButton("PauseButton");
     scene.Tick(1.0f / 60.0f);
     EXPECT_FALSE(app::BackAction::Of(scene).quitRequested()) << "nothing happens without Esc";
     EXPECT_TRUE(clicks.empty());

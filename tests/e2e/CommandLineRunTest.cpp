@@ -38,10 +38,11 @@ TEST(CommandLineRun, AScriptPlaysAndTheDumpHoldsEveryField) {
     ASSERT_FALSE(run.session().WriteStateDump().has_value());
 
     const nlohmann::json dump = nlohmann::json::parse(std::ifstream(scratch + "/state.json"));
-    for (const char* key : {"time", "gameState", "playerState", "level", "coins", "coinRewardTime", "player",
-                            "street", "screen", "shop", "settings", "audio", "profile"}) {
+    for (const char* key : {"time", "paused", "gameState", "playerState", "level", "coins", "coinRewardTime",
+                            "player", "street", "screen", "shop", "settings", "audio", "profile"}) {
         EXPECT_TRUE(dump.contains(key)) << key;
     }
+    EXPECT_EQ(dump["paused"], false);
     EXPECT_EQ(dump["gameState"], "play");
     EXPECT_EQ(dump["playerState"], "alive");
     EXPECT_EQ(dump["level"], 1);
@@ -72,6 +73,24 @@ TEST(CommandLineRun, AScriptPlaysAndTheDumpHoldsEveryField) {
         ASSERT_TRUE(dump["profile"].contains(phase)) << phase;
         EXPECT_GE(static_cast<double>(dump["profile"][phase]), 0.0) << phase;
     }
+}
+
+// Back in a run pauses it; the dump taken then says so, at the game time the run stood at.
+TEST(CommandLineRun, TheDumpOfAPausedRunSaysItIsPaused) {
+    GameRun run;
+    const testing_support::TempFolder scratchFolder;
+    const std::string& scratch = scratchFolder.path();
+    run.options().script = WriteFile(
+        scratch, "pause.txt", "5.5 tap CollectCoins\n5.7 tap close\n6 tap PlayButton\n6.2 back\n8 quit\n");
+    run.options().dumpState = scratch + "/state.json";
+    run.options().seconds = 60;
+    run.Start();
+    run.session().Run();
+    ASSERT_FALSE(run.session().WriteStateDump().has_value());
+    const nlohmann::json dump = nlohmann::json::parse(std::ifstream(scratch + "/state.json"));
+    EXPECT_EQ(dump["paused"], true);
+    EXPECT_EQ(dump["gameState"], "play");
+    EXPECT_NEAR(static_cast<double>(dump["time"]), 6.2, 0.02);
 }
 
 // "<t> back" is Esc: nothing under the loading panel, the gift collected, the pop-up closed,

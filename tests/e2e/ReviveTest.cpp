@@ -7,6 +7,7 @@
 #include "level/MapCreator.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/render/SkinnedMeshRenderer.hpp"
+#include "platform/widgets/Image.hpp"
 #include "player/PlayerController.hpp"
 #include "shop/ShopManager.hpp"
 #include "ui/UIManager.hpp"
@@ -160,6 +161,54 @@ TEST(Protection, LastsThreeSecondsAndOnlyANewContactCountsAfterIt) {
     run.PutEnemyAhead();
     ASSERT_TRUE(run.RunUntil([] { return GameRun::playerState() == PlayerState::preDeath; }, 1));
     EXPECT_EQ(run.CountLogged("Death"), 2);
+}
+
+class NoThanksAt : public ::testing::TestWithParam<int> {};
+
+// Turning the second chance down is the countdown running out, now: the same death, the same
+// return to the menu, and no countdown left over to kill the next run.
+TEST_P(NoThanksAt, EndsTheCountdownAtOnceAsIfItHadRunOut) {
+    const int shown = GetParam();
+    GameRun run(app::AdMode::ready, 3);
+    const double contact = HitInTheStreet(run);
+    RunToNumber(run, shown, contact);
+    ASSERT_TRUE(run.Tap("NoThanksButton"));
+    EXPECT_EQ(GameRun::playerState(), PlayerState::die) << "in the frame of the tap";
+    EXPECT_EQ(GameRun::gameState(), GameState::over);
+    const double declined = GameRun::Now();
+    ASSERT_TRUE(run.RunUntil([] { return GameRun::gameState() == GameState::menu; }, 1));
+    EXPECT_NEAR(GameRun::Now() - declined, 0.7, kFrame);
+
+    // A new run straight away outlives the old countdown's end by far.
+    run.Step();
+    run.StartLevel();
+    run.Run(6);
+    EXPECT_EQ(GameRun::playerState(), PlayerState::alive);
+    EXPECT_LT(run.LoggedAt(std::to_string(shown - 1), contact), 0) << "no step after the tap";
+    EXPECT_EQ(run.CountLogged("PREDEATH"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Numbers, NoThanksAt, ::testing::Values(10, 6, 1));
+
+TEST(SecondChanceLooks, TheHitFlashesAndTheNumberPulsesWithEveryStep) {
+    GameRun run(app::AdMode::ready, 3);
+    const double contact = HitInTheStreet(run);
+    const auto* flash = run.session().scene().Find("HitFlash");
+    ASSERT_NE(flash, nullptr) << "the flash is up at the hit";
+    EXPECT_GT(flash->GetComponent<platform::Image>()->color.a, 0.5f);
+    run.Run(0.6);
+    EXPECT_EQ(run.session().scene().Find("HitFlash"), nullptr) << "and gone half a second later";
+
+    // The number changes after the frame's updates: its pulse starts in the next frame.
+    RunToNumber(run, 9, contact);
+    run.Step();
+    const platform::Transform& number = run.session().scene().Find("countDown")->transform();
+    EXPECT_GT(number.localScale().x, 1.3f) << "popped up at the step";
+    run.Run(0.4);
+    EXPECT_FLOAT_EQ(number.localScale().x, 1) << "settled before the next";
+    RunToNumber(run, 8, contact);
+    run.Step();
+    EXPECT_GT(number.localScale().x, 1.3f);
 }
 
 }  // namespace

@@ -144,19 +144,24 @@ void Scene::Destroy(GameObject& object) {
 
 void Scene::Tick(float dt) {
     profile_.BeginFrame();
-    Time::Advance(dt);
-    RunStarts();
-    profile_.Mark(FramePhase::Start);
-    StepPhysics(dt);
+    const bool paused = pauseRequested_;
+    Time::Advance(dt, paused);
+    if (!paused) {
+        RunStarts();
+        profile_.Mark(FramePhase::Start);
+        StepPhysics(dt);
+    }
     RunSystems(&SceneSystem::SampleInput);
     profile_.Mark(FramePhase::Input);
-    RunUpdates();
-    profile_.Mark(FramePhase::Update);
-    routines_.ResumeTimed(Time::time(), kWaitTolerance * dt, Time::frameCount());
-    profile_.Mark(FramePhase::Routines);
+    if (!paused) {
+        RunUpdates();
+        profile_.Mark(FramePhase::Update);
+        routines_.ResumeTimed(Time::time(), kWaitTolerance * dt, Time::frameCount());
+        profile_.Mark(FramePhase::Routines);
+    }
     RunSystems(&SceneSystem::Render);
     profile_.Mark(FramePhase::Render);
-    routines_.ResumeEndOfFrame();
+    if (!paused) routines_.ResumeEndOfFrame();
     profile_.Mark(FramePhase::EndOfFrame);
     FlushDestroyed();
     profile_.Mark(FramePhase::Destruction);

@@ -28,6 +28,8 @@ namespace platform {
 //   7. render
 //   8. routines waiting for the end of the frame resume
 //   9. destroyed objects go: OnDisable and OnDestroy, children first
+// While paused only steps 4, 7 and 9 run, on a game time that stands still: the world, the
+// updates and every routine wait, while taps, drawing and destruction go on.
 class Scene {
 public:
     Scene();
@@ -47,6 +49,11 @@ public:
     void Destroy(GameObject& object);
 
     void Tick(float dt);
+
+    // Takes hold from the next frame, so the frame in progress ends as it began and a pause
+    // followed by a resume leaves the game exactly where it was.
+    void SetPaused(bool paused) { pauseRequested_ = paused; }
+    bool paused() const { return pauseRequested_; }  // as asked for, even before it holds
 
     GameObject* Find(const std::string& name) const;        // active objects only
     GameObject* FindWithTag(const std::string& tag) const;  // active objects only
@@ -129,6 +136,7 @@ private:
     long physicsStepCount_ = 0;
     bool anyRemoved_ = false;
     bool startsDue_ = false;  // a component was made, or one that never started became live
+    bool pauseRequested_ = false;
 };
 
 // Shorthand for obj.scene().Destroy(obj).

@@ -13,10 +13,11 @@ namespace platform {
 
 // Timed input read from a --script file, one action a line:
 //   <t> hold | <t> release | <t> tap <button object name> | <t> back | <t> quit
-// <t> is game seconds (a number, 0 or more; lines in time order). '#' starts a comment; blank
-// lines are skipped. The whole file is checked before anything runs: the first bad line is
-// the error. A script is a regular file of at most kMaxBytes, so a device or a pipe given by
-// mistake is refused instead of read without end. Owns its actions; ScriptPlayer plays them.
+// <t> is seconds since the start, paused time included (a number, 0 or more; lines in time
+// order). '#' starts a comment; blank lines are skipped. The whole file is checked before
+// anything runs: the first bad line is the error. A script is a regular file of at most
+// kMaxBytes, so a device or a pipe given by mistake is refused instead of read without end.
+// Owns its actions; ScriptPlayer plays them.
 class InputScript {
 public:
     using Result = std::variant<InputScript, ScriptError>;

@@ -8,7 +8,8 @@ namespace platform {
 
 // The router is made here, not on the first press: a press comes during the input phase, and
 // a system made then would only join from the next one.
-Pointer::Pointer(Scene& scene) : router_(WidgetRouter::Of(scene)), position_(Canvas::Bounds().center()) {}
+Pointer::Pointer(Scene& scene)
+    : router_(WidgetRouter::Of(scene)), position_(Canvas::ReferenceBounds().center()) {}
 
 Pointer& Pointer::Of(Scene& scene) {
     if (auto* pointer = scene.GetSystem<Pointer>()) return *pointer;
@@ -34,10 +35,11 @@ void Pointer::Apply(const Pending& event) {
     }
 }
 
-void Pointer::SetState(bool down, bool holding) {
+void Pointer::SetState(bool down, bool holding, bool onButton) {
     const bool wasHeld = held();
     down_ = down;
     holding_ = holding;
+    onButton_ = down && onButton;
     if (!wasHeld && held()) pressedThisFrame_ = true;
     if (wasHeld && !held()) releasedThisFrame_ = true;
 }
@@ -45,20 +47,20 @@ void Pointer::SetState(bool down, bool holding) {
 void Pointer::Press(glm::vec2 canvasPoint) {
     position_ = canvasPoint;
     if (down_) return;
-    SetState(true, holding_);
     router_.PointerDown(canvasPoint);
+    SetState(true, holding_, router_.pressedButton() != nullptr);
 }
 
 void Pointer::Release(glm::vec2 canvasPoint) {
     position_ = canvasPoint;
     if (!down_) return;
-    SetState(false, holding_);
+    SetState(false, holding_, false);
     taps_.push_back(canvasPoint);
     router_.PointerUp(canvasPoint);
 }
 
-void Pointer::Hold() { SetState(down_, true); }
+void Pointer::Hold() { SetState(down_, true, onButton_); }
 
-void Pointer::Lift() { SetState(down_, false); }
+void Pointer::Lift() { SetState(down_, false, onButton_); }
 
 }  // namespace platform

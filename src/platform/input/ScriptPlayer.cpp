@@ -22,7 +22,8 @@ ScriptPlayer& ScriptPlayer::Play(Scene& scene, InputScript script) {
 }
 
 void ScriptPlayer::SampleInput() {
-    const double now = Time::time() + kDueTolerance * Time::deltaTime();
+    // On the clock that runs through pauses, so a script can pause the game and resume it.
+    const double now = Time::unscaledTime() + kDueTolerance * Time::unscaledDeltaTime();
     const auto& actions = script_.actions();
     while (!quit_ && next_ < actions.size() && actions[next_].time <= now) Apply(actions[next_++]);
 }

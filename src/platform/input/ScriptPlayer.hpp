@@ -12,9 +12,10 @@ class Scene;
 class Pointer;
 class WidgetRouter;
 
-// Plays an input script on game time. One per scene, owned by it (ScriptPlayer::Play). In the
-// input phase of each frame it applies, in file order, every action whose time has come (to
-// within a thousandth of a frame, as routine waits are):
+// Plays an input script on the session clock (game time that runs on through pauses). One per
+// scene, owned by it (ScriptPlayer::Play). In the input phase of each frame it applies, in file
+// order, every action whose time has come (to within a thousandth of a frame, as routine waits
+// are):
 //   hold / release  hold and lift the primary pointer, touching no widget (Pointer::Hold/Lift)
 //   tap NAME        taps the newest active button of that object name (WidgetRouter::TapByName)
 //   back            the Back action, through the back handler the app sets (as Esc in the

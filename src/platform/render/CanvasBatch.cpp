@@ -93,7 +93,7 @@ void CanvasBatch::Collect(const Scene& scene) {
         if (const Image* image = object.GetComponent<Image>(); image && image->isActiveAndEnabled()) {
             glm::vec4 colour = image->color;
             if (pressed) colour = glm::vec4(glm::vec3(colour) * kPressedDarken, colour.a);
-            AddRect(rect, colour, button ? ButtonRadius(rect) : 0.0f);
+            AddRect(rect, colour, button ? ButtonRadius(rect) : image->cornerRadius);
         }
         if (const Slider* slider = object.GetComponent<Slider>(); slider && slider->isActiveAndEnabled()) {
             const float radius = rect.size().y * 0.5f;

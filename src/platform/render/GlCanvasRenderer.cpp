@@ -82,8 +82,12 @@ GlCanvasRenderer::~GlCanvasRenderer() {
     glDeleteTextures(1, &atlas_);
 }
 
-void GlCanvasRenderer::Draw(const Scene& scene, int width, int height, FrameStats& stats) {
+void GlCanvasRenderer::Draw(Scene& scene, int width, int height, FrameStats& stats) {
     const auto start = std::chrono::steady_clock::now();
+    // Laid out for the target drawn into, so a resized window or a screenshot of another size
+    // gets its own layout.
+    Canvas& canvas = Canvas::Of(scene);
+    canvas.SetScreen({width, height});
     batch_.Collect(scene);
     stats.prepareMs +=
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -95,18 +99,13 @@ void GlCanvasRenderer::Draw(const Scene& scene, int width, int height, FrameStat
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_), nullptr, GL_STREAM_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices.data());
 
-    // Canvas units to clip space through the window fit: x right, y up in both.
-    const Canvas::Fit fit = Canvas::FitTo({width, height});
-    const float sx = 2.0f * fit.scale / static_cast<float>(width);
-    const float sy = 2.0f * fit.scale / static_cast<float>(height);
-    const float left = fit.topLeft.x * 2.0f / static_cast<float>(width) - 1.0f;
-    const float bottom =
-        1.0f - (fit.topLeft.y + Canvas::kHeight * fit.scale) * 2.0f / static_cast<float>(height);
+    // The canvas covers the target: canvas units to clip space, x right and y up in both.
+    const glm::vec2 extent = canvas.size();
     glm::mat4 toClip(1.0f);
-    toClip[0][0] = sx;
-    toClip[1][1] = sy;
-    toClip[3][0] = left;
-    toClip[3][1] = bottom;
+    toClip[0][0] = 2.0f / extent.x;
+    toClip[1][1] = 2.0f / extent.y;
+    toClip[3][0] = -1.0f;
+    toClip[3][1] = -1.0f;
 
     program_.Use();
     glUniformMatrix4fv(program_.Uniform("u_canvasToClip"), 1, GL_FALSE, glm::value_ptr(toClip));

@@ -11,8 +11,8 @@ namespace platform {
 
 class Scene;
 
-// Draws the widgets over the frame: the portrait canvas fitted into the window with its aspect
-// kept, every rectangle and glyph of the frame in one draw. Owns the font atlas texture and
+// Draws the widgets over the frame: the canvas laid out for the target's size and covering it,
+// every rectangle and glyph of the frame in one draw. Owns the font atlas texture and
 // its buffers.
 class GlCanvasRenderer {
 public:
@@ -21,7 +21,7 @@ public:
     GlCanvasRenderer(const GlCanvasRenderer&) = delete;
     GlCanvasRenderer& operator=(const GlCanvasRenderer&) = delete;
 
-    void Draw(const Scene& scene, int width, int height, FrameStats& stats);
+    void Draw(Scene& scene, int width, int height, FrameStats& stats);
 
 private:
     const Font& font_ = Font::Shared();

@@ -75,7 +75,7 @@ void Window::RequestClose() { glfwSetWindowShouldClose(handle_->window, GLFW_TRU
 void Window::CursorToCanvas(double x, double y, float& cx, float& cy) const {
     int w = 0, h = 0;
     glfwGetWindowSize(handle_->window, &w, &h);
-    const glm::vec2 p = Canvas::FromWindow({static_cast<float>(x), static_cast<float>(y)}, {w, h});
+    const glm::vec2 p = Canvas::FromScreen({static_cast<float>(x), static_cast<float>(y)}, {w, h});
     cx = p.x;
     cy = p.y;
 }

@@ -5,7 +5,6 @@
 
 #include "platform/core/Scene.hpp"
 #include "platform/widgets/Button.hpp"
-#include "platform/widgets/Canvas.hpp"
 #include "platform/widgets/Image.hpp"
 #include "platform/widgets/RectTransform.hpp"
 #include "platform/widgets/Text.hpp"
@@ -32,7 +31,9 @@ std::string WholeSeconds(double seconds) {
 
 void AdOverlay::Open(const std::string& placementId, double seconds, std::function<void()> onSkip) {
     Close();
-    GameObject& root = Widget(scene_, "AdOverlay", nullptr, {0.5f, 0.5f}, {0, 0}, {Canvas::kWidth, Canvas::kHeight});
+    // Over the whole screen, whatever its shape.
+    GameObject& root = Widget(scene_, "AdOverlay", nullptr, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    root.GetComponent<RectTransform>()->stretch = {1, 1};
     root.AddComponent<Image>(kBackdrop, true);
     root_ = &root;
 
@@ -42,6 +43,7 @@ void AdOverlay::Open(const std::string& placementId, double seconds, std::functi
                       .AddComponent<Text>(WholeSeconds(seconds), 160, kWhite);
 
     GameObject& skip = Widget(scene_, kSkipButtonName, &root, {1, 1}, {-40, -60}, {260, 120});
+    skip.GetComponent<RectTransform>()->safeArea = true;  // clear of a notch in the corner
     skip.AddComponent<Image>(kSkipFill);
     skip.AddComponent<Button>().AddSceneHandler(std::move(onSkip));
     Widget(scene_, "AdSkipLabel", &skip, {0.5f, 0.5f}, {0, 0}, {260, 120}).AddComponent<Text>("Skip", 56);

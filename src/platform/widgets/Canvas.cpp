@@ -2,25 +2,58 @@
 
 #include <algorithm>
 
+#include "platform/core/Scene.hpp"
+
 namespace platform {
+namespace {
 
-Canvas::Fit Canvas::FitTo(glm::ivec2 windowSize) {
-    const glm::vec2 window(std::max(windowSize.x, 1), std::max(windowSize.y, 1));
-    Fit fit;
-    fit.scale = std::min(window.x / kWidth, window.y / kHeight);
-    fit.topLeft = (window - glm::vec2(kWidth, kHeight) * fit.scale) * 0.5f;
-    return fit;
+glm::vec2 Positive(glm::ivec2 screen) {
+    return {static_cast<float>(std::max(screen.x, 1)), static_cast<float>(std::max(screen.y, 1))};
 }
 
-glm::vec2 Canvas::FromWindow(glm::vec2 pixel, glm::ivec2 windowSize) {
-    const Fit fit = FitTo(windowSize);
-    const glm::vec2 fromTop = (pixel - fit.topLeft) / fit.scale;
-    return {fromTop.x, kHeight - fromTop.y};
+}  // namespace
+
+Canvas& Canvas::Of(Scene& scene) {
+    if (auto* canvas = scene.GetSystem<Canvas>()) return *canvas;
+    return scene.AddSystem<Canvas>();
 }
 
-glm::vec2 Canvas::ToWindow(glm::vec2 canvasPoint, glm::ivec2 windowSize) {
-    const Fit fit = FitTo(windowSize);
-    return fit.topLeft + glm::vec2(canvasPoint.x, kHeight - canvasPoint.y) * fit.scale;
+const Canvas* Canvas::Find(const Scene& scene) { return scene.GetSystem<Canvas>(); }
+
+void Canvas::SetScreen(glm::ivec2 pixels) { screen_ = glm::max(pixels, glm::ivec2(1)); }
+
+void Canvas::SetSafeInsets(SafeInsets pixels) {
+    const auto clean = [](float v) { return v > 0 ? v : 0.0f; };  // NaN and negatives read as none
+    insets_ = {clean(pixels.left), clean(pixels.top), clean(pixels.right), clean(pixels.bottom)};
+}
+
+CanvasRect Canvas::SafeArea() const {
+    const float s = scale();
+    const glm::vec2 full = size();
+    glm::vec2 lo{insets_.left / s, insets_.bottom / s};
+    glm::vec2 hi{full.x - insets_.right / s, full.y - insets_.top / s};
+    // Insets that meet leave an empty area where they meet, never a negative one.
+    for (int axis = 0; axis < 2; ++axis) {
+        if (hi[axis] < lo[axis]) lo[axis] = hi[axis] = (lo[axis] + hi[axis]) * 0.5f;
+    }
+    return {lo, hi};
+}
+
+float Canvas::ScaleFor(glm::ivec2 screen) {
+    const glm::vec2 pixels = Positive(screen);
+    return std::min(pixels.x / kReferenceWidth, pixels.y / kReferenceHeight);
+}
+
+glm::vec2 Canvas::SizeFor(glm::ivec2 screen) { return Positive(screen) / ScaleFor(screen); }
+
+glm::vec2 Canvas::FromScreen(glm::vec2 pixel, glm::ivec2 screen) {
+    const float s = ScaleFor(screen);
+    return {pixel.x / s, SizeFor(screen).y - pixel.y / s};
+}
+
+glm::vec2 Canvas::ToScreen(glm::vec2 canvasPoint, glm::ivec2 screen) {
+    const float s = ScaleFor(screen);
+    return {canvasPoint.x * s, (SizeFor(screen).y - canvasPoint.y) * s};
 }
 
 }  // namespace platform

@@ -1,29 +1,57 @@
 #pragma once
 #include <glm/glm.hpp>
 
+#include "platform/core/SceneSystem.hpp"
 #include "platform/widgets/CanvasRect.hpp"
 
 namespace platform {
 
-// The portrait reference canvas every widget is laid out on: 1080 x 1920 canvas units, x right,
-// y up, origin at the bottom-left corner. A window shows the whole canvas, scaled uniformly and
-// centred (bars on the long side when the window's shape differs).
-class Canvas {
+class Scene;
+
+// Screen pixels that notches, rounded corners and system bars cover, per edge.
+struct SafeInsets {
+    float left = 0;    // pixels
+    float top = 0;     // pixels
+    float right = 0;   // pixels
+    float bottom = 0;  // pixels
+};
+
+// The surface every widget is laid out on, in canvas units: x right, y up, origin at the
+// bottom-left corner of the screen. It covers the whole screen whatever its shape: the 1080 x
+// 1920 portrait reference always fits inside, and the canvas grows beyond it along the longer
+// side (taller on 20:9 phones, wider on tablets and in landscape), so widgets keep their size
+// against the reference and full-screen panels reach every edge. One per scene (Canvas::Of);
+// the window, the offscreen surface or the browser tell it the screen's size and safe insets.
+// Without a screen it is the reference itself.
+class Canvas : public SceneSystem {
 public:
-    static constexpr float kWidth = 1080;
-    static constexpr float kHeight = 1920;
+    static constexpr float kReferenceWidth = 1080;
+    static constexpr float kReferenceHeight = 1920;
 
-    // Where the canvas sits in a window.
-    struct Fit {
-        float scale = 1;          // window pixels per canvas unit
-        glm::vec2 topLeft{0, 0};  // window pixel of the canvas' top-left corner
-    };
+    static Canvas& Of(Scene& scene);                // made on first use
+    static const Canvas* Find(const Scene& scene);  // null when the scene has none
 
-    static CanvasRect Bounds() { return {{0, 0}, {kWidth, kHeight}}; }
-    static Fit FitTo(glm::ivec2 windowSize);
-    // Window pixels have their origin at the top-left corner, y down (as windows report them).
-    static glm::vec2 FromWindow(glm::vec2 pixel, glm::ivec2 windowSize);
-    static glm::vec2 ToWindow(glm::vec2 canvasPoint, glm::ivec2 windowSize);
+    void SetScreen(glm::ivec2 pixels);
+    void SetSafeInsets(SafeInsets pixels);
+    glm::ivec2 screen() const { return screen_; }
+    const SafeInsets& safeInsets() const { return insets_; }
+
+    float scale() const { return ScaleFor(screen_); }  // screen pixels per canvas unit
+    glm::vec2 size() const { return SizeFor(screen_); }
+    CanvasRect Bounds() const { return {{0, 0}, size()}; }
+    // The canvas less the safe insets: where controls and counters go.
+    CanvasRect SafeArea() const;
+
+    static float ScaleFor(glm::ivec2 screen);
+    static glm::vec2 SizeFor(glm::ivec2 screen);
+    static CanvasRect ReferenceBounds() { return {{0, 0}, {kReferenceWidth, kReferenceHeight}}; }
+    // Screen pixels have their origin at the top-left corner, y down (as windows report them).
+    static glm::vec2 FromScreen(glm::vec2 pixel, glm::ivec2 screen);
+    static glm::vec2 ToScreen(glm::vec2 canvasPoint, glm::ivec2 screen);
+
+private:
+    glm::ivec2 screen_{static_cast<int>(kReferenceWidth), static_cast<int>(kReferenceHeight)};
+    SafeInsets insets_;
 };
 
 }  // namespace platform

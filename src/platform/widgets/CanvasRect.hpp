@@ -3,7 +3,7 @@
 
 namespace platform {
 
-// An axis-aligned rectangle on the reference canvas, in canvas units (x right, y up, origin at
+// An axis-aligned rectangle on the canvas, in canvas units (x right, y up, origin at
 // the bottom-left corner). Half-open: a point on the max edge is outside, so two rectangles that
 // share an edge never both contain a point on it.
 struct CanvasRect {

@@ -12,6 +12,9 @@ public:
     // Taps on this image stop here: buttons drawn beneath it cannot be reached through it, by a
     // pointer or by a tap by name (the loading panel, dialogs, pop-ups and the advert set this).
     bool blocksTaps = false;
+    // Canvas units; 0 is square, half the shorter side or more a pill or a circle. A button's
+    // face is rounded whatever this says.
+    float cornerRadius = 0;
 
     Image() = default;
     explicit Image(glm::vec4 color, bool blocksTaps = false) : color(color), blocksTaps(blocksTaps) {}

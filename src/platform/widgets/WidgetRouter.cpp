@@ -39,7 +39,8 @@ const GameObject* WidgetRouter::CoveredBy(const Button& button) const {
     const auto* target = button.gameObject().GetComponent<RectTransform>();
     if (!target) return nullptr;
     // Only what is on the canvas can be touched, so only that part has to be reachable.
-    const CanvasRect area = target->rect().Overlap(Canvas::Bounds());
+    const Canvas* canvas = Canvas::Find(scene_);
+    const CanvasRect area = target->rect().Overlap(canvas ? canvas->Bounds() : Canvas::ReferenceBounds());
     if (area.empty()) return nullptr;
     WidgetTree::Collect(scene_, drawOrder_);
     auto above = std::find(drawOrder_.begin(), drawOrder_.end(), target);

@@ -84,6 +84,20 @@ TEST_F(PointerTest, TapOnAButtonClicksItInTheInputPhase) {
     EXPECT_FALSE(button.pressed());
 }
 
+TEST_F(PointerTest, AFingerOnAButtonHoldsNothingElseButAHoldStillCounts) {
+    PlayButton();
+    pointer.QueuePress({540, 960});  // on the button: the street must not see a hold
+    world.Step();
+    pointer.QueueHold();  // the space bar meanwhile does hold
+    world.Step();
+    pointer.QueueLift();
+    pointer.QueueRelease({540, 960});
+    pointer.QueuePress({10, 10});  // beside it: a hold
+    world.Step();
+    EXPECT_EQ(log.held, (std::vector<bool>{false, true, true}));
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(PointerTest, HoldAndLiftNeverTouchWidgets) {
     auto& button = PlayButton();  // right under the pointer's resting position, the canvas centre
     pointer.Hold();

@@ -123,4 +123,19 @@ TEST_F(ScriptPlayerTest, BackWithNothingToAnswerItOnlyWarns) {
     EXPECT_FALSE(player.quitRequested());
 }
 
+TEST_F(ScriptPlayerTest, AScriptRunsOnThroughAPauseSoItCanResume) {
+    Button("PauseButton").GetComponent<platform::Button>()->AddSceneHandler([this] {
+        world.scene().SetPaused(true);
+    });
+    Button("ResumeButton").GetComponent<platform::Button>()->AddSceneHandler([this] {
+        world.scene().SetPaused(false);
+    });
+    ScriptPlayer::Play(world.scene(),
+                       ScriptOf("0.2 tap PauseButton\n0.6 tap ResumeButton\n0.8 tap PauseButton\n"));
+    world.Step(10);  // one second of frames, 0.4 s of it paused
+    // Taps land on the script's own clock; game time stood still in between.
+    EXPECT_EQ(clicks, (std::vector<std::string>{"PauseButton@0.200000", "ResumeButton@0.200000",
+                                                "PauseButton@0.400000"}));
+}
+
 }  // namespace

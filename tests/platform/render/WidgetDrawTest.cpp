@@ -87,21 +87,25 @@ TEST_F(WidgetDrawTest, LabelsAndButtonsLandWhereTheLayoutPutsThemAtEverySize) {
         BuildScreen(scene);
         const Pixels image = Render(scene, c.width, c.height);
         ASSERT_EQ(image.rgba.size(), static_cast<std::size_t>(c.width * c.height * 4));
-        // Where the canvas sits in the window: scaled to fit, centred.
-        const Canvas::Fit fit = Canvas::FitTo({c.width, c.height});
+        // Where the layout put the widgets for this screen, in window pixels.
         const auto window = [&](glm::vec2 canvas) {
-            return glm::ivec2(Canvas::ToWindow(canvas, {c.width, c.height}));
+            return glm::ivec2(Canvas::ToScreen(canvas, {c.width, c.height}));
         };
-        (void)fit;
+        const CanvasRect banner = scene.Find("banner")->GetComponent<RectTransform>()->rect();
+        const CanvasRect label = scene.Find("label")->GetComponent<RectTransform>()->rect();
         // Label: white glyph pixels in the middle of the banner, none in its far corners.
-        const glm::ivec2 labelMin = window({140, 1728 + 100}), labelMax = window({940, 1728 - 100});
+        const glm::ivec2 labelMin = window({label.min.x, label.max.y - 50}),
+                         labelMax = window({label.max.x, label.min.y + 50});
         const int labelArea = (labelMax.x - labelMin.x) * (labelMax.y - labelMin.y);
         const int white = image.Count(labelMin, labelMax, {255, 255, 255});
         EXPECT_GT(white, labelArea / 20) << "the label is drawn";
         EXPECT_LT(white, labelArea / 2) << "as letters, not a block";
-        EXPECT_EQ(image.Count(window({5, 1875}), window({60, 1590}), {255, 255, 255}), 0);
+        EXPECT_EQ(image.Count(window({banner.min.x + 5, banner.max.y - 5}),
+                              window({banner.min.x + 60, banner.min.y + 10}), {255, 255, 255}),
+                  0);
         // Button: red at its centre.
-        const glm::ivec3 centre = image.at(window({540, 288}).x, window({540, 288}).y);
+        const glm::vec2 play = scene.Find("PlayButton")->GetComponent<RectTransform>()->rect().center();
+        const glm::ivec3 centre = image.at(window(play).x, window(play).y);
         EXPECT_GT(centre.r, 180);
         EXPECT_LT(centre.g, 60);
     }
@@ -110,7 +114,7 @@ TEST_F(WidgetDrawTest, LabelsAndButtonsLandWhereTheLayoutPutsThemAtEverySize) {
 TEST_F(WidgetDrawTest, HeldButtonLooksPressed) {
     Scene scene;
     BuildScreen(scene);
-    const glm::ivec2 centre = glm::ivec2(Canvas::ToWindow({540, 288}, {270, 480}));
+    const glm::ivec2 centre = glm::ivec2(Canvas::ToScreen({540, 288}, {270, 480}));
     const int released = Render(scene, 270, 480).at(centre.x, centre.y).r;
     WidgetRouter::Of(scene).PointerDown({540, 288});
     ASSERT_TRUE(button->pressed());

@@ -85,11 +85,11 @@ TEST_F(WindowInputTest, MouseButtonPressesTheButtonUnderItAndClicksOnRelease) {
     int clicks = 0;
     auto& button = play.AddComponent<platform::Button>();
     button.AddSceneHandler([&] { ++clicks; });
-    const glm::ivec2 at(platform::Canvas::ToWindow({540, 480}, {270, 480}));
+    const glm::ivec2 at(platform::Canvas::ToScreen({540, 480}, {270, 480}));
 
     ASSERT_TRUE(x11_close::SendLeftButton("Jaywalk", at.x, at.y, true));
     Frames(3);
-    EXPECT_TRUE(pointer->held());
+    EXPECT_FALSE(pointer->held()) << "a press on a button holds nothing else";
     EXPECT_TRUE(button.pressed());
     EXPECT_EQ(clicks, 0);
     ASSERT_TRUE(x11_close::SendLeftButton("Jaywalk", at.x, at.y, false));
