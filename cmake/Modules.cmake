@@ -56,5 +56,15 @@ function(jaywalk_tests name folder)
   target_compile_options(test_${name} PRIVATE ${JAYWALK_WARNINGS})
   target_include_directories(test_${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(test_${name} PRIVATE ${ARGN} jw_testing GTest::gmock GTest::gtest_main)
-  gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60)
+  jaywalk_discover_tests(test_${name})
+endfunction()
+
+# One CTest entry per test; in the browser build one per program instead, since every entry
+# starts node and loads the whole module again. Extra arguments go to gtest_discover_tests.
+function(jaywalk_discover_tests target)
+  if(EMSCRIPTEN)
+    add_test(NAME ${target} COMMAND ${target})
+  else()
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 ${ARGN})
+  endif()
 endfunction()

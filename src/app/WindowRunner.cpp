@@ -49,25 +49,36 @@ WindowRunner::~WindowRunner() {
     renderer_.reset();
 }
 
+bool WindowRunner::running() const {
+    return !window_->shouldClose() && !session_.quitRequested() && !back_->quitRequested();
+}
+
+void WindowRunner::Frame(double elapsed) {
+    if (paused_ && stepsRequested_ == 0) {
+        renderer_->RenderFrame(session_.scene());  // the frozen frame stays on screen
+        return;
+    }
+    const double dt = paused_ ? session_.options().dt : std::clamp(elapsed, kShortestFrame, kLongestFrame);
+    if (paused_) --stepsRequested_;
+    session_.scene().Tick(static_cast<float>(dt));
+    ++frames_;
+}
+
 RunSummary WindowRunner::Run() {
     using Clock = std::chrono::steady_clock;
-    RunSummary summary;
     auto last = Clock::now();
-    while (!window_->shouldClose() && !session_.quitRequested() && !back_->quitRequested()) {
+    while (running()) {
         window_->PollEvents();
         const auto now = Clock::now();
-        const double elapsed = std::chrono::duration<double>(now - last).count();
+        Frame(std::chrono::duration<double>(now - last).count());
         last = now;
-        if (paused_ && stepsRequested_ == 0) {
-            renderer_->RenderFrame(session_.scene());  // the frozen frame stays on screen
-            continue;
-        }
-        const double dt =
-            paused_ ? session_.options().dt : std::clamp(elapsed, kShortestFrame, kLongestFrame);
-        if (paused_) --stepsRequested_;
-        session_.scene().Tick(static_cast<float>(dt));
-        ++summary.frames;
     }
+    return summary();
+}
+
+RunSummary WindowRunner::summary() const {
+    RunSummary summary;
+    summary.frames = frames_;
     summary.gameSeconds = platform::Time::time();
     summary.physicsSteps = session_.scene().physicsStepCount();
     return summary;

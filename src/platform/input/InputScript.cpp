@@ -8,6 +8,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/core/CharConv.hpp"
+
 namespace platform {
 namespace {
 
@@ -41,7 +43,7 @@ std::string Quoted(std::string_view s) {
 // Empty when `word` is a time in seconds (stored in `time`), else what is wrong with it.
 std::string ParseTime(std::string_view word, double& time) {
     const char* end = word.data() + word.size();
-    const auto [stop, error] = std::from_chars(word.data(), end, time);
+    const auto [stop, error] = platform::FromChars(word.data(), end, time);
     if (error != std::errc() || stop != end || !std::isfinite(time)) {
         return "bad time " + Quoted(word) + ": expected game seconds, a number such as 2.5";
     }
