@@ -1,7 +1,8 @@
-# cmake -DSOURCE=web -DBUILT=dir -DOUT=build/web -DSTATIC="a;b" -P stage.cmake
+# cmake -DSOURCE=web -DBUILT=dir -DOUT=build/web -P stage.cmake
 # Copies the page's files and the built game into OUT, and writes the service worker with a
 # cache name made from their contents, so a new build replaces the cached copy.
 file(MAKE_DIRECTORY ${OUT})
+set(STATIC index.html page.js manifest.webmanifest)
 set(_hashes)
 foreach(_file IN LISTS STATIC)
   configure_file(${SOURCE}/${_file} ${OUT}/${_file} COPYONLY)
