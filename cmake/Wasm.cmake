@@ -33,8 +33,9 @@ add_library(PkgConfig::GLFW INTERFACE IMPORTED)
 add_compile_options(-fwasm-exceptions)
 # libc++ 13 keeps coroutines in std::experimental (platform/core/Coroutine.hpp maps them), which
 # clang 14 warns about at every coroutine.
-# clang 14 takes a routine that starts a fresh copy of itself for endless recursion.
-list(APPEND JAYWALK_WARNINGS -Wno-deprecated-experimental-coroutine -Wno-infinite-recursion)
+# clang 14 takes a routine that starts a fresh copy of itself for endless recursion, and warns
+# in -Wall about overloads that a listener overriding one of them hides, which GCC does not.
+list(APPEND JAYWALK_WARNINGS -Wno-deprecated-experimental-coroutine -Wno-infinite-recursion -Wno-overloaded-virtual)
 add_link_options(-fwasm-exceptions -sALLOW_MEMORY_GROWTH=1)
 
 # Every program runs under node (tests, the command-line game) and sees the real file system,

@@ -33,7 +33,11 @@ def addresses():
 def main():
     folder, host, port = sys.argv[1], sys.argv[2], int(sys.argv[3])
     handler = functools.partial(Handler, directory=folder)
-    with http.server.ThreadingHTTPServer((host, port), handler) as server:
+    try:
+        server = http.server.ThreadingHTTPServer((host, port), handler)
+    except OSError as error:
+        sys.exit(f'scripts/web: cannot serve on {host}:{port}: {error.strerror}')
+    with server:
         port = server.server_address[1]  # the one picked when 0 was asked for
         if host in ('0.0.0.0', ''):
             print(f'Jaywalk is served on port {port} of every address of this machine:')

@@ -7,12 +7,27 @@ import { spawn } from 'node:child_process';
 import { createRequire } from 'node:module';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { existsSync } from 'node:fs';
 import { countColours } from './png.mjs';
 
 const [pageDir, modulesDir] = process.argv.slice(2);
 const figures = process.argv.includes('--figures');
 const here = path.dirname(fileURLToPath(import.meta.url));
-const { chromium } = createRequire(path.resolve(modulesDir, 'x.js'))('playwright-core');
+const CHROMIUM = '/usr/lib/chromium/chromium';  // Debian's, never a downloaded one
+
+// Exit 77: CTest counts the run as skipped, with the reason.
+function skip(reason) {
+  console.log(`skipped: ${reason}`);
+  process.exit(77);
+}
+if (!existsSync(CHROMIUM)) skip(`no Chromium at ${CHROMIUM} (Debian package chromium; scripts/web test installs it)`);
+if (!existsSync(path.join(pageDir, 'index.html'))) skip(`no page in ${pageDir}`);
+let chromium;
+try {
+  ({ chromium } = createRequire(path.resolve(modulesDir, 'x.js'))('playwright-core'));
+} catch (error) {
+  skip(`no playwright-core in ${modulesDir} (scripts/web test installs it)`);
+}
 
 let failures = 0;
 let passed = 0;
@@ -175,7 +190,7 @@ async function noStorage(browser, url) {
 const { server, url } = await serve();
 const args = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist'];
 if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');  // Chromium refuses root otherwise
-const browser = await chromium.launch({ executablePath: '/usr/lib/chromium/chromium', headless: true, args });
+const browser = await chromium.launch({ executablePath: CHROMIUM, headless: true, args });
 try {
   const main = await mainRun(browser, url);
   await badOption(browser, url);

@@ -7,7 +7,11 @@ namespace platform {
 // WebGL draws only into a page's canvas, so there is no offscreen surface in the browser build.
 struct OffscreenSurface::Context {};
 
-std::unique_ptr<OffscreenSurface> OffscreenSurface::Create(int, int, std::string& error) {
+std::unique_ptr<OffscreenSurface> OffscreenSurface::Create(int width, int height, std::string& error) {
+    if (width <= 0 || height <= 0 || width > 8192 || height > 8192) {
+        error = "the offscreen size must be 1 to 8192 pixels each way";
+        return nullptr;
+    }
     error = "no offscreen GL in the browser build (WebGL draws only into the page's canvas)";
     return nullptr;
 }
