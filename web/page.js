@@ -34,6 +34,7 @@
   let queued = false;
   const jaywalk = {
     ready: false,
+    readyAt: 0,  // ms from the start of the navigation to the first frame
     // Copies of the data folder to IndexedDB still to finish (0: every save is stored).
     get pendingSaves() { return (syncing ? 1 : 0) + (queued ? 1 : 0); },
     state: () => Module.UTF8ToString(Module._jaywalk_state()),
@@ -155,7 +156,7 @@
     printErr: (text) => console.warn(text),
     jaywalkNotice: tell,
     jaywalkFlush: flush,
-    jaywalkReady: () => { loading.style.display = 'none'; jaywalk.ready = true; },
+    jaywalkReady: () => { loading.style.display = 'none'; jaywalk.readyAt = performance.now(); jaywalk.ready = true; },
     jaywalkLeave: () => { leaving = true; history.go(guarded ? -2 : -1); },
   };
 
