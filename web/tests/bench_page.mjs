@@ -52,9 +52,8 @@ try {
   }, files);
   await saved(page);
   let s = await reopen(page, `${url}?now=${NOW + 10}`);
-  console.log(`level ${s.level}, street ${s.street ? s.street.blocks.join(' ') : 'none'}`);
-  const menu = await measureFrames(page, 8);
-  console.log(`level-60 street under the menu: ${menu.fps.toFixed(1)} fps, wasm work ${menu.medianWorkMs.toFixed(2)} ms per frame (median of ${menu.frames})`);
+    const menu = await measureFrames(page, 8);
+  console.log(`menu of level ${s.level} (its street is built at PLAY): ${menu.fps.toFixed(1)} fps, wasm work ${menu.medianWorkMs.toFixed(2)} ms per frame (median of ${menu.frames})`);
   await page.evaluate(() => window.jaywalk.tap('PlayButton'));
   await sleep(1500);
   const touch = await finger(context, page);
@@ -62,7 +61,8 @@ try {
   const walking = await measureFrames(page, 8);
   await touch.up();
   s = await state(page);
-  console.log(`level-60 street walked: ${walking.fps.toFixed(1)} fps, wasm work ${walking.medianWorkMs.toFixed(2)} ms per frame (median of ${walking.frames}), player at z ${s.player.position[2].toFixed(1)}, ${s.gameState}/${s.playerState}`);
+  console.log(`street of level ${s.level}: ${s.street ? s.street.blocks.join(' ') : 'none'}`);
+  console.log(`that street walked: ${walking.fps.toFixed(1)} fps, wasm work ${walking.medianWorkMs.toFixed(2)} ms per frame (median of ${walking.frames}), player at z ${s.player.position[2].toFixed(1)}, ${s.gameState}/${s.playerState}`);
   await context.close();
 } finally {
   await browser.close();

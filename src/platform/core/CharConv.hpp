@@ -64,10 +64,17 @@ inline std::string ShortestTextByPrintf(float value) {
     const int exponent = std::atoi(text.c_str() + mark + 1);
     const int n = static_cast<int>(digits.size());
     std::string fixed;
-    if (exponent >= n - 1) fixed = digits + std::string(static_cast<std::size_t>(exponent - (n - 1)), '0');
-    else if (exponent >= 0) fixed = digits.substr(0, exponent + 1) + "." + digits.substr(exponent + 1);
-    else fixed = "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
-    char power[8];
+    if (exponent >= n - 1) {
+        // A whole number is written with all its digits, as the standard's fixed form does.
+        char whole[48];
+        std::snprintf(whole, sizeof whole, "%.0f", static_cast<double>(std::fabs(value)));
+        fixed = whole;
+    } else if (exponent >= 0) {
+        fixed = digits.substr(0, exponent + 1) + "." + digits.substr(exponent + 1);
+    } else {
+        fixed = "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    }
+    char power[16];
     std::snprintf(power, sizeof power, "e%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
     const std::string scientific = digits.substr(0, 1) + (n > 1 ? "." + digits.substr(1) : "") + power;
     return sign + (scientific.size() < fixed.size() ? scientific : fixed);
