@@ -20,8 +20,9 @@ constexpr int kPress = 1, kRelease = 0;
 constexpr double kNowhere = -1e6;
 
 bool HasPageCanvas() {
-    return EM_ASM_INT({ return typeof document !== 'undefined' && !!document.querySelector(UTF8ToString($0)); },
-                      kCanvas) != 0;
+    return EM_ASM_INT(
+               { return typeof document != 'undefined' && !!document.querySelector(UTF8ToString($0)); },
+               kCanvas) != 0;
 }
 
 }  // namespace
@@ -85,7 +86,8 @@ Window::Window(std::unique_ptr<Handle> handle) : handle_(std::move(handle)) {
                                           static_cast<Window*>(self)->OnCursor(e->clientX, e->clientY);
                                           return EM_FALSE;
                                       });
-    const em_touch_callback_func onTouch = [](int type, const EmscriptenTouchEvent* e, void* self) -> EM_BOOL {
+    const em_touch_callback_func onTouch = [](int type, const EmscriptenTouchEvent* e,
+                                              void* self) -> EM_BOOL {
         auto* w = static_cast<Window*>(self);
         for (int i = 0; i < e->numTouches; ++i) {
             const EmscriptenTouchPoint& t = e->touches[i];
@@ -121,7 +123,8 @@ void Window::PollEvents() {
     const int height = static_cast<int>(std::lround(cssHeight * ratio));
     int current = 0, currentHeight = 0;
     emscripten_get_canvas_element_size(kCanvas, &current, &currentHeight);
-    if (current != width || currentHeight != height) emscripten_set_canvas_element_size(kCanvas, width, height);
+    if (current != width || currentHeight != height)
+        emscripten_set_canvas_element_size(kCanvas, width, height);
 }
 
 bool Window::shouldClose() const { return false; }  // a page is closed by the browser, not by us
@@ -182,10 +185,14 @@ bool Window::OnKeyCode(const char* code, bool down) {
         return true;  // no page scrolling
     }
     if (!down) return false;
-    if (std::strcmp(code, "Escape") == 0 && onBack_) onBack_();
-    else if (std::strcmp(code, "KeyP") == 0 && onPause_) onPause_();
-    else if (std::strcmp(code, "KeyN") == 0 && onStep_) onStep_();
-    else return false;
+    if (std::strcmp(code, "Escape") == 0 && onBack_)
+        onBack_();
+    else if (std::strcmp(code, "KeyP") == 0 && onPause_)
+        onPause_();
+    else if (std::strcmp(code, "KeyN") == 0 && onStep_)
+        onStep_();
+    else
+        return false;
     return true;
 }
 
@@ -196,7 +203,7 @@ void Window::ToggleFullscreen() {
             return 0;
         }
         const request = document.documentElement.requestFullscreen;
-        if (request) request.call(document.documentElement).catch(function() {});
+        if (request) request.call(document.documentElement).catch(function(){});
         return 1;
     });
 }

@@ -24,10 +24,12 @@ TEST(CharConvTest, ShortestTextMatchesTheStandardForm) {
         const char* text;
     };
     const std::vector<Case> cases = {
-        {0.0f, "0"},          {-0.0f, "-0"},         {50.0f, "50"},          {12.5f, "12.5"},
-        {0.1f, "0.1"},        {-2.75f, "-2.75"},     {1e7f, "1e+07"},        {1234567.0f, "1234567"},
-        {123456792.0f, "123456792"}, {1e-7f, "1e-07"}, {0.001f, "0.001"},   {3.4028235e38f, "3.4028235e+38"},
-        {1e-45f, "1e-45"},    {100.0f, "100"},       {1e5f, "1e+05"},       {1.5e-5f, "1.5e-05"},
+        {0.0f, "0"},          {-0.0f, "-0"},           {50.0f, "50"},
+        {12.5f, "12.5"},      {0.1f, "0.1"},           {-2.75f, "-2.75"},
+        {1e7f, "1e+07"},      {1234567.0f, "1234567"}, {123456792.0f, "123456792"},
+        {1e-7f, "1e-07"},     {0.001f, "0.001"},       {3.4028235e38f, "3.4028235e+38"},
+        {1e-45f, "1e-45"},    {100.0f, "100"},         {1e5f, "1e+05"},
+        {1.5e-5f, "1.5e-05"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -61,11 +63,19 @@ TEST(CharConvTest, FromCharsTakesWhatTheStandardTakes) {
         double value;
     };
     const std::vector<Case> cases = {
-        {"2.5", std::errc(), 3, 2.5},       {"0", std::errc(), 1, 0},          {"-1", std::errc(), 2, -1},
-        {".5", std::errc(), 2, 0.5},        {"5.", std::errc(), 2, 5},         {"1e3", std::errc(), 3, 1000},
-        {"1.5abc", std::errc(), 3, 1.5},    {"0x10", std::errc(), 1, 0},       {"1e400", std::errc::result_out_of_range, 5, 0},
-        {"+1", std::errc::invalid_argument, 0, 0}, {" 1", std::errc::invalid_argument, 0, 0},
-        {"", std::errc::invalid_argument, 0, 0},   {"-", std::errc::invalid_argument, 0, 0},
+        {"2.5", std::errc(), 3, 2.5},
+        {"0", std::errc(), 1, 0},
+        {"-1", std::errc(), 2, -1},
+        {".5", std::errc(), 2, 0.5},
+        {"5.", std::errc(), 2, 5},
+        {"1e3", std::errc(), 3, 1000},
+        {"1.5abc", std::errc(), 3, 1.5},
+        {"0x10", std::errc(), 1, 0},
+        {"1e400", std::errc::result_out_of_range, 5, 0},
+        {"+1", std::errc::invalid_argument, 0, 0},
+        {" 1", std::errc::invalid_argument, 0, 0},
+        {"", std::errc::invalid_argument, 0, 0},
+        {"-", std::errc::invalid_argument, 0, 0},
         {"abc", std::errc::invalid_argument, 0, 0},
     };
     for (const Case& c : cases) {
