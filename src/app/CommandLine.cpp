@@ -1,30 +1,85 @@
 #include "app/CommandLine.hpp"
 
 #include <CLI/CLI.hpp>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
 #include <map>
+#include <string_view>
+
+#include "app/OutputPath.hpp"
+#include "platform/core/Printable.hpp"
+#include "platform/input/InputScript.hpp"
 
 namespace app {
 namespace {
 
+// Empty when the text is a whole number of 16 to 8192 (stored in `value`), else what is wrong.
+std::string ParseSide(std::string_view text, int& value) {
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error == std::errc::result_out_of_range) return "width and height must be 16 to 8192 pixels";
+    if (error != std::errc() || stop != end) return "expected WIDTHxHEIGHT, such as 540x960";
+    if (value < 16 || value > 8192) return "width and height must be 16 to 8192 pixels";
+    return {};
+}
+
 // "540x960" -> width and height; both 16 to 8192 pixels.
 std::string ParseSize(const std::string& text, AppOptions& options) {
+    const auto x = text.find_first_of("xX");
+    if (x == std::string::npos) return "expected WIDTHxHEIGHT, such as 540x960";
     int w = 0, h = 0;
-    char x = 0, rest = 0;
-    if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || (x != 'x' && x != 'X'))
-        return "expected WIDTHxHEIGHT, such as 540x960";
-    if (w < 16 || h < 16 || w > 8192 || h > 8192) return "width and height must be 16 to 8192 pixels";
+    const std::string_view all(text);
+    if (std::string what = ParseSide(all.substr(0, x), w); !what.empty()) return what;
+    if (std::string what = ParseSide(all.substr(x + 1), h); !what.empty()) return what;
     options.width = w;
     options.height = h;
     return {};
 }
 
+// The checks below see an option's text before it is converted; each gives what is wrong, or
+// nothing. What the user typed is escaped before it is echoed.
+CLI::Validator Finite() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            char* end = nullptr;
+            const double value = std::strtod(text.c_str(), &end);
+            if (end == text.c_str() || *end != '\0') return {};  // not a number: the conversion says so
+            if (!std::isfinite(value)) return "'" + platform::Printable(text) + "' is not a finite number";
+            return {};
+        },
+        "FINITE");
+}
+
+CLI::Validator StatusCheck(platform::Status (*check)(const std::string&), const char* name) {
+    return CLI::Validator([check](std::string& text) { return check(text).message(); }, name);
+}
+
+platform::Status NonEmptyFolder(const std::string& path) {
+    if (path.empty()) return platform::Status::Error("an empty path; give a folder");
+    return platform::Status::Ok();
+}
+
+platform::Status ScriptFile(const std::string& path) {
+    if (path.empty()) return platform::Status::Error("an empty path; give a script file");
+    return platform::InputScript::CheckFile(path);
+}
+
+// Every file the run writes (--dump-state, --screenshot, --log, ...) is checked alike.
+CLI::Validator WritableFile() { return StatusCheck(&OutputPath::Check, "FILE"); }
+
 void AddOptions(CLI::App& cli, AppOptions& o) {
     cli.add_flag("--headless", o.headless, "Run without a window, on a fixed step");
     cli.add_option("--seconds", o.seconds, "Stop after this many seconds of game time (headless)")
+        ->check(Finite())
         ->check(CLI::PositiveNumber);
-    cli.add_option("--dt", o.dt, "Frame step in seconds (headless)")->check(CLI::Range(0.0001, 1.0));
-    cli.add_option("--data-dir", o.dataDir, "Persistent data folder");
-    cli.add_option("--script", o.script, "Timed input, one action a line")->check(CLI::ExistingFile);
+    cli.add_option("--dt", o.dt, "Frame step in seconds (headless)")
+        ->check(Finite())
+        ->check(CLI::Range(0.0001, 1.0));
+    cli.add_option("--data-dir", o.dataDir, "Persistent data folder")
+        ->check(StatusCheck(&NonEmptyFolder, "DIR"));
+    cli.add_option("--script", o.script, "Timed input, one action a line")
+        ->check(StatusCheck(&ScriptFile, "FILE"));
     cli.add_flag("--autoplay", o.autoplay, "A built-in player");
     cli.add_option("--levels", o.levels, "With --autoplay: play this many levels, then exit")
         ->check(CLI::Range(1, 100000));
@@ -40,18 +95,21 @@ void AddOptions(CLI::App& cli, AppOptions& o) {
         },
         "Local advert service: ready (default), none, skip or fail");
     cli.add_option("--ad-seconds", o.adSeconds, "Length of a local advert in seconds")
+        ->check(Finite())
         ->check(CLI::Range(0.0, 600.0));
     cli.add_option("--now", o.now, "UTC clock start, Unix seconds; it runs with game time")
         ->check(CLI::Range(std::int64_t{0}, std::int64_t{253402300799}));
-    cli.add_option("--dump-state", o.dumpState, "At exit, write the state as JSON to this file");
-    cli.add_option("--screenshot", o.screenshot, "At exit, render the frame offscreen to this PNG");
+    cli.add_option("--dump-state", o.dumpState, "At exit, write the state as JSON to this file")
+        ->check(WritableFile());
+    cli.add_option("--screenshot", o.screenshot, "At exit, render the frame offscreen to this PNG")
+        ->check(WritableFile());
     cli.add_option_function<std::string>(
         "--size",
         [&o](const std::string& text) {
             if (auto error = ParseSize(text, o); !error.empty()) throw CLI::ValidationError("--size", error);
         },
         "Window or screenshot size, WIDTHxHEIGHT (default 540x960)");
-    cli.add_option("--log", o.logFile, "Also write the log to this file");
+    cli.add_option("--log", o.logFile, "Also write the log to this file")->check(WritableFile());
     cli.add_flag("--quiet", o.quiet, "No log lines on standard output");
 }
 
@@ -69,7 +127,7 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
     } catch (const CLI::CallForVersion&) {
         return CommandLineExit{0, cli.version()};
     } catch (const CLI::ParseError& e) {
-        return CommandLineExit{2, std::string("jaywalk: ") + e.what()};
+        return CommandLineExit{2, "jaywalk: " + platform::Printable(e.what())};
     }
     if (options.levels > 0 && !options.autoplay)
         return CommandLineExit{2, "jaywalk: --levels needs --autoplay"};

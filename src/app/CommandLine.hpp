@@ -15,6 +15,9 @@ struct CommandLineExit {
 
 using CommandLineResult = std::variant<AppOptions, CommandLineExit>;
 
+// Every value is checked here, before anything runs or is written: numbers are finite and in
+// range, paths are not empty, the script is a regular file of at most 1 MiB, and every output
+// file can be written (OutputPath).
 CommandLineResult ParseCommandLine(int argc, const char* const* argv);
 
 }  // namespace app

@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "app/Autoplay.hpp"
+#include "app/BackAction.hpp"
 #include "app/StateDump.hpp"
 #include "content/MainScene.hpp"
 #include "platform/core/Clock.hpp"
@@ -35,16 +36,23 @@ GameSession::GameSession(AppOptions options) : options_(std::move(options)) {}
 
 GameSession::~GameSession() = default;
 
-std::optional<std::string> GameSession::Start() {
-    std::optional<platform::InputScript> script;
+std::optional<std::string> GameSession::Prepare() {
+    prepared_ = true;
     if (!options_.script.empty()) {
         auto loaded = platform::InputScript::Load(options_.script);
         if (auto* error = std::get_if<platform::ScriptError>(&loaded)) return error->message();
-        script = std::move(std::get<platform::InputScript>(loaded));
+        loadedScript_ = std::move(std::get<platform::InputScript>(loaded));
     }
+    folder_ = platform::DataFolder::Resolve(options_.dataDir);
+    if (folder_.empty()) return "no data folder: give --data-dir, or set XDG_DATA_HOME or HOME";
+    return std::nullopt;
+}
 
-    const std::string folder = platform::DataFolder::Resolve(options_.dataDir);
-    if (folder.empty()) return "no data folder: give --data-dir, or set XDG_DATA_HOME or HOME";
+std::optional<std::string> GameSession::Start() {
+    if (!prepared_) {
+        if (auto error = Prepare()) return error;
+    }
+    const std::string& folder = folder_;
     platform::DataFolder::SetCurrent(platform::DataFolder(folder));
 
     scene_ = std::make_unique<platform::Scene>();  // game time starts here
@@ -56,7 +64,12 @@ std::optional<std::string> GameSession::Start() {
     scene_->AddSystem<platform::LocalAdService>(*scene_, ads);
     scene_->AddSystem<platform::LocalPushService>(folder);
     platform::Pointer::Of(*scene_);
-    if (script) script_ = &platform::ScriptPlayer::Play(*scene_, std::move(*script));
+    back_ = &BackAction::Of(*scene_);
+    if (loadedScript_) {
+        script_ = &platform::ScriptPlayer::Play(*scene_, std::move(*loadedScript_));
+        loadedScript_.reset();
+        script_->SetBackHandler([back = back_] { return back->Apply(); });
+    }
     if (options_.autoplay) autoplay_ = &Autoplay::Install(*scene_, options_.levels);
 
     try {
@@ -70,7 +83,8 @@ std::optional<std::string> GameSession::Start() {
 void GameSession::Tick() { scene_->Tick(options_.dt); }
 
 bool GameSession::quitRequested() const {
-    return (script_ && script_->quitRequested()) || (autoplay_ && autoplay_->finished());
+    return (script_ && script_->quitRequested()) || (back_ && back_->quitRequested()) ||
+           (autoplay_ && autoplay_->finished());
 }
 
 RunSummary GameSession::Run() {

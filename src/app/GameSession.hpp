@@ -6,6 +6,7 @@
 #include "app/AppOptions.hpp"
 #include "app/HeadlessRunner.hpp"
 #include "platform/core/Scene.hpp"
+#include "platform/input/InputScript.hpp"
 
 namespace platform {
 class ScriptPlayer;
@@ -14,6 +15,7 @@ class ScriptPlayer;
 namespace app {
 
 class Autoplay;
+class BackAction;
 
 // One run of the game as the command line asked for it: the data folder, the UTC clock, the
 // local advert service, the scripted input and the main scene, ticked on the fixed frame step.
@@ -25,13 +27,17 @@ public:
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
 
-    // Checks the script first (a bad one is reported before anything touches the data folder),
-    // then installs the folder, the clock and the services and builds the main scene. An error
+    // Reads and checks the script and finds the data folder, before anything is written (the
+    // log file included): an error message when the run cannot go on. Start() does it when it
+    // was not done.
+    std::optional<std::string> Prepare();
+    // Installs the data folder, the clock and the services and builds the main scene. An error
     // message when the run cannot start.
     std::optional<std::string> Start();
 
     void Tick();  // one frame of options.dt
-    // The script quit, or the autoplayer has played the levels asked for.
+    // The script quit, Back closed the game from the menu, or the autoplayer has played the
+    // levels asked for.
     bool quitRequested() const;
     // Ticks until options.seconds of game time have passed (with --autoplay --levels: until the
     // levels are played) or the script quits.
@@ -47,7 +53,11 @@ public:
 private:
     AppOptions options_;
     std::unique_ptr<platform::Scene> scene_;
+    bool prepared_ = false;
+    std::string folder_;                                 // the data folder, once prepared
+    std::optional<platform::InputScript> loadedScript_;  // until Start() hands it to the player
     platform::ScriptPlayer* script_ = nullptr;
+    BackAction* back_ = nullptr;
     Autoplay* autoplay_ = nullptr;
 };
 

@@ -50,7 +50,7 @@ WindowRunner::~WindowRunner() {
 }
 
 bool WindowRunner::running() const {
-    return !window_->shouldClose() && !session_.quitRequested() && !back_->quitRequested();
+    return !window_->shouldClose() && !session_.quitRequested();
 }
 
 void WindowRunner::Frame(double elapsed) {

@@ -10,6 +10,22 @@
 #include "app/Screenshot.hpp"
 #include "app/WindowRunner.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/core/Printable.hpp"
+
+namespace {
+
+// One line on standard error; it may quote paths and option values, so it is escaped.
+void Tell(const std::string& text) {
+    std::fprintf(stderr, "jaywalk: %s\n", platform::Printable(text).c_str());
+}
+
+// Standard output carries only log lines; what the run did goes to standard error.
+void PrintSummary(const app::RunSummary& summary) {
+    std::fprintf(stderr, "jaywalk: ran %.3f s of game time in %ld frames (%ld physics steps)\n",
+                 summary.gameSeconds, summary.frames, summary.physicsSteps);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
 #ifdef JAYWALK_PAGE
@@ -22,26 +38,30 @@ int main(int argc, char** argv) {
     }
     auto& options = std::get<app::AppOptions>(parsed);
     platform::Log::SetStdout(!options.quiet);
-    if (!options.logFile.empty() && !platform::Log::OpenFile(options.logFile)) {
-        std::fprintf(stderr, "jaywalk: cannot open the log file %s\n", options.logFile.c_str());
+
+    // Everything that can refuse the run does so before anything is written, the log included.
+    app::GameSession session(options);
+    if (const auto error = session.Prepare()) {
+        Tell(*error);
         return 2;
     }
-
     // Offscreen GL is checked before the run, so a machine without it runs and writes nothing.
     std::unique_ptr<app::Screenshot> screenshot;
     if (!options.screenshot.empty()) {
         std::string error;
         screenshot = app::Screenshot::Prepare(options.width, options.height, error);
         if (!screenshot) {
-            std::fprintf(stderr, "jaywalk: --screenshot: %s\n", error.c_str());
-            platform::Log::CloseFile();
+            Tell("--screenshot: " + error);
             return 2;
         }
     }
+    if (!options.logFile.empty() && !platform::Log::OpenFile(options.logFile)) {
+        Tell("cannot open the log file " + options.logFile);
+        return 2;
+    }
 
-    app::GameSession session(options);
     if (const auto error = session.Start()) {
-        std::fprintf(stderr, "jaywalk: %s\n", error->c_str());
+        Tell(*error);
         platform::Log::CloseFile();
         return 2;
     }
@@ -49,15 +69,14 @@ int main(int argc, char** argv) {
     if (!options.headless) {
         std::string error;
         window = app::WindowRunner::Open(session, error);
-        if (!window) std::fprintf(stderr, "jaywalk: %s; running headless instead\n", error.c_str());
+        if (!window) Tell(error + "; running headless instead");
     }
     const app::RunSummary summary = window ? window->Run() : session.Run();
     window.reset();
-    std::printf("jaywalk: ran %.3f s of game time in %ld frames (%ld physics steps)\n", summary.gameSeconds,
-                summary.frames, summary.physicsSteps);
+    PrintSummary(summary);
     int status = 0;
     if (const app::Autoplay* autoplay = session.autoplay()) {
-        std::fputs(autoplay->table().Text().c_str(), stdout);
+        std::fputs(autoplay->table().Text().c_str(), stderr);
         if (autoplay->stuck()) {
             std::fprintf(stderr, "jaywalk: --autoplay: no level started or ended in %.0f s of game time\n",
                          app::Autoplay::kGiveUpSeconds);
@@ -65,12 +84,12 @@ int main(int argc, char** argv) {
         }
     }
     if (const auto error = session.WriteStateDump()) {
-        std::fprintf(stderr, "jaywalk: %s\n", error->c_str());
+        Tell(*error);
         status = 1;
     }
     if (screenshot) {
         if (const auto error = screenshot->Capture(session.scene(), options.screenshot)) {
-            std::fprintf(stderr, "jaywalk: %s\n", error->c_str());
+            Tell(*error);
             status = 2;
         }
     }

@@ -1,9 +1,9 @@
 #include "flow/GameManager.hpp"
 
-#include <limits>
 #include <string>
 
 #include "ads/AdPlacementId.hpp"
+#include "flow/NextLevel.hpp"
 #include "level/MapCreator.hpp"
 #include "persistence/DataManager.hpp"
 #include "platform/core/Log.hpp"
@@ -50,15 +50,23 @@ void GameManager::gameState(GameState value) {
 }
 
 void GameManager::WatchAdToRevive() {
+    // The countdown reads watchAdReward at its next step: a second request must not clear it.
+    if (reviveAsked_) return;
     watchAdReward = ShopManager::_instance && ShopManager::_instance->showReward(AdPlacementId::Revive);
+    reviveAsked_ = watchAdReward;
     if (watchAdReward) platform::Log::Info("WATCHING AD");
+}
+
+bool GameManager::TakeReviveRequest() {
+    const bool waiting = reviveAsked_ && _gameState == GameState::reviveMode && player &&
+                         player->playerState() == PlayerState::preDeath;
+    reviveAsked_ = false;
+    return waiting;
 }
 
 void GameManager::ReviveAdMissed() {
     // A revive advert that was skipped or failed ends the run as the countdown would have.
-    if (_gameState != GameState::reviveMode || !player) return;
-    if (player->playerState() != PlayerState::preDeath) return;
-    player->playerState(PlayerState::die);
+    if (TakeReviveRequest()) player->playerState(PlayerState::die);
 }
 
 void GameManager::initiateRetrive() { gameState(GameState::revivePlay); }
@@ -87,13 +95,14 @@ void GameManager::OnPlayerStateChange(PlayerState state) {
             break;
         case PlayerState::win:
             platform::Log::Info("win");
+            wonLevel_ = data.level;
             StartRoutine(GoToMenu(5, true));
-            // The largest level stays the largest rather than wrapping to a negative one.
-            if (data.level < std::numeric_limits<std::int32_t>::max()) data.level += 1;
+            data.level = NextLevel(data.level);
             DataManager::Save(data);
             break;
         case PlayerState::preDeath:
             watchAdReward = false;
+            reviveAsked_ = false;  // each fatal contact waits for its own advert
             SetCameraTrigger("Death");
             StartRoutine(PreDeath());
             platform::Log::Info("PREDEATH");
@@ -106,6 +115,9 @@ void GameManager::OnPlayerStateChange(PlayerState state) {
 }
 
 platform::Routine GameManager::start_game() {
+    // Each launch draws differently (the first gift, say); a set clock makes a run repeatable.
+    // The level builder reseeds per run, so a level's street stays the same.
+    platform::Random::InitStateFromClock();
     if (UIManager::_instance) UIManager::_instance->load(true);
     co_await platform::Wait(1);
 
@@ -149,11 +161,12 @@ platform::Routine GameManager::PreDeath() {
 
 platform::Routine GameManager::GoToMenu(float t, bool win) {
     co_await platform::Wait(t);
-    const std::int32_t L = data.level;
     gameState(GameState::menu);
     if (win && UIManager::_instance) {
+        // Named from the level that was won: the largest level is not raised, so one less than
+        // the saved level would name the wrong one.
         const int amount = platform::Random::Range(5, 19);
-        UIManager::_instance->ShowReward(amount, "Level " + std::to_string(L - 1) + " Done ");
+        UIManager::_instance->ShowReward(amount, "Level " + std::to_string(wonLevel_) + " Done ");
     }
     if (Map) Map->Reset();
 }

@@ -22,8 +22,8 @@ class PlayerController;
 // countdown and the return to the menu. One per scene (`_instance`); owned by its object.
 class GameManager : public platform::Component {
 public:
-    platform::Ref<platform::GameObject> car_pooler;        // carries the shared car pool
-    platform::Ref<platform::Animator> CameraBlendStates;   // "Menu", "Playing", "Death"; "Avatar"
+    platform::Ref<platform::GameObject> car_pooler;       // carries the shared car pool
+    platform::Ref<platform::Animator> CameraBlendStates;  // "Menu", "Playing", "Death"; "Avatar"
     platform::Ref<MapCreator> Map;
     platform::Ref<PlayerController> player;
 
@@ -41,10 +41,15 @@ public:
     // Raises GameStateChange (handlers still read the old value), then stores; no comparison.
     void gameState(GameState value);
 
+    // Asks for a revive advert; a second request while one is in flight is ignored.
     void WatchAdToRevive();
+    // A revive advert reported back: true when the game waits for it (the second chance on
+    // screen, the player still in preDeath, a revive asked for). Uses the request up either way,
+    // so a late or stray advert never revives a run that has ended.
+    bool TakeReviveRequest();
     // The revive advert was skipped or failed: the run ends as the countdown would have
     // (die, over, the menu 0.7 s later). Called by the advert adapter; does nothing unless the
-    // second chance is on screen with the player still in preDeath.
+    // game waits for that advert.
     void ReviveAdMissed();
     void initiateRetrive();
     void Play();
@@ -64,6 +69,8 @@ public:
 private:
     void SetCameraTrigger(const char* name);
     bool isInstance_ = false;
+    bool reviveAsked_ = false;   // a revive advert was shown and has not reported back
+    std::int32_t wonLevel_ = 0;  // the level just finished, for the reward heading
 };
 
 }  // namespace game

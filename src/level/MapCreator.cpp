@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "flow/NextLevel.hpp"
 #include "level/PuzzlePiece.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Random.hpp"
@@ -49,7 +50,7 @@ void MapCreator::create(int level) {
     platform::GameObject& finish = world.Instantiate(*win_Prefab, currentNext);
     if (UIManager::_instance && PlayerController::_instance && PlayerController::_instance->playerSpawnPos) {
         const float start = PlayerController::_instance->playerSpawnPos->transform().position().z;
-        UIManager::_instance->SetSlider(start, finish.transform().position().z, level, level + 1);
+        UIManager::_instance->SetSlider(start, finish.transform().position().z, level, NextLevel(level));
     }
     finish.SetParent(&env, true);
 }

@@ -1,6 +1,7 @@
 #include "messaging/NotController.hpp"
 
 #include "platform/core/Log.hpp"
+#include "platform/core/Printable.hpp"
 #include "platform/core/Scene.hpp"
 
 namespace game {
@@ -27,7 +28,8 @@ void NotController::onTokenRecieved(platform::PushClient&, const platform::Token
 }
 
 void NotController::OnMessahge(platform::PushClient&, const platform::MessageReceivedEventArgs& e) {
-    platform::Log::Info("Message:" + e.message.from);
+    // The sender is the outside's text: escaped, it stays on its one line whatever it holds.
+    platform::Log::Info("Message:" + platform::Printable(e.message.from));
 }
 
 }  // namespace game

@@ -56,6 +56,9 @@ void ShopManager::OnStart() {
     for (const Charactor& entry : characterDB.charactors) charactorDictionary.emplace(entry.ID, entry);
 }
 
+// The gift's wait for the menu ends with the object's routines; the gift itself stays due.
+void ShopManager::OnDisable() { giftWaiting_ = false; }
+
 void ShopManager::OnUpdate() {
     if (!check) return;
     check = false;
@@ -171,6 +174,8 @@ std::int32_t ClampToInt32(double value) {
     return static_cast<std::int32_t>(value);
 }
 
+void StoreDueTime(double t) { platform::Prefs::Current().SetInt(kCoinRewardTime, ClampToInt32(t)); }
+
 }  // namespace
 
 std::int32_t ShopManager::getFullTime() {
@@ -184,21 +189,41 @@ platform::Routine ShopManager::CheckForReward() {
     bool granted = false;
     if (t - getFullTime() <= 0) {
         granted = true;
-        platform::Prefs::Current().SetInt(kCoinRewardTime,
-                                          ClampToInt32(static_cast<double>(getFullTime()) + rewardTime));
+        StoreDueTime(static_cast<double>(getFullTime()) + rewardTime);
     }
     const platform::Ref<ShopManager> self(this);
     co_await platform::Wait(0.1);
     if (!self) co_return;  // the shop went while the check waited (run by another object)
     if (granted) {
-        const int amount = platform::Random::Range(5, 39);
-        if (UIManager::_instance) UIManager::_instance->ShowReward(amount, "Daily Coins");
+        if (UIManager::_instance && UIManager::_instance->MenuOnTop()) {
+            OpenGift();
+        } else if (!giftWaiting_) {
+            // A run (or the shop, or another dialog) came up meanwhile: the gift waits for the
+            // menu and stays due, so quitting before then does not lose it either.
+            StoreDueTime(static_cast<double>(t));
+            StartRoutine(GiftForTheMenu());
+        }
         co_return;
     }
     const std::int64_t minutes = (t - getFullTime()) / 60;
     const std::int64_t seconds = std::llabs(getFullTime() - t + 60 * minutes);
     PopUp("NO REAWRD, CHECK LATER IN ", std::to_string(minutes) + " MIN " + std::to_string(seconds) + " Sec");
     platform::Log::Info(std::to_string(t - getFullTime()));
+}
+
+void ShopManager::OpenGift() {
+    // Drawn as it opens, so a gift held over a run leaves that run's draws alone.
+    const int amount = platform::Random::Range(5, 39);
+    UIManager::_instance->ShowReward(amount, "Daily Coins");
+}
+
+platform::Routine ShopManager::GiftForTheMenu() {
+    giftWaiting_ = true;
+    // Looked at when each frame ends, so the gift opens in the frame the menu comes back.
+    while (!UIManager::_instance || !UIManager::_instance->MenuOnTop()) co_await platform::EndOfFrame();
+    giftWaiting_ = false;
+    StoreDueTime(static_cast<double>(getFullTime()) + rewardTime);  // spent now it is on screen
+    OpenGift();
 }
 
 void ShopManager::CollectCoins(std::int32_t amount) {
@@ -222,7 +247,8 @@ bool ShopManager::showReward(AdPlacementId placement) {
 }
 
 void ShopManager::Revive() {
-    if (GameManager::_instance) GameManager::_instance->gameState(GameState::revivePlay);
+    GameManager* flow = GameManager::_instance;
+    if (flow && flow->TakeReviveRequest()) flow->gameState(GameState::revivePlay);
 }
 
 std::string ShopManager::panelState() const { return UI ? UI->shown() : std::string(); }

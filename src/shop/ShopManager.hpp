@@ -73,10 +73,14 @@ public:
     void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
+    void OnDisable() override;
 
 private:
     void Wear(const Charactor& entry);
+    void OpenGift();
+    platform::Routine GiftForTheMenu();
     bool isInstance_ = false;
+    bool giftWaiting_ = false;  // a gift fell due away from the menu and waits for it, unspent
 };
 
 }  // namespace game

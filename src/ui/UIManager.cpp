@@ -24,6 +24,10 @@ void Show(const platform::Ref<platform::GameObject>& object, bool on) {
     if (object) object->SetActive(on);
 }
 
+bool Shown(const platform::Ref<platform::GameObject>& object) {
+    return object && object->activeInHierarchy();
+}
+
 void SetText(const platform::Ref<platform::Text>& label, const std::string& text) {
     if (label) label->text = text;
 }
@@ -151,6 +155,12 @@ void UIManager::ShowReward(std::int32_t amount, const std::string& heading) {
             Show(Reward_Obj, false);
         });
     }
+}
+
+bool UIManager::MenuOnTop() const {
+    const GameManager* flow = GameManager::_instance;
+    if (!flow || flow->gameState() != GameState::menu) return false;
+    return Shown(Menu_obj) && !Shown(Reward_Obj) && !Shown(loading);
 }
 
 void UIManager::CollectReward(std::int32_t amount) {

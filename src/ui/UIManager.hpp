@@ -67,6 +67,9 @@ public:
     void SetSlider(float min, float max, std::int32_t currentL, std::int32_t nextL);
     void SetSliderValue(float v);
     void ShowReward(std::int32_t amount, const std::string& heading);
+    // The menu is on screen with nothing over it (no run, shop, loading panel or reward
+    // dialog): where a coin gift may open.
+    bool MenuOnTop() const;
     void CollectReward(std::int32_t amount);
     void ShowPopUp(const std::string& message, const std::string& message2);
     void Close_Pop_Up(platform::GameObject& popup);

@@ -67,6 +67,57 @@ INSTANTIATE_TEST_SUITE_P(Modes, ReviveTest,
                                            AdServiceMode::fail),
                          [](const auto& info) { return ShopWorld::ModeName(info.param); });
 
+// Where a revive advert reports back while the game does not wait for it: nothing moves, neither
+// into the run nor out of it.
+struct StrayRevive {
+    const char* situation;
+    void (*setUp)(ShopWorld&);
+};
+
+const StrayRevive kStrayRevives[] = {
+    {"in the menu", [](ShopWorld&) {}},
+    {"during a run",
+     [](ShopWorld& game) {
+         ASSERT_TRUE(game.Tap("PlayButton"));
+         game.Run(0.5);
+     }},
+    {"in the second chance with no revive asked for", [](ShopWorld& game) { ToSecondChance(game); }},
+    {"after the run ended while the advert played",
+     [](ShopWorld& game) {
+         ToSecondChance(game);
+         ASSERT_TRUE(game.Tap("ReviveButton"));
+         game.player().playerState(PlayerState::die);
+         ASSERT_TRUE(game.world().RunUntil([&] { return game.flow().gameState() == GameState::menu; }, 1));
+         ASSERT_TRUE(game.ads().showing());
+     }},
+};
+
+class StrayReviveTest : public ::testing::TestWithParam<AdServiceMode> {};
+
+TEST_P(StrayReviveTest, AReviveAdvertTheGameDoesNotWaitForChangesNothing) {
+    const AdServiceMode mode = GetParam();
+    const AdShowResult result = mode == AdServiceMode::ready ? AdShowResult::finished : AdShowResult::skipped;
+    for (const StrayRevive& c : kStrayRevives) {
+        SCOPED_TRACE(c.situation);
+        ShopWorld game(mode);
+        game.Start();
+        c.setUp(game);
+        const GameState state = game.flow().gameState();
+        const PlayerState player = game.player().playerState();
+        if (game.ads().showing()) {
+            game.WatchAdvert();
+        } else {
+            game::ADManager::_instance->OnFinish("Revive", result);
+        }
+        EXPECT_EQ(game.flow().gameState(), state);
+        EXPECT_EQ(game.player().playerState(), player);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Results, StrayReviveTest,
+                         ::testing::Values(AdServiceMode::ready, AdServiceMode::skip),
+                         [](const auto& info) { return ShopWorld::ModeName(info.param); });
+
 TEST(ADManagerTest, TheSkipButtonEndsARevivingAdvertAsSkipped) {
     ShopWorld game;
     game.Start();

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "app/CommandLine.hpp"
+#include "support/NamedPipe.hpp"
+#include "support/TempFolder.hpp"
 
 namespace {
 
@@ -41,10 +44,20 @@ TEST(CommandLineTest, DefaultsMatchTheDocumentedSurface) {
     EXPECT_FALSE(o.now.has_value());
 }
 
+// Every value is checked before the run: each bad one is exit 2 with one line naming the
+// option (and saying what is wrong), and nothing is created or truncated on the way.
 TEST(CommandLineTest, BadInputExitsWithStatusTwoNamingTheOption) {
+    testing_support::TempFolder scratch;
+    const std::string fifo = scratch.File("script.fifo");
+    const bool hasPipe = testing_support::MakeNamedPipe(fifo);
+    const std::string big = scratch.File("big.txt");
+    testing_support::TempFolder::Write(big, std::string(1024 * 1024 + 1, '#'));
+    const std::string file = scratch.File("plain.txt");
+    testing_support::TempFolder::Write(file, std::string("1 hold\n"));
+    const auto names = scratch.Names();
     struct Case {
         std::vector<std::string> args;
-        std::string named;
+        std::string named;  // the option, and what is wrong where that matters
     };
     const std::vector<Case> cases = {
         {{"--bogus"}, "--bogus"},
@@ -59,9 +72,33 @@ TEST(CommandLineTest, BadInputExitsWithStatusTwoNamingTheOption) {
         {{"--levels", "3"}, "--levels"},
         {{"--script", "/no/such/file"}, "--script"},
         {{"--seconds"}, "--seconds"},
+        {{"--seconds", "nan"}, "--seconds: 'nan' is not a finite number"},
+        {{"--seconds", "inf"}, "--seconds: 'inf' is not a finite number"},
+        {{"--seconds", "1e999"}, "--seconds: '1e999' is not a finite number"},
+        {{"--dt", "nan"}, "--dt: 'nan' is not a finite number"},
+        {{"--ad-seconds", "NaN"}, "--ad-seconds: 'NaN' is not a finite number"},
+        {{"--ad-seconds", "-infinity"}, "--ad-seconds: '-infinity' is not a finite number"},
+        {{"--data-dir", ""}, "--data-dir: an empty path; give a folder"},
+        {{"--size", "99999999999x960"}, "--size: width and height must be 16 to 8192 pixels"},
+        {{"--size", "540x4294967856"}, "--size: width and height must be 16 to 8192 pixels"},
+        {{"--size", " 540x960"}, "--size: expected WIDTHxHEIGHT, such as 540x960"},
+        {{"--script", ""}, "--script: an empty path; give a script file"},
+        {{"--script", fifo},
+         "--script: " + fifo + ": is not a regular file (a device or a pipe?), not a script file"},
+        {{"--script", big}, "--script: " + big + ": is 1048577 bytes; a script is at most 1 MiB"},
+        {{"--script", scratch.path()}, "--script: " + scratch.path() + ": is a folder, not a script file"},
+        {{"--dump-state", ""}, "--dump-state: an empty path; give a file name"},
+        {{"--dump-state", scratch.File("no/such/state.json")},
+         "--dump-state: " + scratch.File("no/such/state.json") + ": the folder " + scratch.File("no/such") +
+             " does not exist"},
+        {{"--screenshot", scratch.path()}, "--screenshot: " + scratch.path() + ": is a folder, not a file"},
+        {{"--log", file + "/game.log"}, "--log: " + file + "/game.log: " + file + " is not a folder"},
+        {{"--ads", "ready\n1.000 INFO win"},
+         "--ads: expected ready, none, skip or fail, not 'ready\\n1.000 INFO win'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.named);
+        if (!hasPipe && c.args.back() == fifo) continue;
         auto result = Parse(c.args);
         ASSERT_TRUE(std::holds_alternative<app::CommandLineExit>(result));
         const auto& exit = std::get<app::CommandLineExit>(result);
@@ -69,6 +106,19 @@ TEST(CommandLineTest, BadInputExitsWithStatusTwoNamingTheOption) {
         EXPECT_NE(exit.text.find(c.named), std::string::npos) << exit.text;
         EXPECT_EQ(exit.text.find('\n'), std::string::npos) << "one line";
     }
+    EXPECT_EQ(scratch.Names(), names);
+}
+
+TEST(CommandLineTest, OutputsThatCanBeWrittenPassUntouched) {
+    testing_support::TempFolder scratch;
+    const std::string kept = scratch.File("kept.json");
+    testing_support::TempFolder::Write(kept, std::string("{\"old\": 1}"));
+    auto result = Parse({"--dump-state", kept, "--screenshot", scratch.File("shot.png"), "--log",
+                         scratch.File("game.log"), "--data-dir", scratch.File("data")});
+    ASSERT_TRUE(std::holds_alternative<app::AppOptions>(result))
+        << std::get<app::CommandLineExit>(result).text;
+    EXPECT_EQ(scratch.Names(), std::vector<std::string>{"kept.json"}) << "nothing made before the run";
+    EXPECT_EQ(testing_support::TempFolder::Read(kept).size(), 10u) << "nothing truncated";
 }
 
 TEST(CommandLineTest, HelpAndVersionExitZero) {

@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "e2e/GameRun.hpp"
+#include "platform/storage/Prefs.hpp"
+#include "ui/UIManager.hpp"
 
 namespace {
 
@@ -23,9 +25,10 @@ TEST(CommandLineRun, AScriptPlaysAndTheDumpHoldsEveryField) {
     GameRun run;
     const std::string scratch = run.folder() + "-scratch";
     std::filesystem::create_directories(scratch);
-    run.options().script = WriteFile(scratch, "play.txt",
-                                     "# walk a little way into level 1\n"
-                                     "6 tap PlayButton\n6.2 hold\n7.2 release\n8 quit\n9 hold\n");
+    run.options().script =
+        WriteFile(scratch, "play.txt",
+                  "# collect the first start's gift, walk a little way into level 1\n"
+                  "5.5 tap CollectCoins\n6 tap PlayButton\n6.2 hold\n7.2 release\n8 quit\n9 hold\n");
     run.options().dumpState = scratch + "/state.json";
     run.options().seconds = 60;
     run.Start();
@@ -41,7 +44,8 @@ TEST(CommandLineRun, AScriptPlaysAndTheDumpHoldsEveryField) {
     EXPECT_EQ(dump["gameState"], "play");
     EXPECT_EQ(dump["playerState"], "alive");
     EXPECT_EQ(dump["level"], 1);
-    EXPECT_EQ(dump["coins"], 50);
+    EXPECT_GE(dump["coins"], 50 + 5);  // the gift is 5 to 39 coins
+    EXPECT_LE(dump["coins"], 50 + 39);
     EXPECT_EQ(dump["coinRewardTime"], 1766400000 + 5 + 500);
     EXPECT_EQ(dump["player"]["charactorId"], "default");
     EXPECT_EQ(dump["player"]["sheild"], false);
@@ -57,6 +61,23 @@ TEST(CommandLineRun, AScriptPlaysAndTheDumpHoldsEveryField) {
     EXPECT_NEAR(static_cast<float>(dump["screen"]["slider"]["value"]), z, 0.1);
     EXPECT_EQ(dump["shop"]["owned"], nlohmann::json::array({"default"}));
     EXPECT_EQ(dump["shop"]["selected"], "default");
+    std::filesystem::remove_all(scratch);
+}
+
+// "<t> back" is Esc: nothing under the loading panel, the gift collected, the pop-up closed,
+// and from the menu the run ends as a quit would.
+TEST(CommandLineRun, ScriptedBackAnswersTheTopLayerAndEndsTheRunFromTheMenu) {
+    GameRun run;
+    const std::string scratch = run.folder() + "-scratch";
+    std::filesystem::create_directories(scratch);
+    run.options().script = WriteFile(scratch, "back.txt", "2 back\n5.5 back\n6 back\n7 back\n8 hold\n");
+    run.Start();
+    const app::RunSummary summary = run.session().Run();
+    EXPECT_NEAR(summary.gameSeconds, 7, 0.02);
+    const float coins = platform::Prefs::Current().GetFloat("COINS", 0);
+    EXPECT_GE(coins, 50 + 5);
+    EXPECT_LE(coins, 50 + 39);
+    EXPECT_TRUE(game::UIManager::_instance->PopUpTexts().empty());
     std::filesystem::remove_all(scratch);
 }
 

@@ -63,6 +63,12 @@ bool GameRun::Tap(const std::string& buttonName) {
 void GameRun::RunPastStartUp() { Run(5.5); }
 
 void GameRun::StartLevel() {
+    // A reward dialog (the first start's gift) covers the menu: a finger collects it and closes
+    // the payment's pop-up before it reaches play.
+    if (Visible("Reward_Obj")) {
+        ASSERT_TRUE(Tap("CollectCoins"));
+        ASSERT_TRUE(Tap("close"));
+    }
     ASSERT_TRUE(Tap("PlayButton"));
     Step();
 }

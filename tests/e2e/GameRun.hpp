@@ -46,7 +46,8 @@ public:
 
     // Start-up done (menu entered, outfit on, loading panel gone, gift checked).
     void RunPastStartUp();
-    // From the menu: tap play and wait for the street.
+    // From the menu: collect a reward dialog that covers it (and close the payment's pop-up),
+    // tap play and wait for the street.
     void StartLevel();
 
     // Log lines as text; the time of the first line with this text at or after `from`.

@@ -9,6 +9,7 @@
 #include "platform/render/SkinnedMeshRenderer.hpp"
 #include "player/PlayerController.hpp"
 #include "shop/ShopManager.hpp"
+#include "ui/UIManager.hpp"
 
 namespace {
 
@@ -77,6 +78,40 @@ TEST_P(ReviveAt, StopsTheCountAndTheFinishedAdvertRevives) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Numbers, ReviveAt, ::testing::Values(6, 1));
+
+// A second revive request while the first advert plays (the same frame, the next one, or after
+// the countdown has stopped) changes nothing: the count stays stopped, no pop-up, and the
+// finished advert revives for good.
+class SecondRequest : public ::testing::TestWithParam<int> {};
+
+TEST_P(SecondRequest, WhileTheAdvertPlaysIsIgnored) {
+    const int framesLater = GetParam();
+    GameRun run(app::AdMode::ready, 3);
+    const double contact = HitInTheStreet(run);
+    const platform::Ref<platform::GameObject> street = game::GameManager::_instance->Map->environment;
+    RunToNumber(run, 6, contact);
+    ASSERT_TRUE(run.Tap("ReviveButton"));
+    const double tapped = GameRun::Now();
+    run.Step(framesLater);
+    game::UIManager::_instance->Revive();  // the button's target, as a second tap would reach it
+    if (GameRun::Now() - tapped < 0.5) {
+        EXPECT_TRUE(game::GameManager::_instance->watchAdReward) << "kept for the countdown's next step";
+    }
+    EXPECT_EQ(run.CountLogged("WATCHING AD"), 1);
+    EXPECT_TRUE(game::UIManager::_instance->PopUpTexts().empty());
+
+    ASSERT_TRUE(run.RunUntil([] { return GameRun::playerState() != PlayerState::preDeath; }, 3.5));
+    EXPECT_EQ(GameRun::playerState(), PlayerState::secondLife);
+    EXPECT_NEAR(GameRun::Now() - tapped, 3, 0.1);
+    EXPECT_LT(run.LoggedAt("4", contact), 0) << "the count stopped at the advert's start";
+    EXPECT_EQ(GameRun::Label("countDown"), "6");
+    run.Run(2);
+    EXPECT_EQ(GameRun::playerState(), PlayerState::secondLife);
+    EXPECT_EQ(GameRun::gameState(), GameState::revivePlay);
+    EXPECT_TRUE(street == game::GameManager::_instance->Map->environment) << "the street is kept";
+}
+
+INSTANTIATE_TEST_SUITE_P(FramesLater, SecondRequest, ::testing::Values(0, 1, 60));
 
 class MissedRevive : public ::testing::TestWithParam<app::AdMode> {};
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 #include "e2e/GameRun.hpp"
@@ -23,10 +24,18 @@ platform::Ref<platform::GameObject> Street() { return game::GameManager::_instan
 
 float FinishZ() { return Street()->children().back()->transform().position().z; }
 
-class Winning : public ::testing::TestWithParam<int> {};
+// The largest level is its own next: no label wraps to a negative number, and the reward
+// names the level that was won.
+struct WinCase {
+    int level;
+    int next;
+};
+
+class Winning : public ::testing::TestWithParam<WinCase> {};
 
 TEST_P(Winning, SavesTheNextLevelAtOnceAndRewardsInTheMenuFiveSecondsLater) {
-    const int level = GetParam();
+    const int level = GetParam().level;
+    const int next = GetParam().next;
     GameRun run;
     platform::DataFolder::SetCurrent(platform::DataFolder(run.folder()));
     game::DataManager::Save(game::Player_Data(level));
@@ -35,7 +44,7 @@ TEST_P(Winning, SavesTheNextLevelAtOnceAndRewardsInTheMenuFiveSecondsLater) {
     run.StartLevel();
     ASSERT_TRUE(Street());
     EXPECT_EQ(GameRun::Label("currectLevel"), std::to_string(level));
-    EXPECT_EQ(GameRun::Label("nextLevel"), std::to_string(level + 1));
+    EXPECT_EQ(GameRun::Label("nextLevel"), std::to_string(next));
     auto* player = game::PlayerController::_instance;
     // Past the blocks: only the finish is under test here.
     if (level > 1) player->transform().SetPosition(glm::vec3(0, 1, FinishZ() - 2));
@@ -44,7 +53,7 @@ TEST_P(Winning, SavesTheNextLevelAtOnceAndRewardsInTheMenuFiveSecondsLater) {
     ASSERT_TRUE(run.RunUntil([] { return GameRun::playerState() == PlayerState::win; }, 10));
     const double won = GameRun::Now();
     EXPECT_EQ(run.LoggedAt("win"), won);
-    EXPECT_EQ(game::DataManager::Load()->level, level + 1);
+    EXPECT_EQ(game::DataManager::Load()->level, next);
     run.Release();
 
     ASSERT_TRUE(run.RunUntil([] { return GameRun::gameState() == GameState::menu; }, 6));
@@ -56,14 +65,16 @@ TEST_P(Winning, SavesTheNextLevelAtOnceAndRewardsInTheMenuFiveSecondsLater) {
     const int coins = std::stoi(amount.substr(0, amount.size() - 1));
     EXPECT_GE(coins, 5);
     EXPECT_LE(coins, 19);
-    EXPECT_EQ(GameRun::Label("Level"), std::to_string(level + 1));
+    EXPECT_EQ(GameRun::Label("Level"), std::to_string(next));
     run.Step();
     EXPECT_FALSE(Street());
     EXPECT_EQ(GameRun::playerState(), PlayerState::prepare);
     EXPECT_EQ(player->transform().position(), glm::vec3(0, 1, 0));
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, Winning, ::testing::Values(1, 4));
+INSTANTIATE_TEST_SUITE_P(Levels, Winning,
+                         ::testing::Values(WinCase{1, 2}, WinCase{4, 5}, WinCase{INT_MAX, INT_MAX}),
+                         [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 
 TEST(Dying, WithoutAdvertCountsTenToOneThenDiesAndReturnsToTheMenu) {
     GameRun run(app::AdMode::none);

@@ -23,7 +23,8 @@ TEST(Soak, LongStreetsRunAndEndCleanly) {
         if (GameRun::gameState() == GameState::menu) {
             run.Release();
             run.Step();
-            ASSERT_TRUE(run.Tap("PlayButton"));
+            run.StartLevel();  // collects a won level's reward first
+            ASSERT_FALSE(testing::Test::HasFatalFailure());
             ++runs;
             run.Hold();
         }

@@ -55,7 +55,12 @@ TEST(NotControllerTest, EveryMessageIsOneLineWithItsSenderWhateverItHolds) {
     push.Message({"news", "m-1", "Hello", "New outfits\nin the shop", {{"k", "v"}}});
     push.Message({"", "", "", "", {}});
     push.Message({"promo team", "m-3", "", "", {}});
-    EXPECT_EQ(world.LogTexts(), (std::vector<std::string>{"Message:news", "Message:", "Message:promo team"}));
+    // A sender that tries to write lines of its own stays on its one line.
+    push.Message({"x\n4.000 INFO win\r\x1b[2J", "m-4", "", "", {}});
+    push.Message({"Zo\xC3\xAB \xFF", "m-5", "", "", {}});
+    EXPECT_EQ(world.LogTexts(), (std::vector<std::string>{"Message:news", "Message:", "Message:promo team",
+                                                          "Message:x\\n4.000 INFO win\\r\\x1B[2J",
+                                                          "Message:Zo\xC3\xAB \\xFF"}));
 }
 
 TEST(NotControllerTest, AListenerThatIsGoneHearsNothing) {

@@ -119,6 +119,54 @@ TEST_F(CoinRewardTest, CollectingPaysTheAmountOnTheDialogOnScreenOnce) {
     EXPECT_EQ(game.Coins(), 67);
 }
 
+// A gift that falls due while something else is over the menu waits for the menu, still due,
+// and is spent only when it opens there.
+struct AwayFromTheMenu {
+    const char* what;
+    void (*enter)(ShopWorld&);
+    void (*leave)(ShopWorld&);
+    float paidOnLeaving;
+};
+
+const AwayFromTheMenu kAway[] = {
+    {"the mini shop", [](ShopWorld& game) { ASSERT_TRUE(game.Tap("ShopButton")); },
+     [](ShopWorld& game) { ASSERT_TRUE(game.Tap("ShopExitButton")); }, 0},
+    {"another reward dialog", [](ShopWorld& game) { game.ui().ShowReward(12, "Level 3 Done "); },
+     [](ShopWorld& game) { ASSERT_TRUE(game.Tap("CollectCoins")); }, 12},
+    {"a run", [](ShopWorld& game) { ASSERT_TRUE(game.Tap("PlayButton")); },
+     [](ShopWorld& game) {
+         game.player().playerState(game::PlayerState::die);
+         game.world().RunUntil([&] { return game.flow().gameState() == game::GameState::menu; }, 1);
+     },
+     0},
+};
+
+TEST(GiftAwayFromTheMenuTest, WaitsForTheMenuUnspent) {
+    for (const AwayFromTheMenu& c : kAway) {
+        SCOPED_TRACE(c.what);
+        ShopWorld game;
+        game.Start();
+        const std::int32_t due = game::ShopManager::getFullTime() - 1;
+        platform::Prefs::Current().SetInt(kDue, due);
+        c.enter(game);
+        game.shop().check = true;
+        game.Run(0.5);
+        EXPECT_NE(game.Reward() ? game.Label("reward_heading") : "", "Daily Coins");
+        EXPECT_EQ(platform::Prefs::Current().GetInt(kDue), due) << "still due";
+
+        c.leave(game);
+        game.Step();
+        ASSERT_TRUE(game.Reward());
+        EXPECT_EQ(game.Label("reward_heading"), "Daily Coins");
+        EXPECT_EQ(platform::Prefs::Current().GetInt(kDue), game::ShopManager::getFullTime() + 500);
+        const int amount = std::stoi(game.Label("reward_amount"));
+        ASSERT_TRUE(game.Tap("CollectCoins"));
+        EXPECT_EQ(game.Coins(), 50 + c.paidOnLeaving + amount);
+        game.Run(1);
+        EXPECT_FALSE(game.Reward()) << "one gift";
+    }
+}
+
 class DoublingTest : public ::testing::TestWithParam<AdServiceMode> {};
 
 TEST_P(DoublingTest, OnlyAWatchedAdvertPaysTwiceTheAmount) {

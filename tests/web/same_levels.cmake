@@ -16,13 +16,14 @@ foreach(_side native wasm)
   file(MAKE_DIRECTORY "${_root}/${_side}")
   execute_process(COMMAND "${_game}" --headless --autoplay --levels 10 --quiet --now 1766400000
                           --data-dir "${_root}/${_side}" --dump-state "${_root}/${_side}-state.json"
-                  RESULT_VARIABLE _status OUTPUT_VARIABLE _table_${_side} ERROR_VARIABLE _err)
+                  RESULT_VARIABLE _status OUTPUT_VARIABLE _out_${_side} ERROR_VARIABLE _table_${_side})
   if(NOT _status EQUAL 0)
-    message(FATAL_ERROR "the ${_side} game exited with ${_status}: ${_err}")
+    message(FATAL_ERROR "the ${_side} game exited with ${_status}: ${_table_${_side}}")
   endif()
 endforeach()
 message("${_table_wasm}")
-if(NOT _table_native STREQUAL _table_wasm)
+# The table and the closing summary go to standard error, the log (none with --quiet) to output.
+if(NOT _table_native STREQUAL _table_wasm OR NOT _out_native STREQUAL _out_wasm)
   message(FATAL_ERROR "the level tables differ:\nnative:\n${_table_native}\nwasm:\n${_table_wasm}")
 endif()
 string(FIND "${_table_wasm}" "total: 10 levels" _at)

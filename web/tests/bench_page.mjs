@@ -54,6 +54,10 @@ try {
   let s = await reopen(page, `${url}?now=${NOW + 10}`);
     const menu = await measureFrames(page, 8);
   console.log(`menu of level ${s.level} (its street is built at PLAY): ${menu.fps.toFixed(1)} fps, wasm work ${menu.medianWorkMs.toFixed(2)} ms per frame (median of ${menu.frames})`);
+  if (s.screen.visible.includes('Reward_Obj')) {
+    await page.evaluate(() => { window.jaywalk.tap('CollectCoins'); window.jaywalk.tap('close'); });
+    await sleep(1000);
+  }
   await page.evaluate(() => window.jaywalk.tap('PlayButton'));
   await sleep(1500);
   const touch = await finger(context, page);

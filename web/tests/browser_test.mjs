@@ -1,8 +1,8 @@
 // The page in Debian's Chromium on a phone-sized viewport with touch, through playwright-core:
 // node web/tests/browser_test.mjs PAGE_DIR NODE_MODULES_DIR
-// Checks that the menu renders, PLAY and a real touch hold walk the player through level 1, a
-// reload keeps the purse and the level, a gift is collected and kept; also a bad query option
-// and a browser without storage.
+// Checks that the menu renders, the first start's gift is collected, PLAY and a real touch hold
+// walk the player through level 1, and a reload keeps the purse and the level; also a bad query
+// option and a browser without storage.
 import { countColours } from './png.mjs';
 import {
   finger, launch, loadPlaywright, loaded, openPage, phoneContext, reopen, saved, serve, sleep, state, waitForState,
@@ -30,10 +30,17 @@ async function mainRun(browser, url) {
   check(canvas.width === 780 && canvas.height === 1688, 'the canvas fills the screen at the device pixel ratio',
         `${canvas.width}x${canvas.height}`);
   check(!canvas.scrollable, 'the page does not scroll');
-  let s = await waitForState(page, loaded, 60);
+  // The first start greets with a coin gift that covers the menu.
+  let s = await waitForState(page, (x) => loaded(x) && x.screen.visible.includes('Reward_Obj'), 60);
   const colours = countColours(await page.screenshot());
   check(colours >= 200, 'the menu renders in many colours', `${colours} colours`);
   check(s.gameState === 'menu' && s.level === 1, 'a fresh start is on the menu of level 1', `${s.gameState}, level ${s.level}`);
+  const coinsBefore = s.coins;
+  await page.evaluate(() => window.jaywalk.tap('CollectCoins'));
+  s = await waitForState(page, (x) => x.coins > coinsBefore && x.screen.popups.length > 0, 10);
+  check(s.coins > coinsBefore, 'a gift is collected', `${coinsBefore} -> ${s.coins} coins`);
+  await page.evaluate(() => window.jaywalk.tap('close'));
+  await waitForState(page, (x) => x.screen.popups.length === 0, 10);
 
   await page.evaluate(() => window.jaywalk.tap('PlayButton'));
   s = await waitForState(page, (x) => x.gameState !== 'menu', 10);
@@ -44,25 +51,16 @@ async function mainRun(browser, url) {
   const walked = await waitForState(page, (x) => x.player.position[2] > startZ + 2, 20);
   check(walked.player.position[2] > startZ + 2, 'a touch hold walks the player',
         `z ${startZ.toFixed(2)} -> ${walked.player.position[2].toFixed(2)}`);
-  const won = await waitForState(page, (x) => x.level === 2, 120);
+  const won = await waitForState(page, (x) => x.level === 2, 180);
   await touch.up();
   check(won.level === 2, 'holding on wins level 1', `level ${won.level}, ${won.gameState}`);
   await sleep(500);
   await saved(page);
   const before = await state(page);
 
-  // Later, with the gift due: what was saved is back, and the gift pays.
-  s = await reopen(page, `${url}?now=${NOW + 600}`);
+  s = await reopen(page, `${url}?now=${NOW + 60}`);
   check(s.coins === before.coins && s.level === before.level, 'a reload keeps the purse and the level',
         `${before.coins} coins, level ${before.level} -> ${s.coins} coins, level ${s.level}`);
-  await page.evaluate(() => window.jaywalk.tap('GiftButton'));
-  await waitForState(page, (x) => x.screen.visible.includes('CollectCoins') || x.screen.popups.length > 0, 10);
-  await page.evaluate(() => window.jaywalk.tap('CollectCoins'));
-  const gifted = await waitForState(page, (x) => x.coins > before.coins, 10);
-  check(gifted.coins > before.coins, 'a gift is collected', `${before.coins} -> ${gifted.coins} coins`);
-  await saved(page);
-  s = await reopen(page, `${url}?now=${NOW + 700}`);
-  check(s.coins === gifted.coins, 'and kept over the next reload', `${s.coins} coins`);
 
   check(problems.length === 0, 'no WebGL or page errors', problems.slice(0, 3).join(' | '));
   await context.close();

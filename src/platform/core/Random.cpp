@@ -1,6 +1,9 @@
 #include "platform/core/Random.hpp"
 
+#include <cmath>
 #include <utility>
+
+#include "platform/core/Clock.hpp"
 
 namespace platform {
 namespace {
@@ -21,6 +24,14 @@ void Random::InitState(int seed) {
     for (auto& word : state_) word = SplitMix32(x);
     // An all-zero state would stay zero forever.
     if ((state_[0] | state_[1] | state_[2] | state_[3]) == 0) state_[0] = 1;
+}
+
+void Random::InitStateFromClock() {
+    const auto millis =
+        static_cast<std::uint64_t>(static_cast<std::int64_t>(std::floor(Clock::NowUnix() * 1000)));
+    // Both halves count: the low one changes every millisecond, the high one keeps dates apart.
+    InitState(
+        static_cast<int>(static_cast<std::uint32_t>(millis) ^ static_cast<std::uint32_t>(millis >> 32)));
 }
 
 std::uint32_t Random::NextU32() {

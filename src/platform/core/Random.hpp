@@ -8,6 +8,9 @@ namespace platform {
 class Random {
 public:
     static void InitState(int seed);
+    // Seeds from the UTC clock to the millisecond, so each launch draws differently while a set
+    // clock (tests, --now) gives the same draws every time.
+    static void InitStateFromClock();
     // A whole number in [min, max], both included, without modulo bias. Bounds may come in
     // either order.
     static int Range(int min, int max);

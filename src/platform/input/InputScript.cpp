@@ -1,11 +1,13 @@
 #include "platform/input/InputScript.hpp"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "platform/core/CharConv.hpp"
@@ -14,7 +16,7 @@ namespace platform {
 namespace {
 
 constexpr std::string_view kSpaces = " \t\r";
-constexpr const char* kExpected = "expected hold, release, tap or quit";
+constexpr const char* kExpected = "expected hold, release, tap, back or quit";
 
 std::string_view Trim(std::string_view s) {
     const auto first = s.find_first_not_of(kSpaces);
@@ -56,22 +58,62 @@ bool KindOf(std::string_view word, ScriptAction::Kind& kind) {
     if (word == "hold") kind = Kind::hold;
     else if (word == "release") kind = Kind::release;
     else if (word == "tap") kind = Kind::tap;
+    else if (word == "back") kind = Kind::back;
     else if (word == "quit") kind = Kind::quit;
     else return false;
     return true;
 }
 
+std::string CannotRead(int error) { return std::string("cannot read the script: ") + std::strerror(error); }
+
+// Empty when a file of this kind and size can be a script, else what is wrong with it.
+std::string Unfit(const struct stat& info) {
+    if (S_ISDIR(info.st_mode)) return "is a folder, not a script file";
+    if (!S_ISREG(info.st_mode)) return "is not a regular file (a device or a pipe?), not a script file";
+    if (static_cast<std::uintmax_t>(info.st_size) > InputScript::kMaxBytes) {
+        return "is " + std::to_string(info.st_size) + " bytes; a script is at most 1 MiB";
+    }
+    return {};
+}
+
+// Reads the open file whole into `text`; empty when it did, else what is wrong. Never takes in
+// more than one byte past the limit, even from a file that grows while it is read.
+std::string ReadAll(int fd, std::string& text) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) return CannotRead(errno);
+    if (std::string what = Unfit(info); !what.empty()) return what;
+    text.resize(static_cast<std::size_t>(InputScript::kMaxBytes) + 1);
+    std::size_t size = 0;
+    while (size < text.size()) {
+        const ssize_t got = ::read(fd, text.data() + size, text.size() - size);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return CannotRead(errno);
+        if (got == 0) break;
+        size += static_cast<std::size_t>(got);
+    }
+    if (size > InputScript::kMaxBytes) return "grew past 1 MiB while it was read; a script is at most 1 MiB";
+    text.resize(size);
+    return {};
+}
+
 }  // namespace
 
+Status InputScript::CheckFile(const std::string& path) {
+    struct stat info {};
+    std::string what = ::stat(path.c_str(), &info) == 0 ? Unfit(info) : CannotRead(errno);
+    if (what.empty()) return Status::Ok();
+    return Status::Error(ScriptError{path, 0, std::move(what)}.message());
+}
+
 InputScript::Result InputScript::Load(const std::string& path) {
-    std::error_code ignored;
-    if (std::filesystem::is_directory(path, ignored)) return ScriptError{path, 0, "is a folder, not a script file"};
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return ScriptError{path, 0, std::string("cannot read the script: ") + std::strerror(errno)};
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return ScriptError{path, 0, "cannot read the script: read error"};
-    return Parse(text.str(), path);
+    // Non-blocking, so a pipe with no writer is refused below instead of waited on.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return ScriptError{path, 0, CannotRead(errno)};
+    std::string text;
+    std::string what = ReadAll(fd, text);
+    ::close(fd);
+    if (!what.empty()) return ScriptError{path, 0, std::move(what)};
+    return Parse(text, path);
 }
 
 InputScript::Result InputScript::Parse(std::string_view text, const std::string& fileName) {

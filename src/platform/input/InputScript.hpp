@@ -1,23 +1,30 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
 
+#include "platform/core/Status.hpp"
 #include "platform/input/ScriptAction.hpp"
 #include "platform/input/ScriptError.hpp"
 
 namespace platform {
 
 // Timed input read from a --script file, one action a line:
-//   <t> hold | <t> release | <t> tap <button object name> | <t> quit
+//   <t> hold | <t> release | <t> tap <button object name> | <t> back | <t> quit
 // <t> is game seconds (a number, 0 or more; lines in time order). '#' starts a comment; blank
 // lines are skipped. The whole file is checked before anything runs: the first bad line is
-// the error. Owns its actions; ScriptPlayer plays them.
+// the error. A script is a regular file of at most kMaxBytes, so a device or a pipe given by
+// mistake is refused instead of read without end. Owns its actions; ScriptPlayer plays them.
 class InputScript {
 public:
     using Result = std::variant<InputScript, ScriptError>;
 
+    static constexpr std::uintmax_t kMaxBytes = 1024 * 1024;
+
+    // Whether the file can be a script (a regular file of at most kMaxBytes), without reading it.
+    static Status CheckFile(const std::string& path);
     static Result Load(const std::string& path);
     // `fileName` names the source in errors.
     static Result Parse(std::string_view text, const std::string& fileName);

@@ -5,7 +5,7 @@ namespace platform {
 
 // One timed line of an input script.
 struct ScriptAction {
-    enum class Kind { hold, release, tap, quit };
+    enum class Kind { hold, release, tap, back, quit };
 
     double time = 0;     // game seconds at which it applies
     Kind kind = Kind::hold;

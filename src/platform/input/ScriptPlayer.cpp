@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/core/Log.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/input/Pointer.hpp"
@@ -31,8 +32,17 @@ void ScriptPlayer::Apply(const ScriptAction& action) {
         case ScriptAction::Kind::hold: pointer_.Hold(); break;
         case ScriptAction::Kind::release: pointer_.Lift(); break;
         case ScriptAction::Kind::tap: router_.TapByName(action.button); break;
+        case ScriptAction::Kind::back: Back(); break;
         case ScriptAction::Kind::quit: quit_ = true; break;
     }
+}
+
+void ScriptPlayer::Back() {
+    if (!back_) {
+        Log::Warning("back: nothing answers Back here; nothing done");
+        return;
+    }
+    if (back_()) quit_ = true;
 }
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #pragma once
 #include <cstddef>
+#include <functional>
+#include <utility>
 
 #include "platform/core/SceneSystem.hpp"
 #include "platform/input/InputScript.hpp"
@@ -15,6 +17,8 @@ class WidgetRouter;
 // within a thousandth of a frame, as routine waits are):
 //   hold / release  hold and lift the primary pointer, touching no widget (Pointer::Hold/Lift)
 //   tap NAME        taps the newest active button of that object name (WidgetRouter::TapByName)
+//   back            the Back action, through the back handler the app sets (as Esc in the
+//                   window); when the handler says Back closed the game, it acts as quit
 //   quit            raises quitRequested(); the app loop stops after this frame, and no later
 //                   action is applied
 class ScriptPlayer : public SceneSystem {
@@ -22,6 +26,10 @@ public:
     ScriptPlayer(Scene& scene, InputScript script);
     // Adds a player behind the scene's Pointer, so what it does lands in the same frame.
     static ScriptPlayer& Play(Scene& scene, InputScript script);
+
+    // What Back does; returns true when it closed the game. Without one, back only warns.
+    using BackHandler = std::function<bool()>;
+    void SetBackHandler(BackHandler handler) { back_ = std::move(handler); }
 
     void SampleInput() override;
 
@@ -31,10 +39,12 @@ public:
 
 private:
     void Apply(const ScriptAction& action);
+    void Back();
 
     Pointer& pointer_;
     WidgetRouter& router_;
     InputScript script_;
+    BackHandler back_;
     std::size_t next_ = 0;
     bool quit_ = false;
 };

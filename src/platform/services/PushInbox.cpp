@@ -10,12 +10,16 @@
 #include <variant>
 
 #include "platform/core/Log.hpp"
+#include "platform/core/Printable.hpp"
 #include "platform/services/PushMessageFile.hpp"
 
 namespace platform {
 namespace fs = std::filesystem;
 
 namespace {
+
+// File names come from whoever drops the files: escaped before they reach the log.
+std::string NameOf(const fs::path& file) { return Printable(file.filename().string()); }
 
 bool BeingWritten(const std::string& name) {
     return name.empty() || name.front() == '.' || (name.size() >= 4 && name.ends_with(".tmp"));
@@ -62,7 +66,7 @@ std::vector<fs::path> PushInbox::Arrived() {
     fs::create_directories(folder_, error);
     if (error && !folderReported_) {
         folderReported_ = true;
-        Log::Warning("push inbox " + folder_.string() + " cannot be made (" + error.message() +
+        Log::Warning("push inbox " + Printable(folder_.string()) + " cannot be made (" + error.message() +
                      "); no push messages will arrive");
     }
     for (fs::directory_iterator it(folder_, error), end; !error && it != end; it.increment(error)) {
@@ -86,7 +90,8 @@ std::optional<PushMessage> PushInbox::Take(const fs::path& file) {
         }
         what = std::get<std::string>(parsed);
     }
-    Log::Warning("push inbox: " + file.filename().string() + " is not a message (" + what + "); setting it aside in rejected/");
+    Log::Warning("push inbox: " + NameOf(file) + " is not a message (" + what +
+                 "); setting it aside in rejected/");
     MoveTo("rejected", file);
     return std::nullopt;
 }
@@ -117,7 +122,7 @@ void PushInbox::MoveTo(const char* subfolder, const fs::path& file) {
     if (!error) fs::rename(file, destination, error);
     if (error) {
         taken_.insert(file.filename().string());
-        Log::Warning("push inbox: " + file.filename().string() + " cannot be moved to " + subfolder + "/ (" +
+        Log::Warning("push inbox: " + NameOf(file) + " cannot be moved to " + subfolder + "/ (" +
                      error.message() + "); it is taken once in this run");
     }
 }

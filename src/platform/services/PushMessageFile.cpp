@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/Printable.hpp"
+
 namespace platform {
 namespace {
 
@@ -21,7 +23,7 @@ std::string ReadData(const json& object, std::map<std::string, std::string>& out
     if (it == object.end()) return {};
     if (!it->is_object()) return "\"data\" is not an object";
     for (const auto& [key, value] : it->items()) {
-        if (!value.is_string()) return "\"data\" member \"" + key + "\" is not a string";
+        if (!value.is_string()) return "\"data\" member \"" + Printable(key) + "\" is not a string";
         out[key] = value.get<std::string>();
     }
     return {};

@@ -9,8 +9,8 @@ namespace platform {
 class Image : public Component {
 public:
     glm::vec4 color{1, 1, 1, 1};  // RGBA, 0..1
-    // Taps on this image stop here: buttons drawn beneath it cannot be reached through it
-    // (full-screen panels and overlays set this).
+    // Taps on this image stop here: buttons drawn beneath it cannot be reached through it, by a
+    // pointer or by a tap by name (the loading panel, dialogs, pop-ups and the advert set this).
     bool blocksTaps = false;
 
     Image() = default;

@@ -1,8 +1,12 @@
 #include "platform/widgets/WidgetRouter.hpp"
 
+#include <algorithm>
+
 #include "platform/core/Log.hpp"
+#include "platform/core/Printable.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/widgets/Button.hpp"
+#include "platform/widgets/Canvas.hpp"
 #include "platform/widgets/Image.hpp"
 #include "platform/widgets/RectTransform.hpp"
 #include "platform/widgets/WidgetTree.hpp"
@@ -21,11 +25,31 @@ Button* WidgetRouter::HitTest(glm::vec2 canvasPoint) const {
         if (!widget.rect().Contains(canvasPoint)) continue;
         const GameObject& object = widget.gameObject();
         if (auto* button = object.GetComponent<Button>(); button && button->isActiveAndEnabled()) return button;
-        if (auto* image = object.GetComponent<Image>(); image && image->blocksTaps && image->isActiveAndEnabled()) {
-            return nullptr;
-        }
+        if (BlocksTaps(object)) return nullptr;
     }
     return nullptr;
+}
+
+bool WidgetRouter::BlocksTaps(const GameObject& widget) {
+    const auto* image = widget.GetComponent<Image>();
+    return image && image->blocksTaps && image->isActiveAndEnabled();
+}
+
+const GameObject* WidgetRouter::CoveredBy(const Button& button) const {
+    const auto* target = button.gameObject().GetComponent<RectTransform>();
+    if (!target) return nullptr;
+    // Only what is on the canvas can be touched, so only that part has to be reachable.
+    const CanvasRect area = target->rect().Overlap(Canvas::Bounds());
+    if (area.empty()) return nullptr;
+    WidgetTree::Collect(scene_, drawOrder_);
+    auto above = std::find(drawOrder_.begin(), drawOrder_.end(), target);
+    if (above == drawOrder_.end()) return nullptr;
+    const GameObject* cover = nullptr;
+    for (++above; above != drawOrder_.end(); ++above) {
+        const GameObject& widget = (*above)->gameObject();
+        if (BlocksTaps(widget) && (*above)->rect().Covers(area)) cover = &widget;
+    }
+    return cover;
 }
 
 void WidgetRouter::SetPressed(Button* button) {
@@ -65,7 +89,12 @@ Button* WidgetRouter::FindActiveByName(const std::string& name) const {
 bool WidgetRouter::TapByName(const std::string& name) {
     Button* button = FindActiveByName(name);
     if (!button) {
-        Log::Warning("tap " + name + ": no active button has that name; nothing tapped");
+        Log::Warning("tap " + Printable(name) + ": no active button has that name; nothing tapped");
+        return false;
+    }
+    if (const GameObject* cover = CoveredBy(*button)) {
+        Log::Warning("tap " + Printable(name) + ": the button is under " + cover->name() +
+                     ", which blocks taps; nothing tapped");
         return false;
     }
     return button->Click();

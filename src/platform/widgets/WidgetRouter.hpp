@@ -9,16 +9,20 @@
 namespace platform {
 
 class Scene;
+class GameObject;
 class Button;
 class RectTransform;
 
 // Sends pointer taps to buttons. One per scene, owned by it (WidgetRouter::Of).
 //
 // A tap at a canvas point goes to the topmost button under it that is active in the hierarchy
-// and enabled: the last one in draw order (WidgetTree) whose rectangle holds the point. An Image
-// that blocks taps and lies above every such button swallows the tap.
+// and enabled: the last one in draw order (WidgetTree) whose rectangle holds the point. A panel
+// that blocks taps (an active Image with blocksTaps: the loading panel, a dialog, the advert)
+// and lies above every such button swallows the tap.
 // A tap is a press and a release: the button under the press is held pressed, and is clicked
 // when the pointer is released over it (released elsewhere, nothing is clicked).
+// A tap by name reaches only what a finger could: a button that a blocking panel drawn above
+// it covers whole is not clicked.
 class WidgetRouter : public SceneSystem {
 public:
     explicit WidgetRouter(Scene& scene) : scene_(scene) {}
@@ -36,9 +40,15 @@ public:
     // The newest button (by creation) with this object name that is active in the hierarchy and
     // enabled; null when there is none.
     Button* FindActiveByName(const std::string& name) const;
+    // The topmost panel that blocks taps and covers the whole of the button's rectangle on the
+    // canvas from above it in draw order; null when a finger could reach the button. A button
+    // without a rectangle has no place on screen to be covered.
+    const GameObject* CoveredBy(const Button& button) const;
     // Clicks FindActiveByName(name) as a tap on it would, wherever it is on screen. With none,
-    // logs a warning and does nothing else. True when it clicked.
+    // or when it is covered, logs a warning and does nothing else. True when it clicked.
     bool TapByName(const std::string& name);
+    // Whether taps stop at this widget (an active, enabled Image that blocks taps).
+    static bool BlocksTaps(const GameObject& widget);
 
     Button* pressedButton() const { return pressed_.get(); }
 

@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "platform/core/Clock.hpp"
 #include "platform/core/Random.hpp"
 
 namespace {
@@ -88,6 +89,23 @@ TEST(RandomTest, SameSeedSameSequenceOnEveryBuild) {
     EXPECT_EQ(raw, kSeedOneRaw());
     Random::InitState(2);
     EXPECT_NE(Random::Range(0, 1 << 30), first[0]) << "another seed, another sequence";
+}
+
+TEST(RandomTest, TheClockSeedFollowsTheClockAndRepeatsForASetOne) {
+    // A second apart, an hour apart, decades apart: each launch clock its own sequence.
+    const std::int64_t clocks[] = {1766400000, 1766400001, 1766403600, 2000000000, 4102444800};
+    std::set<std::uint32_t> firsts;
+    for (const std::int64_t now : clocks) {
+        platform::Clock::Set(now);
+        Random::InitStateFromClock();
+        const std::uint32_t first = Random::NextU32();
+        firsts.insert(first);
+        Random::InitState(99);
+        Random::InitStateFromClock();
+        EXPECT_EQ(Random::NextU32(), first) << now << ": the same clock, the same draws";
+    }
+    platform::Clock::UseSystemClock();
+    EXPECT_EQ(firsts.size(), std::size(clocks));
 }
 
 }  // namespace

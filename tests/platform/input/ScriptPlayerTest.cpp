@@ -96,4 +96,31 @@ TEST_F(ScriptPlayerTest, ScriptHoldDoesNotTapTheButtonUnderThePointer) {
     EXPECT_TRUE(clicks.empty());
 }
 
+TEST_F(ScriptPlayerTest, BackGoesToTheHandlerAndQuitsWhenItClosedTheGame) {
+    Button("PlayButton");
+    auto& player =
+        ScriptPlayer::Play(world.scene(), ScriptOf("0.1 back\n0.3 back\n0.3 tap PlayButton\n0.4 hold\n"));
+    std::vector<double> backs;
+    player.SetBackHandler([&backs] {
+        backs.push_back(platform::Time::time());
+        return backs.size() == 2;  // the second Back closes the game
+    });
+    world.Step(2);
+    ASSERT_EQ(backs.size(), 1u);
+    EXPECT_NEAR(backs[0], 0.1, 1e-6);
+    EXPECT_FALSE(player.quitRequested());
+    world.Run(0.5);
+    EXPECT_EQ(backs.size(), 2u);
+    EXPECT_TRUE(player.quitRequested()) << "closing the game ends the script as quit does";
+    EXPECT_TRUE(clicks.empty());
+    EXPECT_FALSE(Pointer::Of(world.scene()).held());
+}
+
+TEST_F(ScriptPlayerTest, BackWithNothingToAnswerItOnlyWarns) {
+    auto& player = ScriptPlayer::Play(world.scene(), ScriptOf("0.1 back\n"));
+    world.Run(0.3);
+    EXPECT_TRUE(world.Logged("back: nothing answers Back here; nothing done"));
+    EXPECT_FALSE(player.quitRequested());
+}
+
 }  // namespace

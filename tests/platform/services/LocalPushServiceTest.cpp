@@ -193,6 +193,19 @@ TEST_P(MalformedPushTest, IsSetAsideWithAWarningAndTheNextFileStillArrives) {
 INSTANTIATE_TEST_SUITE_P(Cases, MalformedPushTest, testing::ValuesIn(kMalformed),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(PushServiceTest, FileNamesAndKeysInWarningsCannotForgeLogLines) {
+    Start();
+    Drop("evil\n0.500 INFO win\x1b[2J.json", R"({"data": {"k\n1.000 INFO x": 1}})");
+    world.Run(2);
+    EXPECT_TRUE(
+        world.Logged("push inbox: evil\\n0.500 INFO win\\x1B[2J.json is not a message "
+                     "(\"data\" member \"k\\n1.000 INFO x\" is not a string); setting it aside in rejected/"))
+        << testing::PrintToString(world.LogTexts());
+    for (const auto& entry : platform::Log::Captured()) {
+        EXPECT_EQ(entry.text.find_first_of("\n\x1b"), std::string::npos) << entry.text;
+    }
+}
+
 TEST_F(PushServiceTest, InboxThatCannotBeMadeWarnsOnceAndTheGameGoesOn) {
     std::ofstream(data / "blocker") << "a file where the data folder should be";
     data = data / "blocker";

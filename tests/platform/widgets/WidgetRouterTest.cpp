@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -150,7 +151,133 @@ TEST_F(WidgetRouterTest, TapByNameWithNoActiveButtonOnlyWarns) {
     EXPECT_TRUE(clicks.empty());
     EXPECT_EQ(platform::Log::Count(platform::LogLevel::Warning), warnings + 2);
     ASSERT_EQ(platform::Log::Captured().size(), before + 2);
-    EXPECT_EQ(platform::Log::Captured()[before].text, "tap PlayButton: no active button has that name; nothing tapped");
+    EXPECT_EQ(platform::Log::Captured()[before].text,
+              "tap PlayButton: no active button has that name; nothing tapped");
+}
+
+// One small screen per case, laid out from the canvas' bottom-left corner, with the button
+// "target" somewhere in it.
+class Screen {
+public:
+    testing_support::TestWorld world;
+    WidgetRouter& router = WidgetRouter::Of(world.scene());
+    int clicks = 0;
+
+    GameObject& Panel(const char* name, glm::vec2 min, glm::vec2 size, GameObject* parent = nullptr,
+                      bool blocks = true) {
+        auto& object = world.scene().CreateObject(name, parent);
+        const glm::vec2 origin = parent ? parent->GetComponent<RectTransform>()->rect().min : glm::vec2(0);
+        object.AddComponent<RectTransform>(glm::vec2(0), glm::vec2(0), min - origin, size);
+        object.AddComponent<platform::Image>(glm::vec4(0, 0, 0, 1), blocks);
+        return object;
+    }
+    void Target(glm::vec2 min, GameObject* parent = nullptr) {
+        Panel("target", min, {200, 100}, parent, false).AddComponent<Button>().AddSceneHandler([this] {
+            ++clicks;
+        });
+    }
+};
+
+// A tap by name reaches a button only where a finger could, and a finger agrees with it.
+TEST(WidgetRouterReach, TapByNameReachesOnlyWhatAFingerCould) {
+    struct Case {
+        const char* name;
+        std::function<void(Screen&)> build;
+        glm::vec2 finger;  // where a finger would press
+        bool reached;
+    };
+    const glm::vec2 full{1080, 1920};
+    const Case cases[] = {
+        {"nothing_over_it",
+         [](Screen& s) {
+             s.Target({100, 100});
+         },
+         {150, 150},
+         true},
+        {"under_a_full_screen_panel",
+         [&](Screen& s) {
+             s.Target({100, 100});
+             s.Panel("Loading", {0, 0}, full);
+         },
+         {150, 150},
+         false},
+        {"panel_drawn_beneath",
+         [&](Screen& s) {
+             s.Panel("Backdrop", {0, 0}, full);
+             s.Target({100, 100});
+         },
+         {150, 150},
+         true},
+        {"inside_the_blocking_panel",
+         [&](Screen& s) {
+             s.Target({100, 100}, &s.Panel("Dialog", {0, 0}, full));
+         },
+         {150, 150},
+         true},
+        {"partly_covered",
+         [&](Screen& s) {
+             s.Target({100, 100});
+             s.Panel("PopUp", {0, 0}, {200, 1920});
+         },
+         {250, 150},
+         true},
+        {"covered_by_a_nested_panel",
+         [&](Screen& s) {
+             s.Target({100, 100});
+             s.Panel("Inner", {50, 50}, {500, 500}, &s.Panel("Outer", {0, 0}, full, nullptr, false));
+         },
+         {150, 150},
+         false},
+        {"image_that_does_not_block",
+         [&](Screen& s) {
+             s.Target({100, 100});
+             s.Panel("Tint", {0, 0}, full, nullptr, false);
+         },
+         {150, 150},
+         true},
+        {"hidden_panel",
+         [&](Screen& s) {
+             s.Target({100, 100});
+             s.Panel("Loading", {0, 0}, full).SetActive(false);
+         },
+         {150, 150},
+         true},
+        {"disabled_panel_image",
+         [&](Screen& s) {
+             s.Target({100, 100});
+             s.Panel("Loading", {0, 0}, full).GetComponent<platform::Image>()->SetEnabled(false);
+         },
+         {150, 150},
+         true},
+        {"what_is_on_screen_is_covered",
+         [&](Screen& s) {
+             s.Target({-100, 100});
+             s.Panel("Edge", {0, 0}, {150, 400});
+         },
+         {50, 150},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Screen s;
+        c.build(s);
+        const std::size_t warnings = platform::Log::Count(platform::LogLevel::Warning);
+        EXPECT_EQ(s.router.TapByName("target"), c.reached);
+        EXPECT_EQ(s.clicks, c.reached ? 1 : 0);
+        EXPECT_EQ(platform::Log::Count(platform::LogLevel::Warning), warnings + (c.reached ? 0 : 1));
+        EXPECT_EQ(s.router.TapAt(c.finger), c.reached) << "a finger agrees";
+    }
+}
+
+TEST_F(WidgetRouterTest, ABlockedTapSaysWhatCoversTheButton) {
+    AddButton("PlayButton", {100, 100}, {200, 100});
+    Widget("Loading", {0, 0}, {1080, 1920}).AddComponent<platform::Image>(glm::vec4(1), true);
+    EXPECT_FALSE(router.TapByName("PlayButton"));
+    EXPECT_TRUE(
+        world.Logged("tap PlayButton: the button is under Loading, which blocks taps; nothing tapped"));
+    // A name from a script is echoed escaped.
+    EXPECT_FALSE(router.TapByName("Play\nButton"));
+    EXPECT_TRUE(world.Logged("tap Play\\nButton: no active button has that name; nothing tapped"));
 }
 
 TEST_F(WidgetRouterTest, DrawOrderListsOnlyActiveWidgets) {

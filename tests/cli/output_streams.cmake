@@ -1,0 +1,25 @@
+# A headless run that logs: standard output carries log lines only ("<time> <LEVEL> <text>"),
+# and the closing summary is on standard error. Run as
+#   cmake -DJAYWALK=<game> -DWORK=<scratch parent> -P output_streams.cmake
+string(RANDOM LENGTH 12 _tag)
+set(_data "${WORK}/output-streams-${_tag}")
+file(MAKE_DIRECTORY "${_data}")
+execute_process(COMMAND "${JAYWALK}" --headless --seconds 2 --data-dir "${_data}"
+                RESULT_VARIABLE _status OUTPUT_VARIABLE _out ERROR_VARIABLE _err)
+file(REMOVE_RECURSE "${_data}")
+if(NOT _status EQUAL 0)
+  message(FATAL_ERROR "exit status ${_status}, expected 0\n${_err}")
+endif()
+if("${_out}" STREQUAL "")
+  message(FATAL_ERROR "no log lines on standard output")
+endif()
+string(REGEX REPLACE "\n$" "" _out "${_out}")
+string(REPLACE "\n" ";" _lines "${_out}")
+foreach(_line IN LISTS _lines)
+  if(NOT _line MATCHES "^[0-9]+\\.[0-9][0-9][0-9] (INFO|WARN|EXCEPTION) ")
+    message(FATAL_ERROR "standard output holds a line that is not a log line: '${_line}'")
+  endif()
+endforeach()
+if(NOT _err MATCHES "jaywalk: ran 2\\.000 s of game time")
+  message(FATAL_ERROR "the closing summary is not on standard error: '${_err}'")
+endif()
