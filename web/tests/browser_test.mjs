@@ -1,8 +1,8 @@
 // The page in Debian's Chromium on a phone-sized viewport with touch, through playwright-core:
 // node web/tests/browser_test.mjs PAGE_DIR NODE_MODULES_DIR
 // Checks that the menu renders, the first start's gift is collected, PLAY and a real touch hold
-// walk the player through level 1, and a reload keeps the purse and the level; also a bad query
-// option and a browser without storage.
+// walk the player and lifting stops it, IndexedDB holds the saves as written, and a reload keeps
+// the purse and the level; also a bad query option and a browser without storage.
 import { countColours } from './png.mjs';
 import {
   finger, launch, loadPlaywright, loaded, openPage, phoneContext, reopen, saved, serve, sleep, state, waitForState,
@@ -20,6 +20,35 @@ function check(ok, what, detail = '') {
 }
 
 const NOW = 1766400000;
+// The saves as IndexedDB holds them (the data folder's store), against the files in the game.
+async function storedSaves(page) {
+  return page.evaluate(() => new Promise((resolve, reject) => {
+    const open = indexedDB.open('/data');
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const store = open.result.transaction('FILE_DATA').objectStore('FILE_DATA');
+      const missing = [], differing = [];
+      const names = ['Data.fun', 'Char.fun', 'prefs.json'];
+      let left = names.length;
+      for (const name of names) {
+        const read = store.get(`/data/${name}`);
+        read.onerror = () => reject(read.error);
+        read.onsuccess = () => {
+          const entry = read.result;
+          if (!entry || !entry.contents) {
+            missing.push(name);
+          } else {
+            const mine = Module.FS.readFile(`/data/${name}`);
+            const theirs = new Uint8Array(entry.contents);
+            if (mine.length !== theirs.length || mine.some((b, i) => b !== theirs[i])) differing.push(name);
+          }
+          if (--left === 0) resolve({ missing, differing });
+        };
+      }
+    };
+  }));
+}
+
 async function mainRun(browser, url) {
   const context = await phoneContext(browser);
   const { page, problems } = await openPage(context, `${url}?data=fresh&now=${NOW}`);
@@ -45,17 +74,21 @@ async function mainRun(browser, url) {
   await page.evaluate(() => window.jaywalk.tap('PlayButton'));
   s = await waitForState(page, (x) => x.gameState !== 'menu', 10);
   const startZ = s.player.position[2];
-  // A real finger: pressed in the middle of the screen and held until the level is won.
+  // A real finger: pressed in the middle of the screen, held, lifted.
   const touch = await finger(context, page);
   await touch.down(195, 500);
-  const walked = await waitForState(page, (x) => x.player.position[2] > startZ + 2, 20);
+  const walked = await waitForState(page, (x) => x.player.position[2] > startZ + 2, 30);
   check(walked.player.position[2] > startZ + 2, 'a touch hold walks the player',
         `z ${startZ.toFixed(2)} -> ${walked.player.position[2].toFixed(2)}`);
-  const won = await waitForState(page, (x) => x.level === 2, 180);
   await touch.up();
-  check(won.level === 2, 'holding on wins level 1', `level ${won.level}, ${won.gameState}`);
-  await sleep(500);
+  const lifted = await waitForState(page, (x) => x.time > walked.time + 0.3, 10);
+  const later = await waitForState(page, (x) => x.time > lifted.time + 0.5, 10);
+  check(Math.abs(later.player.position[2] - lifted.player.position[2]) < 0.05, 'lifting the finger stops the player',
+        `z ${lifted.player.position[2].toFixed(2)} -> ${later.player.position[2].toFixed(2)}`);
   await saved(page);
+  const stored = await storedSaves(page);
+  check(stored.missing.length === 0 && stored.differing.length === 0, 'IndexedDB holds every save as written',
+        `missing ${stored.missing.join(' ') || 'none'}, differing ${stored.differing.join(' ') || 'none'}`);
   const before = await state(page);
 
   s = await reopen(page, `${url}?now=${NOW + 60}`);

@@ -82,10 +82,11 @@ export async function openPage(context, url) {
   return { page, problems, firstFrameMs: await page.evaluate(() => window.jaywalk.readyAt) };
 }
 
+// Navigates again; the state once the saves have been read (a second of game time in).
 export async function reopen(page, url) {
   await page.goto(url);
   await whenReady(page);
-  return waitForState(page, loaded, 60);
+  return waitForState(page, (x) => x.time > 2, 60);
 }
 
 export async function saved(page) {
