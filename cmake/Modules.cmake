@@ -46,6 +46,17 @@ function(jaywalk_link_private name)
   endif()
 endfunction()
 
+# jaywalk_test_program(target): what every test program shares: warnings, the tests' include
+# folder, GoogleTest with its main, and one precompiled header of what nearly every test file
+# includes (GoogleTest alone is most of a small test file's compile time).
+function(jaywalk_test_program target)
+  target_compile_options(${target} PRIVATE ${JAYWALK_WARNINGS})
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(${target} PRIVATE jw_testing GTest::gtest_main)
+  target_precompile_headers(${target} PRIVATE <gtest/gtest.h> <string> <vector> <memory> <functional>
+    <filesystem> <cmath> <glm/glm.hpp>)
+endfunction()
+
 # jaywalk_tests(name folder libs...): tests/<folder>/*.cpp -> test_<name>, one CTest entry per test.
 function(jaywalk_tests name folder)
   file(GLOB _src CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${folder}/*.cpp)
@@ -53,9 +64,8 @@ function(jaywalk_tests name folder)
     return()
   endif()
   add_executable(test_${name} ${_src})
-  target_compile_options(test_${name} PRIVATE ${JAYWALK_WARNINGS})
-  target_include_directories(test_${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-  target_link_libraries(test_${name} PRIVATE ${ARGN} jw_testing GTest::gmock GTest::gtest_main)
+  jaywalk_test_program(test_${name})
+  target_link_libraries(test_${name} PRIVATE ${ARGN})
   jaywalk_discover_tests(test_${name})
 endfunction()
 

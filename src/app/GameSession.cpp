@@ -7,6 +7,7 @@
 #include "app/BackAction.hpp"
 #include "app/StateDump.hpp"
 #include "content/MainScene.hpp"
+#include "persistence/PrefKeys.hpp"
 #include "platform/core/Clock.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/input/InputScript.hpp"
@@ -53,7 +54,14 @@ std::optional<std::string> GameSession::Start() {
         if (auto error = Prepare()) return error;
     }
     const std::string& folder = folder_;
+    auto lock = platform::DataFolderLock::Acquire(platform::DataFolder(folder));
+    if (!lock) {
+        folderBusy_ = true;
+        return lock.message();
+    }
+    lock_ = std::move(*lock);
     platform::DataFolder::SetCurrent(platform::DataFolder(folder));
+    game::PrefKeys::Declare();
 
     scene_ = std::make_unique<platform::Scene>();  // game time starts here
     if (options_.now) platform::Clock::Set(*options_.now);

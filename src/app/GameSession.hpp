@@ -7,6 +7,7 @@
 #include "app/HeadlessRunner.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/input/InputScript.hpp"
+#include "platform/storage/DataFolderLock.hpp"
 
 namespace platform {
 class ScriptPlayer;
@@ -31,9 +32,11 @@ public:
     // log file included): an error message when the run cannot go on. Start() does it when it
     // was not done.
     std::optional<std::string> Prepare();
-    // Installs the data folder, the clock and the services and builds the main scene. An error
+    // Locks and installs the data folder, the clock and the services and builds the main scene. An error
     // message when the run cannot start.
     std::optional<std::string> Start();
+    // Start failed because another game holds the data folder.
+    bool folderBusy() const { return folderBusy_; }
 
     void Tick();  // one frame of options.dt
     // The script quit, Back closed the game from the menu, or the autoplayer has played the
@@ -52,6 +55,8 @@ public:
 
 private:
     AppOptions options_;
+    std::optional<platform::DataFolderLock> lock_;  // outlives the scene, which may still save
+    bool folderBusy_ = false;
     std::unique_ptr<platform::Scene> scene_;
     bool prepared_ = false;
     std::string folder_;                                 // the data folder, once prepared

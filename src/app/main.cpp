@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
     if (const auto error = session.Start()) {
         Tell(*error);
         platform::Log::CloseFile();
-        return 2;
+        return session.folderBusy() ? 3 : 2;
     }
     std::unique_ptr<app::WindowRunner> window;
     if (!options.headless) {

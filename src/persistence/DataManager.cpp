@@ -13,41 +13,64 @@ namespace game {
 
 using platform::AtomicFile;
 using platform::DataFolder;
-using platform::Status;
 using platform::Log;
+using platform::Status;
 
 namespace {
 
-void WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+bool WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
     const DataFolder& folder = DataFolder::Current();
+    if (const std::string* why = folder.LeftAloneReason(path)) {
+        Log::Warning("Not saved: " + path + " is left as it is (" + *why + ")");
+        return false;
+    }
+    const bool existed = !folder.path().empty() && folder.fs().Exists(path);
+    bool inPlace = false;
     Status status = folder.Ensure();
-    if (status) status = AtomicFile::Write(folder.fs(), path, bytes);
-    if (!status) Log::Exception("Save failed, the previous file is kept: " + status.message());
+    if (status) status = AtomicFile::Write(folder.fs(), path, bytes, &inPlace);
+    if (status) return true;
+    if (inPlace) {
+        Log::Exception("Saved " + path + ", but a power cut could still undo it: " + status.message());
+        return true;
+    }
+    Log::Exception(
+        (existed ? "Save failed, the previous file is kept: " : "Save failed, nothing was written: ") +
+        status.message());
+    return false;
 }
 
 void MoveAside(const std::string& path, const std::string& reason) {
+    const DataFolder& folder = DataFolder::Current();
     std::string movedTo;
-    const Status moved =
-        AtomicFile::MoveAside(DataFolder::Current().fs(), path, platform::Clock::NowUnixSeconds(), movedTo);
+    const Status moved = AtomicFile::MoveAside(folder.fs(), path, platform::Clock::NowUnixSeconds(), movedTo);
     if (!movedTo.empty()) {
         Log::Warning("Damaged save " + path + " (" + reason + ") moved aside as " + movedTo +
                      "; starting afresh");
-    } else {
-        Log::Exception("Damaged save " + path + " (" + reason +
-                       ") could not be moved aside: " + moved.message());
+        return;
     }
+    // Saving over it would lose the only copy of those bytes.
+    folder.LeaveAlone(path, "damaged, and it could not be moved aside");
+    Log::Exception("Damaged save " + path + " (" + reason + ") could not be moved aside: " + moved.message() +
+                   "; this run plays on in memory and leaves it as it is");
 }
 
-// The record in the file; none when there is no file or it holds no such record.
+// The record in the file; none when there is no file, it cannot be read, or it holds no record.
 template <class Record, class Decode>
 std::optional<Record> ReadFile(const std::string& path, Decode decode) {
     const DataFolder& folder = DataFolder::Current();
     platform::FileSystem& fs = folder.fs();
-    if (folder.path().empty() || !fs.Exists(path)) return std::nullopt;  // no folder: nothing saved yet
+    // No folder: nothing saved yet. Left alone: this run already found it unreadable and said so.
+    if (folder.path().empty() || folder.LeftAloneReason(path) || !fs.Exists(path)) return std::nullopt;
     std::vector<std::uint8_t> bytes;
-    std::string error;
     if (Status read = fs.ReadAll(path, DataManager::kMaxFileBytes, bytes); !read) {
-        error = read.message();
+        folder.LeaveAlone(path, "it could not be read");
+        Log::Exception("Cannot read " + path + " (" + read.message() +
+                       "); this run plays on in memory and leaves it as it is");
+        return std::nullopt;
+    }
+    std::string error;
+    if (bytes.size() > DataManager::kMaxFileBytes) {
+        error = "larger than " + std::to_string(DataManager::kMaxFileBytes) + " bytes";
     } else if (auto record = decode(bytes, error)) {
         return record;
     }
@@ -60,8 +83,8 @@ std::optional<Record> ReadFile(const std::string& path, Decode decode) {
 std::string DataManager::LevelFilePath() { return DataFolder::Current().path() + "/Data.fun"; }
 std::string DataManager::OutfitFilePath() { return DataFolder::Current().path() + "/Char.fun"; }
 
-void DataManager::Save(const Player_Data& level) {
-    WriteFile(LevelFilePath(), SaveCodec::EncodeLevel(level));
+bool DataManager::Save(const Player_Data& level) {
+    return WriteFile(LevelFilePath(), SaveCodec::EncodeLevel(level));
 }
 
 std::optional<Player_Data> DataManager::Load() {
@@ -71,8 +94,8 @@ std::optional<Player_Data> DataManager::Load() {
     });
 }
 
-void DataManager::SaveCharactorData(const CharactorData& cd) {
-    WriteFile(OutfitFilePath(), SaveCodec::EncodeOutfit(cd));
+bool DataManager::SaveCharactorData(const CharactorData& cd) {
+    return WriteFile(OutfitFilePath(), SaveCodec::EncodeOutfit(cd));
 }
 
 std::optional<CharactorData> DataManager::LoadCharactorData() {
@@ -81,10 +104,25 @@ std::optional<CharactorData> DataManager::LoadCharactorData() {
     });
 }
 
+bool DataManager::NoOutfitYet() {
+    const DataFolder& folder = DataFolder::Current();
+    const std::string path = OutfitFilePath();
+    if (folder.path().empty()) return true;
+    if (folder.fs().Exists(path)) return false;
+    std::vector<std::string> names;
+    if (!folder.fs().List(folder.path(), names)) return true;  // no folder to list: nothing was ever saved
+    const std::string aside = AtomicFile::AsidePrefix("Char.fun");
+    for (const std::string& name : names) {
+        if (name.rfind(aside, 0) == 0) return false;
+    }
+    return true;
+}
+
 void DataManager::Reset() {
-    platform::FileSystem& fs = DataFolder::Current().fs();
+    const DataFolder& folder = DataFolder::Current();
+    if (folder.path().empty()) return;  // the paths would be "/Char.fun" and "/Data.fun"
     for (const std::string& path : {OutfitFilePath(), LevelFilePath()}) {
-        if (Status removed = fs.Remove(path); !removed) {
+        if (Status removed = folder.fs().Remove(path); !removed) {
             Log::Exception(removed.message());
             return;
         }

@@ -8,19 +8,27 @@
 namespace game {
 
 // Reads and writes the two save files in platform::DataFolder::Current(): the level file
-// "/Data.fun" and the outfit file "/Char.fun". Holds no state; every load reads the file anew
-// and hands the caller a new record. Saves replace the file atomically (a crash leaves the old
-// or the new file); a failed save logs one exception entry and leaves the old file. A file that
-// holds no readable record is moved aside as "<name>.corrupt-<unix time>" with a warning and
-// loads as none, so the caller starts fresh and the old bytes stay for recovery.
+// "/Data.fun" and the outfit file "/Char.fun". Holds no state of its own; every load reads the
+// file anew and hands the caller a new record. Saves replace the file atomically (a crash leaves
+// the old or the new file); a failed save logs one exception entry that says what is on disk.
+// A file that holds no readable record is damage: it is moved aside as
+// "<name>.corrupt-<unix time>" with a warning and loads as none, so the caller starts fresh and
+// the old bytes stay for recovery. A file that is there but cannot be read (permissions, an I/O
+// error, not a regular file) is not damage: one exception entry, it loads as none, and the data
+// folder leaves it alone for the rest of the run, so no save writes over it.
 class DataManager {
 public:
-    static void Save(const Player_Data& level);
+    // Both saves return whether the record is in the file now.
+    static bool Save(const Player_Data& level);
     static std::optional<Player_Data> Load();
-    static void SaveCharactorData(const CharactorData& cd);
+    static bool SaveCharactorData(const CharactorData& cd);
     static std::optional<CharactorData> LoadCharactorData();
-    // Deletes the outfit file, then the level file; a failure is logged and stops there.
+    // Deletes the outfit file, then the level file; a failure is logged and stops there. Without
+    // a data folder there is nothing to delete.
     static void Reset();
+
+    // No outfit file has been here yet: neither the file nor a damaged one kept aside.
+    static bool NoOutfitYet();
 
     static std::string LevelFilePath();
     static std::string OutfitFilePath();

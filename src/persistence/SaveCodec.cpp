@@ -83,12 +83,16 @@ std::optional<CharactorData> SaveCodec::DecodeOutfit(std::span<const std::uint8_
     const NrbfGraph& graph = *decoded.graph;
     const platform::NrbfValue* owned = graph.Member(*root, "ownedCharactors");
     const platform::NrbfValue* current = graph.Member(*root, "currentCharactorId");
-    const auto selected = current ? graph.StringOf(*current) : std::nullopt;
+    // A null selection is the fresh record's, and a null value is its key: what the game stores
+    // there anyway. Neither is a reason to lose the characters the player owns.
+    auto selected = current ? graph.StringOf(*current) : std::nullopt;
+    if (!selected && current && current->isNull()) selected = CharactorData().currentCharactorId;
     if (!owned || !selected) {
         error = "CharactorData lacks its owned characters or its selected one";
         return std::nullopt;
     }
-    auto dictionary = platform::NrbfStringDictionary::Read(graph, *owned, error);
+    auto dictionary = platform::NrbfStringDictionary::Read(
+        graph, *owned, error, platform::NrbfStringDictionary::NullValue::takesKey);
     if (!dictionary) return std::nullopt;
     CharactorData record;
     record.ownedCharactors = std::move(*dictionary);

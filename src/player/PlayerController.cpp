@@ -2,6 +2,7 @@
 
 #include "flow/GameManager.hpp"
 #include "persistence/DataManager.hpp"
+#include "persistence/PrefKeys.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/core/Time.hpp"
@@ -11,7 +12,6 @@
 #include "platform/physics/Collision.hpp"
 #include "platform/physics/Rigidbody.hpp"
 #include "platform/render/SkinnedMeshRenderer.hpp"
-#include "platform/storage/DataFolder.hpp"
 #include "platform/storage/Prefs.hpp"
 #include "platform/widgets/Slider.hpp"
 #include "player/CoinText.hpp"
@@ -179,24 +179,18 @@ void PlayerController::OnParticleHit(platform::GameObject& emitter) { platform::
 
 namespace {
 
-constexpr const char* kCoins = "COINS";
-
-float Purse() { return platform::Prefs::Current().GetFloat(kCoins, 0); }
-
-bool OutfitFileExists() {
-    const platform::DataFolder& folder = platform::DataFolder::Current();
-    return folder.fs().Exists(DataManager::OutfitFilePath());
-}
+float Purse() { return platform::Prefs::Current().GetFloat(PrefKeys::kCoins, 0); }
 
 }  // namespace
 
 void PlayerController::InitCharactor() {
-    // The 50 coins of a first start come with a missing outfit file only: a damaged one (moved
-    // aside by the load) gets a fresh record, but the purse is kept.
-    const bool firstStart = !OutfitFileExists();
     if (!DataManager::LoadCharactorData()) {
+        // The 50 coins come with a first start only: a damaged outfit file (set aside by whichever
+        // load met it first) or one that cannot be read gets a fresh record, but the purse stays.
+        // The purse goes first: a crash before the outfit is written then finds a first start
+        // again, never an outfit without its coins.
+        if (DataManager::NoOutfitYet()) platform::Prefs::Current().SetFloat(PrefKeys::kCoins, 50);
         DataManager::SaveCharactorData(CharactorData());
-        if (firstStart) platform::Prefs::Current().SetFloat(kCoins, 50);
         UpdateCoins();
     }
     // If the folder cannot be written the record lives on in memory.
@@ -240,7 +234,7 @@ void PlayerController::UpdateCoins() {
 void PlayerController::AddCoins(float amount) {
     if (UIManager::_instance) UIManager::_instance->ShowPopUp("YOU GOT ", CoinText(amount) + "C");
     const float total = Purse() + amount;
-    platform::Prefs::Current().SetFloat(kCoins, total);
+    platform::Prefs::Current().SetFloat(PrefKeys::kCoins, total);
     if (UIManager::_instance) UIManager::_instance->UpdateCoins(total);
 }
 
@@ -249,7 +243,7 @@ bool PlayerController::HasCoins(float amount) { return Purse() - amount >= 0; }
 float PlayerController::GetCoins(float amount) {
     if (!HasCoins(amount)) return -1;
     const float total = Purse() - amount;
-    platform::Prefs::Current().SetFloat(kCoins, total);
+    platform::Prefs::Current().SetFloat(PrefKeys::kCoins, total);
     if (UIManager::_instance) UIManager::_instance->UpdateCoins(total);
     return amount;
 }

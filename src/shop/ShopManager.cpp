@@ -134,20 +134,29 @@ void ShopManager::BuyWithCoins(const std::string& id) {
     const Charactor* entry = getCharactor(id);
     if (!entry) return;  // the panel only passes catalogue IDs
     const float price = entry->price;
-    // A price of 0 always unlocks, whatever the purse holds.
-    const bool paid =
-        price == 0 || (PlayerController::_instance && PlayerController::_instance->GetCoins(price) == price);
-    if (paid) {
-        UpdateCharactorData(id);
+    PlayerController* player = PlayerController::_instance;
+    if (!player || !player->HasCoins(price)) {
+        PopUp("OPS", "Looks like you need more coins");
         return;
     }
-    PopUp("OPS", "Looks like you need more coins");
+    // The unlock is on disk before the coins leave the purse: a failed save or a crash in between
+    // costs the player nothing.
+    if (!SaveUnlock(id)) {
+        PopUp("OPS", "Could not save, your coins are kept");
+        return;
+    }
+    player->GetCoins(price);
+    ShopHelperMethod();
+}
+
+bool ShopManager::SaveUnlock(const std::string& id) {
+    CharactorData record = LoadOutfit();
+    record.addRecentlyPurchased(id);
+    return DataManager::SaveCharactorData(record);
 }
 
 void ShopManager::UpdateCharactorData(const std::string& id) {
-    CharactorData record = LoadOutfit();
-    record.addRecentlyPurchased(id);
-    DataManager::SaveCharactorData(record);
+    SaveUnlock(id);
     ShopHelperMethod();
 }
 

@@ -77,6 +77,7 @@ public:
 
 private:
     void Wear(const Charactor& entry);
+    bool SaveUnlock(const std::string& id);  // whether the outfit file owns it now
     void OpenGift();
     platform::Routine GiftForTheMenu();
     bool isInstance_ = false;

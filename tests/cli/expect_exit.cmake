@@ -1,4 +1,5 @@
-# Runs the command after "-P <this file>" and checks its exit status against EXPECTED.
+# Runs the command after "-P <this file>" and checks its exit status against EXPECTED, and its
+# standard error against the regular expression EXPECTED_STDERR when that is given.
 set(_args)
 set(_take FALSE)
 foreach(_i RANGE ${CMAKE_ARGC})
@@ -12,4 +13,7 @@ endforeach()
 execute_process(COMMAND ${_args} RESULT_VARIABLE _status OUTPUT_VARIABLE _out ERROR_VARIABLE _err)
 if(NOT "${_status}" STREQUAL "${EXPECTED}")
   message(FATAL_ERROR "exit status ${_status}, expected ${EXPECTED}\nstdout: ${_out}\nstderr: ${_err}")
+endif()
+if(NOT "${EXPECTED_STDERR}" STREQUAL "" AND NOT "${_err}" MATCHES "^${EXPECTED_STDERR}$")
+  message(FATAL_ERROR "stderr does not match ${EXPECTED_STDERR}\nstderr: ${_err}")
 endif()

@@ -94,4 +94,22 @@ TEST(CommandLineRun, ABadScriptStopsBeforeTheDataFolderIsTouched) {
     std::filesystem::remove_all(scratch);
 }
 
+// Two games on one data folder: the second stops at once, names the folder and writes nothing.
+TEST(CommandLineRun, ASecondGameOnTheSameFolderStopsAndNamesIt) {
+    GameRun run;
+    run.Start();
+    run.RunPastStartUp();
+    const auto before = std::distance(std::filesystem::directory_iterator(run.folder()), {});
+    {
+        app::GameSession second(run.options());
+        const auto error = second.Start();
+        ASSERT_TRUE(error.has_value());
+        EXPECT_TRUE(second.folderBusy());
+        EXPECT_EQ(*error, "the data folder " + run.folder() + " is in use by another game");
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(run.folder()), {}), before);
+    run.Start();  // the first one has ended: the folder is free again
+    EXPECT_FALSE(run.session().folderBusy());
+}
+
 }  // namespace

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -87,6 +88,45 @@ TEST(StartUp, ADamagedOutfitFileKeepsThePurse) {
     }
     EXPECT_TRUE(setAside);
     EXPECT_EQ(game::GameManager::_instance->data.level, 3);
+}
+
+// A level file that cannot be read: the run plays level 1 in memory and leaves the file alone.
+TEST(StartUp, ALevelFileThatCannotBeReadIsLeftAlone) {
+    for (const std::string kind : {"FIFO", "folder"}) {
+        SCOPED_TRACE(kind);
+        GameRun run;
+        const std::string level = run.folder() + "/Data.fun";
+        if (kind == "FIFO") {
+            ASSERT_EQ(::mkfifo(level.c_str(), 0644), 0);
+        } else {
+            std::filesystem::create_directory(level);
+        }
+        run.Start();
+        run.RunPastStartUp();
+        EXPECT_EQ(game::GameManager::_instance->data.level, 1);
+        EXPECT_EQ(Label("Level"), "1");
+        EXPECT_EQ(run.CountLevel(platform::LogLevel::Exception), 1);
+        EXPECT_EQ(kind == "FIFO" ? std::filesystem::is_fifo(level) : std::filesystem::is_directory(level),
+                  true);
+        bool setAside = false;
+        for (const auto& entry : std::filesystem::directory_iterator(run.folder())) {
+            setAside |= entry.path().filename().string().rfind("Data.fun.corrupt-", 0) == 0;
+        }
+        EXPECT_FALSE(setAside);
+        EXPECT_EQ(Coins(), 50) << "the outfit file is fine, so this is a first start";
+    }
+}
+
+TEST(StartUp, TemporaryFilesOfASaveCutShortAreRemoved) {
+    GameRun run;
+    for (const char* name : {"Data.fun.tmp-Ab3xYz", "prefs.json.tmp-000000"})
+        std::ofstream(run.folder() + "/" + name) << "half";
+    std::ofstream(run.folder() + "/notes.tmp-keep") << "not ours";
+    run.Start();
+    EXPECT_FALSE(std::filesystem::exists(run.folder() + "/Data.fun.tmp-Ab3xYz"));
+    EXPECT_FALSE(std::filesystem::exists(run.folder() + "/prefs.json.tmp-000000"));
+    EXPECT_TRUE(std::filesystem::exists(run.folder() + "/notes.tmp-keep"));
+    EXPECT_EQ(run.CountLevel(platform::LogLevel::Warning), 2);
 }
 
 TEST(StartUp, AnOutfitMissingFromTheCatalogueWearsDefault) {

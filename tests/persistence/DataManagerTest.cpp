@@ -9,6 +9,7 @@
 #include "platform/storage/DataFolder.hpp"
 #include "support/FaultyFileSystem.hpp"
 #include "support/TempFolder.hpp"
+#include "support/UnreadableFile.hpp"
 
 namespace {
 
@@ -128,11 +129,94 @@ TEST_F(DataManagerTest, AFailedSaveLogsOneExceptionAndKeepsTheOldFile) {
         fs.FailEvery(step);
         UseFileSystem(fs);
         Log::ClearCaptured();
-        DataManager::Save(Player_Data(7));
-        EXPECT_EQ(Lines(LogLevel::Exception).size(), 1u);
+        EXPECT_FALSE(DataManager::Save(Player_Data(7)));
+        ASSERT_EQ(Lines(LogLevel::Exception).size(), 1u);
+        EXPECT_EQ(Lines(LogLevel::Exception)[0].rfind("Save failed, the previous file is kept: ", 0), 0u);
         EXPECT_EQ(TempFolder::Read(temp.File("Data.fun")), before);
         EXPECT_EQ(temp.Names(), std::vector<std::string>{"Data.fun"});
     }
+}
+
+// The one exception entry says what is on disk after the failure.
+TEST_F(DataManagerTest, AFailedSaveSaysWhatHappened) {
+    const struct {
+        const char* what;
+        const char* failingStep;
+        bool folder;
+        const char* message;  // how the entry begins
+        bool saved;
+    } cases[] = {
+        {"no earlier file", "Rename", true, "Save failed, nothing was written: ", false},
+        {"no data folder", "", false, "Save failed, nothing was written: ", false},
+        {"the folder not flushed", "SyncFolder", true, "Saved ", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder own;
+        testing_support::FaultyFileSystem fs;
+        if (*c.failingStep) fs.FailEvery(c.failingStep);
+        platform::DataFolder::SetCurrent(platform::DataFolder(c.folder ? own.path() : "", fs));
+        Log::ClearCaptured();
+        EXPECT_EQ(DataManager::Save(Player_Data(7)), c.saved);
+        ASSERT_EQ(Lines(LogLevel::Exception).size(), 1u);
+        EXPECT_EQ(Lines(LogLevel::Exception)[0].rfind(c.message, 0), 0u) << Lines(LogLevel::Exception)[0];
+        EXPECT_EQ(own.Names(), c.saved ? std::vector<std::string>{"Data.fun"} : std::vector<std::string>{});
+    }
+}
+
+// Not damage: nothing is moved, one exception entry, and no save of the run writes over it.
+TEST_F(DataManagerTest, AFileThatCannotBeReadIsLeftAloneForTheRun) {
+    const auto level37 = game::SaveCodec::EncodeLevel(Player_Data(37));
+    for (const std::string kind : testing_support::kUnreadableKinds) {
+        for (const bool outfit : {false, true}) {
+            SCOPED_TRACE(kind + (outfit ? " outfit" : " level"));
+            TempFolder own;
+            testing_support::FaultyFileSystem fs;
+            platform::DataFolder::SetCurrent(platform::DataFolder(own.path(), fs));
+            const std::string path = outfit ? DataManager::OutfitFilePath() : DataManager::LevelFilePath();
+            ASSERT_TRUE(testing_support::MakeUnreadable(kind, path, level37, fs));
+            Log::ClearCaptured();
+            for (int load = 0; load < 2; ++load) {
+                EXPECT_FALSE(outfit ? DataManager::LoadCharactorData().has_value()
+                                    : DataManager::Load().has_value());
+                EXPECT_FALSE(outfit ? DataManager::SaveCharactorData(CharactorData())
+                                    : DataManager::Save(Player_Data(1)));
+            }
+            EXPECT_EQ(Lines(LogLevel::Exception).size(), 1u);
+            EXPECT_EQ(Lines(LogLevel::Warning).size(), 2u) << "each skipped save says so";
+            EXPECT_EQ(own.Names(), std::vector<std::string>{outfit ? "Char.fun" : "Data.fun"});
+            if (kind == "FIFO") {
+                EXPECT_TRUE(std::filesystem::is_fifo(path));
+            }
+            if (kind == "I/O error") {
+                EXPECT_EQ(TempFolder::Read(path), level37);
+            }
+            EXPECT_EQ(DataManager::NoOutfitYet(), !outfit) << "an unreadable outfit file is no first start";
+        }
+    }
+}
+
+TEST_F(DataManagerTest, ADamagedFileThatCannotBeMovedAsideIsNotWrittenOver) {
+    const std::vector<std::uint8_t> damaged = {'h', 'e', 'l', 'l', 'o'};
+    TempFolder::Write(temp.File("Data.fun"), damaged);
+    testing_support::FaultyFileSystem fs;
+    fs.FailEvery("Rename");
+    UseFileSystem(fs);
+    EXPECT_FALSE(DataManager::Load());
+    EXPECT_EQ(Lines(LogLevel::Exception).size(), 1u);
+    EXPECT_FALSE(DataManager::Save(Player_Data(1)));
+    EXPECT_EQ(TempFolder::Read(temp.File("Data.fun")), damaged);
+}
+
+TEST_F(DataManagerTest, AnOutfitSetAsideAsDamagedIsNoFirstStart) {
+    EXPECT_TRUE(DataManager::NoOutfitYet());
+    DataManager::Save(Player_Data(4));
+    EXPECT_TRUE(DataManager::NoOutfitYet()) << "the level file does not count";
+    TempFolder::Write(temp.File("Char.fun"), std::string("damaged"));
+    EXPECT_FALSE(DataManager::NoOutfitYet());
+    EXPECT_FALSE(DataManager::LoadCharactorData());
+    EXPECT_FALSE(std::filesystem::exists(temp.File("Char.fun")));
+    EXPECT_FALSE(DataManager::NoOutfitYet());
 }
 
 TEST_F(DataManagerTest, ResetDeletesBothFilesAndAMissingFileIsNoError) {
@@ -152,6 +236,14 @@ TEST_F(DataManagerTest, AFailedDeletionIsLoggedAndLeavesTheLevelFile) {
     DataManager::Reset();
     EXPECT_EQ(Lines(LogLevel::Exception).size(), 1u);
     EXPECT_EQ(temp.Names(), (std::vector<std::string>{"Char.fun", "Data.fun"}));
+}
+
+TEST_F(DataManagerTest, ResetWithoutADataFolderTouchesNothing) {
+    testing_support::FaultyFileSystem fs;
+    platform::DataFolder::SetCurrent(platform::DataFolder("", fs));
+    DataManager::Reset();
+    EXPECT_EQ(fs.steps(), 0);
+    EXPECT_TRUE(Log::Captured().empty());
 }
 
 TEST(CharactorDataTest, AFreshRecordOwnsDefaultOnlyAndHasItSelected) {

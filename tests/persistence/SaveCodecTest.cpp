@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "SaveRecordTable.hpp"
@@ -34,6 +35,32 @@ TEST(SaveCodec, FixturesDecodeToTheirValues) {
     const auto red = SaveCodec::DecodeOutfit(Fixture("outfit-red-of-3.fun"), error);
     ASSERT_TRUE(red) << error;
     EXPECT_EQ(*red, testing_support::Outfit({"default", "red", "blue"}, "red"));
+}
+
+// Written by .NET: a level record with a member the game does not know (a string[10] of nulls),
+// and an outfit record with a null selection and null values.
+TEST(SaveCodec, RecordsWithNullsKeepWhatTheyHold) {
+    std::string error;
+    const auto level = SaveCodec::DecodeLevel(Fixture("level-37-names-10-nulls.fun"), error);
+    ASSERT_TRUE(level) << error;
+    EXPECT_EQ(level->level, 37);
+
+    const auto outfit = SaveCodec::DecodeOutfit(Fixture("outfit-null-selected-null-values.fun"), error);
+    ASSERT_TRUE(outfit) << error;
+    EXPECT_EQ(*outfit, testing_support::Outfit({"default", "red"}, "default"));
+}
+
+TEST(SaveCodec, ANullKeyIsStillNone) {
+    // The pair "red" -> null with its key string replaced by a null record.
+    auto bytes = Fixture("outfit-null-selected-null-values.fun");
+    const std::vector<std::uint8_t> red = {6, 9, 0, 0, 0, 3, 'r', 'e', 'd'};
+    auto at = std::search(bytes.begin(), bytes.end(), red.begin(), red.end());
+    ASSERT_NE(at, bytes.end());
+    *at = 10;
+    bytes.erase(at + 1, at + static_cast<std::ptrdiff_t>(red.size()));
+    std::string error;
+    EXPECT_FALSE(SaveCodec::DecodeOutfit(bytes, error));
+    EXPECT_EQ(error, "dictionary pair is not a pair of strings");
 }
 
 TEST(SaveCodec, WritesWhatTheReferenceSerializerWrites) {

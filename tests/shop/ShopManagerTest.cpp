@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "persistence/SaveRecordTable.hpp"
 #include "platform/effects/Animator.hpp"
 #include "platform/render/SkinnedMeshRenderer.hpp"
+#include "player/CoinText.hpp"
 #include "shop/ShopManager.hpp"
+#include "support/FaultyFileSystem.hpp"
 #include "support/ShopWorld.hpp"
 
 namespace {
@@ -147,6 +152,65 @@ TEST(ShopFreeTest, AFreeCharacterNotOwnedIsOfferedAtItsPriceAndZeroAlwaysUnlocks
     EXPECT_EQ(game.Owned(), (std::vector<std::string>{"chef", "default"}));
     EXPECT_EQ(game.shop().panelState(), "select_btn");
     EXPECT_TRUE(game.PopUps().empty());
+}
+
+// A price of 0 is paid like any other: through the purse, which refuses when it holds less.
+TEST_F(ShopTest, EveryPriceIsPaidThroughThePurse) {
+    const struct {
+        const char* id;  // "default" costs 0, "runner" 50
+        float purse;
+        bool unlocks;
+        float left;
+    } cases[] = {
+        {"default", 0, true, 0},
+        {"default", -5, false, -5},
+        {"runner", 50, true, 0},
+        {"runner", 49, false, 49},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.id) + " from " + std::to_string(c.purse));
+        game::DataManager::SaveCharactorData(testing_support::Outfit({"chef"}, "chef"));
+        game.SetCoins(c.purse);
+        const std::size_t popups = game.PopUps().size();
+        game.shop().BuyWithCoins(c.id);
+        EXPECT_EQ(game.Coins(), c.left);
+        EXPECT_EQ(game.Label("coin_txt"), game::CoinText(c.left));
+        EXPECT_EQ(game.Outfit().isCharactorOwned(c.id), c.unlocks);
+        if (c.unlocks) {
+            EXPECT_EQ(game.PopUps().size(), popups);
+        } else {
+            ASSERT_EQ(game.PopUps().size(), popups + 1);
+            EXPECT_EQ(game.PopUps().back(),
+                      (std::pair<std::string, std::string>("OPS", "Looks like you need more coins")));
+        }
+    }
+}
+
+// The unlock is saved before the coins are taken: when it cannot be saved, they stay.
+TEST_F(ShopTest, APurchaseThatCannotBeSavedCostsNothing) {
+    for (const std::string fault : {"CreateTemp", "WriteAll", "Rename", "unreadable outfit file"}) {
+        SCOPED_TRACE(fault);
+        const std::string outfit = game.data()->File("Char.fun");
+        testing_support::FaultyFileSystem fs;
+        if (fault == "unreadable outfit file") {
+            std::filesystem::remove(outfit);
+            std::filesystem::create_directory(outfit);
+        } else {
+            game::DataManager::SaveCharactorData(game::CharactorData());
+            fs.FailEvery(fault);
+        }
+        platform::DataFolder::SetCurrent(platform::DataFolder(game.data()->path(), fs));
+        game.SetCoins(80);
+        game.shop().BuyWithCoins("runner");
+        EXPECT_EQ(game.Coins(), 80);
+        EXPECT_EQ(game.Label("coin_txt"), "80");
+        ASSERT_FALSE(game.PopUps().empty());
+        EXPECT_EQ(game.PopUps().back(),
+                  (std::pair<std::string, std::string>("OPS", "Could not save, your coins are kept")));
+        platform::DataFolder::SetCurrent(platform::DataFolder(game.data()->path()));
+        EXPECT_FALSE(game.Outfit().isCharactorOwned("runner"));
+        std::filesystem::remove_all(outfit);
+    }
 }
 
 class ShopAdvertTest : public ::testing::TestWithParam<AdServiceMode> {};

@@ -20,6 +20,8 @@ public:
     bool crashed() const { return crashed_; }
     // Fail every call whose name is this one ("Rename", "Remove", ...), independent of steps.
     void FailEvery(std::string name) { failName_ = std::move(name); }
+    // "Crash" just after a rename puts a file whose path ends so in place.
+    void CrashAfterRenameTo(std::string pathEnd) { crashAfter_ = std::move(pathEnd); }
 
     using Status = platform::Status;
 
@@ -49,13 +51,21 @@ public:
         return ok ? real : Fault();
     }
     Status Rename(const std::string& f, const std::string& t) override {
-        return Step("Rename") ? PosixFileSystem::Rename(f, t) : Fault();
+        if (!Step("Rename")) return Fault();
+        Status renamed = PosixFileSystem::Rename(f, t);
+        if (renamed && !crashAfter_.empty() && t.size() >= crashAfter_.size() &&
+            t.compare(t.size() - crashAfter_.size(), crashAfter_.size(), crashAfter_) == 0)
+            crashed_ = true;
+        return renamed;
     }
     Status SyncFolder(const std::string& f) override {
         return Step("SyncFolder") ? PosixFileSystem::SyncFolder(f) : Fault();
     }
     Status Remove(const std::string& p) override {
         return Step("Remove") ? PosixFileSystem::Remove(p) : Fault();
+    }
+    Status List(const std::string& f, std::vector<std::string>& n) override {
+        return Step("List") ? PosixFileSystem::List(f, n) : Fault();
     }
 
 private:
@@ -74,6 +84,7 @@ private:
     int steps_ = 0;
     bool crashed_ = false;
     std::string failName_;
+    std::string crashAfter_;
 };
 
 }  // namespace testing_support

@@ -10,6 +10,20 @@ Status Failed(const std::string& path, const Status& step) {
     return Status::Error("could not write " + path + ": " + step.message());
 }
 
+// The first "<path>.corrupt-<unixTime>[-n]" that is not taken.
+Status FreeAsideName(FileSystem& fs, const std::string& path, std::int64_t unixTime, std::string& name) {
+    const std::string base = AtomicFile::AsidePrefix(path) + std::to_string(unixTime);
+    name = base;
+    for (int copy = 2; fs.Exists(name); ++copy) {
+        if (copy > 1000) {
+            name.clear();
+            return Status::Error("too many damaged copies of " + path);
+        }
+        name = base + "-" + std::to_string(copy);
+    }
+    return Status::Ok();
+}
+
 }  // namespace
 
 std::string AtomicFile::FolderOf(const std::string& path) {
@@ -19,7 +33,9 @@ std::string AtomicFile::FolderOf(const std::string& path) {
     return path.substr(0, slash);
 }
 
-Status AtomicFile::Write(FileSystem& fs, const std::string& path, std::span<const std::uint8_t> bytes) {
+Status AtomicFile::Write(FileSystem& fs, const std::string& path, std::span<const std::uint8_t> bytes,
+                         bool* inPlace) {
+    if (inPlace) *inPlace = false;
     int fd = -1;
     std::string temp;
     if (Status made = fs.CreateTemp(path, fd, temp); !made) return Failed(path, made);
@@ -33,6 +49,7 @@ Status AtomicFile::Write(FileSystem& fs, const std::string& path, std::span<cons
         fs.Remove(temp);  // best effort: the old file is what matters and it is untouched
         return Failed(path, step);
     }
+    if (inPlace) *inPlace = true;
     // The new file is in place; without this flush a power cut could still bring the old one back.
     if (Status synced = fs.SyncFolder(FolderOf(path)); !synced) return Failed(path, synced);
     StorageFlush::AfterChange();
@@ -40,13 +57,8 @@ Status AtomicFile::Write(FileSystem& fs, const std::string& path, std::span<cons
 }
 
 Status AtomicFile::MoveAside(FileSystem& fs, const std::string& path, std::int64_t unixTime,
-                               std::string& movedTo) {
-    const std::string base = path + ".corrupt-" + std::to_string(unixTime);
-    movedTo = base;
-    for (int copy = 2; fs.Exists(movedTo); ++copy) {
-        if (copy > 1000) return Status::Error("too many damaged copies of " + path);
-        movedTo = base + "-" + std::to_string(copy);
-    }
+                             std::string& movedTo) {
+    if (Status named = FreeAsideName(fs, path, unixTime, movedTo); !named) return named;
     if (Status moved = fs.Rename(path, movedTo); !moved) {
         movedTo.clear();
         return moved;
@@ -54,6 +66,16 @@ Status AtomicFile::MoveAside(FileSystem& fs, const std::string& path, std::int64
     Status synced = fs.SyncFolder(FolderOf(path));
     StorageFlush::AfterChange();
     return synced;
+}
+
+Status AtomicFile::CopyAside(FileSystem& fs, const std::string& path, std::span<const std::uint8_t> bytes,
+                             std::int64_t unixTime, std::string& copiedTo) {
+    if (Status named = FreeAsideName(fs, path, unixTime, copiedTo); !named) return named;
+    bool inPlace = false;
+    const Status written = Write(fs, copiedTo, bytes, &inPlace);
+    if (inPlace) return Status::Ok();  // a copy that is there serves, flushed to disk or not
+    copiedTo.clear();
+    return written;
 }
 
 }  // namespace platform

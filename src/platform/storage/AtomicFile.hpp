@@ -3,8 +3,8 @@
 #include <span>
 #include <string>
 
-#include "platform/storage/FileSystem.hpp"
 #include "platform/core/Status.hpp"
+#include "platform/storage/FileSystem.hpp"
 
 namespace platform {
 
@@ -14,7 +14,10 @@ namespace platform {
 // temporary file and is reported; the caller logs it (one exception entry). Stateless.
 class AtomicFile {
 public:
-    static Status Write(FileSystem& fs, const std::string& path, std::span<const std::uint8_t> bytes);
+    // `inPlace`, when given, tells a failure after the rename (the new file stands, but the
+    // folder could not be flushed) from one before it (the old file, if any, stands).
+    static Status Write(FileSystem& fs, const std::string& path, std::span<const std::uint8_t> bytes,
+                        bool* inPlace = nullptr);
     static Status Write(const std::string& path, std::span<const std::uint8_t> bytes) {
         return Write(FileSystem::Real(), path, bytes);
     }
@@ -22,7 +25,12 @@ public:
     // Keeps a damaged file for recovery: renames it to "<path>.corrupt-<unixTime>" (with "-2",
     // "-3"... when that name is taken, so an earlier copy is never overwritten).
     static Status MoveAside(FileSystem& fs, const std::string& path, std::int64_t unixTime,
-                              std::string& movedTo);
+                            std::string& movedTo);
+    // The same, for a file that stays where it is: its bytes are written to such a name.
+    static Status CopyAside(FileSystem& fs, const std::string& path, std::span<const std::uint8_t> bytes,
+                            std::int64_t unixTime, std::string& copiedTo);
+    // What the names of the copies of `path` kept aside begin with.
+    static std::string AsidePrefix(const std::string& path) { return path + ".corrupt-"; }
 
     // The folder part of a path ("." when there is none).
     static std::string FolderOf(const std::string& path);

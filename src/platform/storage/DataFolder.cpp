@@ -26,7 +26,8 @@ const char* HomeFromPasswd() {
 
 }  // namespace
 
-DataFolder::DataFolder(std::string path, FileSystem& fs) : path_(std::move(path)), fs_(&fs) {
+DataFolder::DataFolder(std::string path, FileSystem& fs)
+    : path_(std::move(path)), fs_(&fs), leftAlone_(std::make_shared<std::map<std::string, std::string>>()) {
     while (path_.size() > 1 && path_.back() == '/') path_.pop_back();
 }
 
@@ -52,9 +53,17 @@ std::string DataFolder::FilePath(std::string_view name) const {
 }
 
 Status DataFolder::Ensure() const {
-    if (path_.empty())
-        return Status::Error("no data folder: give --data-dir, or set HOME or XDG_DATA_HOME");
+    if (path_.empty()) return Status::Error("no data folder: give --data-dir, or set HOME or XDG_DATA_HOME");
     return fs_->CreateFolders(path_);
+}
+
+void DataFolder::LeaveAlone(const std::string& path, std::string reason) const {
+    leftAlone_->emplace(path, std::move(reason));
+}
+
+const std::string* DataFolder::LeftAloneReason(const std::string& path) const {
+    const auto found = leftAlone_->find(path);
+    return found == leftAlone_->end() ? nullptr : &found->second;
 }
 
 void DataFolder::SetCurrent(DataFolder folder) {

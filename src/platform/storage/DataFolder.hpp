@@ -1,14 +1,17 @@
 #pragma once
+#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
-#include "platform/storage/FileSystem.hpp"
 #include "platform/core/Status.hpp"
+#include "platform/storage/FileSystem.hpp"
 
 namespace platform {
 
 // The persistent data folder: where the saves and prefs.json live. A small value (a path and the
 // file system it is reached through, which must outlive it). Created on first use by Ensure().
+// Copies share the list of files this run leaves alone.
 // The game and the tests install the folder with SetCurrent; code that cannot be handed one
 // (the static save operations, Prefs::Current) reads Current().
 class DataFolder {
@@ -28,6 +31,11 @@ public:
     // Creates the folder (and its parents) when missing.
     Status Ensure() const;
 
+    // A file that is there but could not be read (or kept aside) must not be written over during
+    // this run: whatever it holds may still be the player's. Why, or nullptr when it is free.
+    void LeaveAlone(const std::string& path, std::string reason) const;
+    const std::string* LeftAloneReason(const std::string& path) const;
+
     static void SetCurrent(DataFolder folder);  // also drops Prefs::Current, which reloads from here
     static const DataFolder& Current();         // the resolved default until SetCurrent
     static void ResetCurrent();
@@ -35,6 +43,7 @@ public:
 private:
     std::string path_;
     FileSystem* fs_;
+    std::shared_ptr<std::map<std::string, std::string>> leftAlone_;
 };
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Status.hpp"
@@ -21,10 +22,11 @@ public:
     // mkdir -p; an existing folder is fine.
     virtual Status CreateFolders(const std::string& path) = 0;
     virtual bool Exists(const std::string& path) = 0;
-    // Reads the whole file; a file larger than maxBytes is an error and nothing is kept.
-    virtual Status ReadAll(const std::string& path, std::size_t maxBytes,
-                             std::vector<std::uint8_t>& out) = 0;
-    // Creates a new, empty, uniquely named file in the folder of `nearPath`, open for writing.
+    // Reads the whole file; of a file larger than maxBytes only the first maxBytes + 1 bytes, so
+    // the caller can tell it is too large. A file that cannot be opened or read, or that is not a
+    // regular file (a FIFO would block, a folder has no bytes), is an error and nothing is kept.
+    virtual Status ReadAll(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& out) = 0;
+    // Creates a new, empty file named `nearPath` + kTempMarker + six characters, open for writing.
     virtual Status CreateTemp(const std::string& nearPath, int& fd, std::string& tempPath) = 0;
     virtual Status WriteAll(int fd, std::span<const std::uint8_t> bytes) = 0;
     virtual Status SyncFile(int fd) = 0;
@@ -34,6 +36,12 @@ public:
     virtual Status SyncFolder(const std::string& folder) = 0;
     // A file that is not there is no error.
     virtual Status Remove(const std::string& path) = 0;
+    // The names of the entries of a folder ("." and ".." left out), in no particular order.
+    virtual Status List(const std::string& folder, std::vector<std::string>& names) = 0;
+
+    static constexpr std::string_view kTempMarker = ".tmp-";
+    // Whether a file name is one that CreateTemp makes.
+    static bool IsTempName(std::string_view name);
 };
 
 }  // namespace platform

@@ -25,7 +25,7 @@ bool NrbfParser::Parse(NrbfGraph& graph) {
             return false;
         }
     }
-    if (!in_.atEnd()) return in_.Fail(std::to_string(in_.left()) + " bytes after the end of the stream");
+    // Whatever follows MessageEnd is not part of the stream; .NET's reader never looks at it.
     return true;
 }
 
@@ -281,7 +281,9 @@ bool NrbfParser::BinaryArray(std::int32_t& id, std::optional<Frame>& child) {
         return ReserveValues(total, static_cast<std::size_t>(nrbf::MinPrimitiveSize(primitive))) &&
                PrimitiveElements(array, primitive, total) && AddObject(std::move(array));
     }
-    if (!ReserveValues(total, 1)) return false;
+    // A run of nulls stands for up to 2^31 elements in five bytes, so the elements are charged to
+    // the value budget only; each one that is not null still needs its own bytes as it is read.
+    if (!ReserveValues(total, 0)) return false;
     Frame frame;
     frame.object = graph_->objects.size();
     frame.count = total;
@@ -308,7 +310,7 @@ bool NrbfParser::SingleArray(std::uint8_t type, std::int32_t& id, std::optional<
         return ReserveValues(count, static_cast<std::size_t>(nrbf::MinPrimitiveSize(primitive))) &&
                PrimitiveElements(array, primitive, count) && AddObject(std::move(array));
     }
-    if (!ReserveValues(count, 1)) return false;
+    if (!ReserveValues(count, 0)) return false;  // null runs: see BinaryArray
     array.elementType = type == Byte(RecordType::ArraySingleString) ? BinaryType::String : BinaryType::Object;
     Frame frame;
     frame.object = graph_->objects.size();
@@ -367,7 +369,7 @@ bool NrbfParser::Count(std::int32_t raw, std::size_t& out, const char* what) {
 }
 
 bool NrbfParser::ReserveValues(std::size_t count, std::size_t minBytesEach) {
-    if (count > in_.left() / minBytesEach)
+    if (minBytesEach > 0 && count > in_.left() / minBytesEach)
         return in_.Fail(std::to_string(count) + " values are more than the " + std::to_string(in_.left()) +
                         " bytes left");
     values_ += count;

@@ -104,7 +104,7 @@ void NrbfStringDictionary::Write(NrbfWriter& out, std::int32_t id, const StringD
 }
 
 std::optional<StringDictionary> NrbfStringDictionary::Read(const NrbfGraph& graph, const NrbfValue& value,
-                                                           std::string& error) {
+                                                           std::string& error, NullValue nullValue) {
     const NrbfObject* object = graph.Deref(value);
     const NrbfClass* type = object ? graph.ClassOf(*object) : nullptr;
     if (!type || !IsStringToStringDictionary(type->name)) {
@@ -125,7 +125,9 @@ std::optional<StringDictionary> NrbfStringDictionary::Read(const NrbfGraph& grap
         const NrbfValue* keyValue = pairType ? graph.Member(*pair, "key") : nullptr;
         const NrbfValue* valueValue = pairType ? graph.Member(*pair, "value") : nullptr;
         const auto key = keyValue ? graph.StringOf(*keyValue) : std::nullopt;
-        const auto text = valueValue ? graph.StringOf(*valueValue) : std::nullopt;
+        auto text = valueValue ? graph.StringOf(*valueValue) : std::nullopt;
+        if (!text && key && valueValue && valueValue->isNull() && nullValue == NullValue::takesKey)
+            text = key;
         if (!pairType || pairType->name.rfind("System.Collections.Generic.KeyValuePair`2[", 0) != 0 || !key ||
             !text) {
             error = "dictionary pair is not a pair of strings";

@@ -18,9 +18,12 @@ public:
 
     // Writes the dictionary's record as object `id` (its member reference is already written).
     static void Write(NrbfWriter& out, std::int32_t id, const StringDictionary& dictionary);
+    // What a null value (a pair whose value is null) reads as.
+    enum class NullValue { isError, takesKey };
+
     // Reads the dictionary that `value` refers to; nullopt with `error` set when it is none.
     static std::optional<StringDictionary> Read(const NrbfGraph& graph, const NrbfValue& value,
-                                                std::string& error);
+                                                std::string& error, NullValue nullValue = NullValue::isError);
 
     // The bucket count .NET's Dictionary has after `count` additions (its HashSize).
     static std::int32_t HashSizeAfter(std::int32_t count);

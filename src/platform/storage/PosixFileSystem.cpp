@@ -1,9 +1,11 @@
 #include "platform/storage/PosixFileSystem.hpp"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -20,6 +22,11 @@ Status Failed(const std::string& what, const std::string& path, int error) {
 FileSystem& FileSystem::Real() {
     static PosixFileSystem real;
     return real;
+}
+
+bool FileSystem::IsTempName(std::string_view name) {
+    const auto marker = name.rfind(kTempMarker);
+    return marker != std::string_view::npos && marker > 0 && name.size() == marker + kTempMarker.size() + 6;
 }
 
 Status PosixFileSystem::CreateFolders(const std::string& path) {
@@ -47,10 +54,21 @@ bool PosixFileSystem::Exists(const std::string& path) {
 }
 
 Status PosixFileSystem::ReadAll(const std::string& path, std::size_t maxBytes,
-                                  std::vector<std::uint8_t>& out) {
+                                std::vector<std::uint8_t>& out) {
     out.clear();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without O_NONBLOCK, opening a FIFO waits for a writer that never comes.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return Failed("cannot open", path, errno);
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return Failed("cannot read", path, error);
+    }
+    if (!S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return Status::Error("cannot read " + path + ": not a regular file");
+    }
     std::uint8_t chunk[8192];
     Status status = Status::Ok();
     for (;;) {
@@ -61,12 +79,9 @@ Status PosixFileSystem::ReadAll(const std::string& path, std::size_t maxBytes,
             break;
         }
         if (got == 0) break;
-        if (out.size() + static_cast<std::size_t>(got) > maxBytes) {
-            status =
-                Status::Error("file " + path + " is larger than " + std::to_string(maxBytes) + " bytes");
-            break;
-        }
-        out.insert(out.end(), chunk, chunk + got);
+        const std::size_t room = maxBytes + 1 - out.size();
+        out.insert(out.end(), chunk, chunk + std::min(room, static_cast<std::size_t>(got)));
+        if (out.size() > maxBytes) break;  // too large: the caller sees maxBytes + 1 bytes
     }
     ::close(fd);
     if (!status.ok()) out.clear();
@@ -74,7 +89,7 @@ Status PosixFileSystem::ReadAll(const std::string& path, std::size_t maxBytes,
 }
 
 Status PosixFileSystem::CreateTemp(const std::string& nearPath, int& fd, std::string& tempPath) {
-    std::string pattern = nearPath + ".tmp-XXXXXX";
+    std::string pattern = nearPath + std::string(kTempMarker) + "XXXXXX";
     fd = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (fd < 0) return Failed("cannot create a temporary file beside", nearPath, errno);
     ::fchmod(fd, 0644);  // mkstemp makes it 0600; saves are plain user files
@@ -94,8 +109,7 @@ Status PosixFileSystem::WriteAll(int fd, std::span<const std::uint8_t> bytes) {
 }
 
 Status PosixFileSystem::SyncFile(int fd) {
-    if (::fsync(fd) != 0)
-        return Status::Error(std::string("cannot flush to disk: ") + std::strerror(errno));
+    if (::fsync(fd) != 0) return Status::Error(std::string("cannot flush to disk: ") + std::strerror(errno));
     return Status::Ok();
 }
 
@@ -123,6 +137,18 @@ Status PosixFileSystem::SyncFolder(const std::string& folder) {
 
 Status PosixFileSystem::Remove(const std::string& path) {
     if (::unlink(path.c_str()) != 0 && errno != ENOENT) return Failed("cannot delete", path, errno);
+    return Status::Ok();
+}
+
+Status PosixFileSystem::List(const std::string& folder, std::vector<std::string>& names) {
+    names.clear();
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return Failed("cannot list", folder, errno);
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..") names.push_back(name);
+    }
+    ::closedir(dir);
     return Status::Ok();
 }
 

@@ -17,6 +17,7 @@ public:
     Status Rename(const std::string& from, const std::string& to) override;
     Status SyncFolder(const std::string& folder) override;
     Status Remove(const std::string& path) override;
+    Status List(const std::string& folder, std::vector<std::string>& names) override;
 };
 
 }  // namespace platform

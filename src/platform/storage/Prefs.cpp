@@ -1,16 +1,40 @@
 #include "platform/storage/Prefs.hpp"
 
+#include <cmath>
 #include <span>
 
 #include "platform/core/Clock.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/storage/AtomicFile.hpp"
-#include "platform/storage/PrefsFile.hpp"
 
 namespace platform {
 
 namespace {
+
 constexpr std::size_t kMaxPrefsBytes = 1 << 20;
+
+std::span<const std::uint8_t> Bytes(const std::string& text) {
+    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+std::optional<std::int32_t> WholeInt32(double value) {
+    if (!(value >= std::numeric_limits<std::int32_t>::min() &&
+          value <= std::numeric_limits<std::int32_t>::max()) ||
+        std::trunc(value) != value)
+        return std::nullopt;
+    return static_cast<std::int32_t>(value);
+}
+
+std::string NumberText(double value) {
+    if (const auto whole = WholeInt32(value)) return std::to_string(*whole);
+    return std::to_string(value);
+}
+
+}  // namespace
+
+std::map<std::string, PrefRule>& Prefs::Rules() {
+    static std::map<std::string, PrefRule> rules;
+    return rules;
 }
 
 Prefs::Prefs(DataFolder folder) : folder_(std::move(folder)), path_(folder_.path() + "/" + kFileName) {
@@ -19,14 +43,72 @@ Prefs::Prefs(DataFolder folder) : folder_(std::move(folder)), path_(folder_.path
 
 void Prefs::Load() {
     FileSystem& fs = folder_.fs();
-    if (folder_.path().empty() || !fs.Exists(path_)) return;
+    if (folder_.path().empty() || folder_.LeftAloneReason(path_) || !fs.Exists(path_)) return;
     std::vector<std::uint8_t> bytes;
     if (Status read = fs.ReadAll(path_, kMaxPrefsBytes, bytes); !read) {
-        MoveAside(read.message());
+        LeaveAlone("it could not be read", "Cannot read " + path_ + " (" + read.message() + ")");
         return;
     }
-    const std::string text(bytes.begin(), bytes.end());
-    if (auto damage = PrefsFile::Parse(text, values_)) MoveAside(*damage);
+    if (bytes.size() > kMaxPrefsBytes) {
+        MoveAside("larger than " + std::to_string(kMaxPrefsBytes) + " bytes");
+        return;
+    }
+    loaded_.assign(bytes.begin(), bytes.end());
+    PrefsFile::Parsed parsed = PrefsFile::Parse(loaded_);
+    if (parsed.damage) {
+        MoveAside(*parsed.damage);
+        return;
+    }
+    values_ = std::move(parsed.values);
+    for (auto& [key, value] : values_) {
+        fromFile_.insert(key);
+        if (auto problem = Check(key, value)) parsed.problems.push_back({key, *problem});
+    }
+    Drop(parsed.problems);
+}
+
+std::optional<std::string> Prefs::Check(const std::string& key, Value& value) const {
+    double number = 0;
+    if (const auto* whole = std::get_if<std::int32_t>(&value)) {
+        number = *whole;
+    } else {
+        number = std::get<double>(value);
+        if (!std::isfinite(number)) return "is not a finite number";
+    }
+    const auto rule = Rules().find(key);
+    if (rule == Rules().end()) return std::nullopt;
+    if (rule->second.kind == PrefRule::Kind::Int) {
+        const auto whole = WholeInt32(number);
+        if (!whole) return "is not a 32-bit integer";
+        value = *whole;
+    } else {
+        value = number;
+    }
+    if (number < rule->second.min) return "is below " + NumberText(rule->second.min);
+    if (number > rule->second.max) return "is above " + NumberText(rule->second.max);
+    return std::nullopt;
+}
+
+void Prefs::Drop(const std::vector<PrefsFile::Problem>& problems) {
+    if (problems.empty()) return;
+    for (const auto& problem : problems) values_.erase(problem.key);
+    if (keptAs_.empty()) {
+        const Status copied =
+            AtomicFile::CopyAside(folder_.fs(), path_, Bytes(loaded_), Clock::NowUnixSeconds(), keptAs_);
+        if (copied) {
+            loaded_.clear();
+        } else {
+            // Rewriting the file without the bad keys would then lose the only record of them.
+            LeaveAlone("a copy of it could not be kept",
+                       "Could not keep a copy of " + path_ + " (" + copied.message() + ")");
+        }
+    }
+    const std::string kept = keptAs_.empty() ? "" : "; the file as it was is kept as " + keptAs_;
+    for (const auto& problem : problems) {
+        Log::Warning("Setting \"" + problem.key + "\" in " + path_ + " " + problem.what +
+                     "; it reads as its default" + kept);
+    }
+    if (!folder_.LeftAloneReason(path_)) Save();
 }
 
 void Prefs::MoveAside(const std::string& reason) {
@@ -37,45 +119,63 @@ void Prefs::MoveAside(const std::string& reason) {
         Log::Warning("Damaged " + path_ + " (" + reason + ") moved aside as " + movedTo + "; starting empty");
         return;
     }
-    keepOut_ = "damaged " + path_ + " could not be moved aside (" + moved.message() + ")";
-    Log::Exception("Could not keep " + path_ + ": " + keepOut_ + "; settings live in memory only");
+    LeaveAlone("damaged, and it could not be moved aside", "Could not keep " + path_ + ": damaged (" +
+                                                               reason + ") and not moved aside (" +
+                                                               moved.message() + ")");
+}
+
+void Prefs::LeaveAlone(const std::string& why, const std::string& reason) {
+    folder_.LeaveAlone(path_, why);
+    Log::Exception(reason + "; settings live in memory this run and the file is left as it is");
 }
 
 std::int32_t Prefs::GetInt(const std::string& key, std::int32_t defaultValue) const {
     const auto found = values_.find(key);
     if (found == values_.end()) return defaultValue;
-    const auto* value = std::get_if<std::int32_t>(&found->second);
-    return value ? *value : defaultValue;
+    if (const auto* value = std::get_if<std::int32_t>(&found->second)) return *value;
+    return WholeInt32(std::get<double>(found->second)).value_or(defaultValue);
 }
 
 float Prefs::GetFloat(const std::string& key, float defaultValue) const {
     const auto found = values_.find(key);
     if (found == values_.end()) return defaultValue;
-    const auto* value = std::get_if<float>(&found->second);
-    return value ? *value : defaultValue;
+    if (const auto* value = std::get_if<std::int32_t>(&found->second)) return static_cast<float>(*value);
+    return static_cast<float>(std::get<double>(found->second));
 }
 
 bool Prefs::SetInt(const std::string& key, std::int32_t value) {
     values_[key] = value;
+    fromFile_.erase(key);
     return Save();
 }
 
 bool Prefs::SetFloat(const std::string& key, float value) {
-    values_[key] = value;
+    values_[key] = static_cast<double>(value);
+    fromFile_.erase(key);
     return Save();
 }
 
 bool Prefs::Save() {
-    Status status = Status::Ok();
-    if (!keepOut_.empty()) status = Status::Error(keepOut_);
-    if (status) status = folder_.Ensure();
+    if (const std::string* why = folder_.LeftAloneReason(path_)) {
+        Log::Warning("Settings not saved: " + path_ + " is left as it is (" + *why + ")");
+        return false;
+    }
+    Status status = folder_.Ensure();
     if (status) {
         const std::string text = PrefsFile::Format(values_);
-        const auto* data = reinterpret_cast<const std::uint8_t*>(text.data());
-        status = AtomicFile::Write(folder_.fs(), path_, std::span<const std::uint8_t>(data, text.size()));
+        status = AtomicFile::Write(folder_.fs(), path_, Bytes(text));
     }
     if (!status) Log::Exception("Could not save settings: " + status.message());
     return status.ok();
+}
+
+void Prefs::Declare(const std::string& key, PrefRule rule) {
+    Rules()[key] = rule;
+    if (!current_) return;
+    Prefs& store = *current_;
+    const auto found = store.values_.find(key);
+    if (found == store.values_.end() || !store.fromFile_.count(key)) return;  // what the game set is its own
+    if (auto problem = store.Check(key, found->second)) store.Drop({{key, *problem}});
 }
 
 Prefs& Prefs::Current() {

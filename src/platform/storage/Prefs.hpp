@@ -1,20 +1,42 @@
 #pragma once
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
-#include <variant>
+#include <vector>
 
 #include "platform/storage/DataFolder.hpp"
+#include "platform/storage/PrefsFile.hpp"
 
 namespace platform {
 
+// What a key may hold. A value read from prefs.json that breaks its key's rule is not used: the
+// key reads as its default.
+struct PrefRule {
+    enum class Kind { Int, Float };
+
+    Kind kind = Kind::Float;
+    double min = -std::numeric_limits<double>::infinity();
+    double max = std::numeric_limits<double>::infinity();
+};
+
 // Small values kept across runs: 32-bit ints and floats by key, a default for an absent key.
 // Owns its values in memory; every set writes prefs.json in the data folder at once (atomic
-// replace). A damaged prefs.json is moved aside as prefs.json.corrupt-<unix time> with a
-// warning and the store starts empty. When a write fails the game goes on with the values in
-// memory and the failure is one exception entry in the log. A key holds one type at a time;
-// reading it as the other type gives the default.
+// replace). When a write fails the game goes on with the values in memory and the failure is one
+// exception entry in the log.
+//
+// Each key of prefs.json is read on its own. One that holds something its key cannot hold (the
+// wrong type, out of range, NaN or an infinity, or what its declared rule forbids) is left out
+// with a warning, so it reads as its default, and the other keys keep their values; the file as
+// it was is kept as prefs.json.corrupt-<unix time> for inspection and rewritten without it. A
+// file that is no prefs file at all is moved aside that way and the store starts empty. A file
+// that cannot be read is left alone for the run (one exception entry): the store starts empty in
+// memory and writes nothing over it. A number stored under the other type's section reads as
+// that number (an int read as a float always; a float read as an int when it is a whole 32-bit
+// number).
 class Prefs {
 public:
     explicit Prefs(DataFolder folder);  // loads prefs.json (a missing file is an empty store)
@@ -29,6 +51,9 @@ public:
 
     const std::string& path() const { return path_; }
 
+    // The rule for a key, for every store from now on (the current one is checked at once).
+    static void Declare(const std::string& key, PrefRule rule);
+
     // The store of DataFolder::Current(), loaded on first use; dropped when the folder changes.
     static Prefs& Current();
     static void ResetCurrent();
@@ -36,18 +61,24 @@ public:
     static constexpr const char* kFileName = "prefs.json";
 
 private:
-    using Value = std::variant<std::int32_t, float>;
+    using Value = PrefsFile::Value;
 
     void Load();
+    std::optional<std::string> Check(const std::string& key, Value& value) const;
+    void Drop(const std::vector<PrefsFile::Problem>& problems);
     void MoveAside(const std::string& reason);
+    void LeaveAlone(const std::string& why, const std::string& reason);
     bool Save();
 
     DataFolder folder_;
     std::string path_;
     std::map<std::string, Value> values_;
-    std::string keepOut_;  // why prefs.json must not be overwritten (a damaged copy could not be moved)
+    std::string loaded_;              // the file as read, until a copy of it is kept aside
+    std::string keptAs_;              // where that copy is
+    std::set<std::string> fromFile_;  // keys that hold what the file held (not set since)
 
     static inline std::unique_ptr<Prefs> current_;
+    static std::map<std::string, PrefRule>& Rules();
 };
 
 }  // namespace platform

@@ -11,24 +11,24 @@ namespace {
 
 using nlohmann::json;
 
-json FloatToJson(float value) {
+json FloatToJson(double value) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
-    return static_cast<double>(value);
+    return value;
 }
 
-std::optional<float> FloatFromJson(const json& value) {
+std::optional<double> FloatFromJson(const json& value) {
     if (value.is_string()) {
         const auto& text = value.get_ref<const std::string&>();
-        if (text == "NaN") return std::numeric_limits<float>::quiet_NaN();
-        if (text == "Infinity") return std::numeric_limits<float>::infinity();
-        if (text == "-Infinity") return -std::numeric_limits<float>::infinity();
+        if (text == "NaN") return std::numeric_limits<double>::quiet_NaN();
+        if (text == "Infinity") return std::numeric_limits<double>::infinity();
+        if (text == "-Infinity") return -std::numeric_limits<double>::infinity();
         return std::nullopt;
     }
     if (!value.is_number()) return std::nullopt;
     const double number = value.get<double>();
     if (!std::isfinite(number) || std::fabs(number) > FLT_MAX) return std::nullopt;
-    return static_cast<float>(number);
+    return number;
 }
 
 std::optional<std::int32_t> IntFromJson(const json& value) {
@@ -55,44 +55,55 @@ std::string PrefsFile::Format(const Values& values) {
         if (const auto* i = std::get_if<std::int32_t>(&value)) {
             ints[key] = *i;
         } else {
-            floats[key] = FloatToJson(std::get<float>(value));
+            floats[key] = FloatToJson(std::get<double>(value));
         }
     }
     return json{{"int", ints}, {"float", floats}}.dump(2, ' ', false, json::error_handler_t::replace) +
            "\n";  // never throws on odd keys
 }
 
-std::optional<std::string> PrefsFile::Parse(const std::string& text, Values& values) {
-    values.clear();
+PrefsFile::Parsed PrefsFile::Parse(const std::string& text) {
+    Parsed parsed;
     const json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded()) return "not valid JSON";
-    if (!doc.is_object()) return "not a JSON object";
+    if (doc.is_discarded()) {
+        parsed.damage = "not valid JSON";
+        return parsed;
+    }
+    if (!doc.is_object()) {
+        parsed.damage = "not a JSON object";
+        return parsed;
+    }
+    std::map<std::string, int> seen;  // in how many sections each key stands
     for (const auto& [section, entries] : doc.items()) {
-        if (section != "int" && section != "float") return "unknown section \"" + section + "\"";
-        if (!entries.is_object()) return "section \"" + section + "\" is not an object";
+        if (section != "int" && section != "float") {
+            parsed.problems.push_back({section, "is not a section of the file"});
+            continue;
+        }
+        if (!entries.is_object()) {
+            parsed.problems.push_back({section, "is not an object"});
+            continue;
+        }
         for (const auto& [key, value] : entries.items()) {
-            if (values.count(key)) {
-                values.clear();
-                return "key \"" + key + "\" is both an int and a float";
-            }
+            ++seen[key];
             if (section == "int") {
-                const auto number = IntFromJson(value);
-                if (!number) {
-                    values.clear();
-                    return "int \"" + key + "\" is not a 32-bit integer";
+                if (const auto number = IntFromJson(value)) {
+                    parsed.values[key] = *number;
+                } else {
+                    parsed.problems.push_back({key, "is not a 32-bit integer"});
                 }
-                values[key] = *number;
+            } else if (const auto number = FloatFromJson(value)) {
+                parsed.values[key] = *number;
             } else {
-                const auto number = FloatFromJson(value);
-                if (!number) {
-                    values.clear();
-                    return "float \"" + key + "\" is not a float";
-                }
-                values[key] = *number;
+                parsed.problems.push_back({key, "is not a float"});
             }
         }
     }
-    return std::nullopt;
+    for (const auto& [key, count] : seen) {
+        if (count < 2) continue;
+        parsed.values.erase(key);  // which of the two was meant cannot be told
+        parsed.problems.push_back({key, "is both an int and a float"});
+    }
+    return parsed;
 }
 
 }  // namespace platform

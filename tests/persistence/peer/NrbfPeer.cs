@@ -4,6 +4,10 @@
 //
 // A case is "<name>.case" (UTF-8 lines): "level" and the number, or "outfit", the selected id,
 // then the owned ids in order. It reads "<name>.ours.fun" and writes "<name>.theirs.fun".
+// Words after the kind make their file one that the game must read although it never writes
+// one: "nulls=N" adds a string[N] of nulls to the level record, "then=L" writes a second
+// stream (level L) after the first, "null-selected" and "null-values" store null for the
+// selected id and for every owned id's value. The described record is what reads back.
 // Exit status 0 when every file read back as described.
 using System;
 using System.Collections.Generic;
@@ -25,6 +29,23 @@ public class CharactorData {
     public string currentCharactorId;
 }
 
+namespace Later {
+    // A level record with a member the game does not know, written under the same class name.
+    [Serializable]
+    public class Player_Data {
+        public int level;
+        public string[] names;
+    }
+}
+
+sealed class SameNameBinder : SerializationBinder {
+    public override Type BindToType(string assemblyName, string typeName) { return null; }
+    public override void BindToName(Type type, out string assemblyName, out string typeName) {
+        assemblyName = null;
+        typeName = type == typeof(Later.Player_Data) ? "Player_Data" : null;
+    }
+}
+
 // The game's records are written under a library of the writer's choosing: bind by class name.
 sealed class AnyLibraryBinder : SerializationBinder {
     public override Type BindToType(string assemblyName, string typeName) {
@@ -44,7 +65,8 @@ static class NrbfPeer {
         foreach (string casePath in Directory.GetFiles(args[0], "*.case").OrderBy(p => p, StringComparer.Ordinal)) {
             string stem = casePath.Substring(0, casePath.Length - ".case".Length);
             string[] lines = File.ReadAllLines(casePath, new UTF8Encoding(false));
-            object expected = Describe(lines);
+            string[] kind = lines[0].Split(' ');
+            object expected = Describe(kind[0], lines);
             try {
                 object ours = Read(stem + ".ours.fun");
                 string difference = Compare(expected, ours);
@@ -56,17 +78,44 @@ static class NrbfPeer {
                 Console.WriteLine("FAIL " + Path.GetFileName(stem) + ": " + e.GetType().Name + ": " + e.Message);
                 failures++;
             }
-            using (FileStream file = File.Create(stem + ".theirs.fun")) new BinaryFormatter().Serialize(file, expected);
+            using (FileStream file = File.Create(stem + ".theirs.fun")) WriteTheirs(file, kind, expected);
         }
         Console.WriteLine(failures == 0 ? "all cases read back" : failures + " cases failed");
         return failures == 0 ? 0 : 1;
     }
 
-    static object Describe(string[] lines) {
-        if (lines[0] == "level") return new Player_Data(int.Parse(lines[1]));
+    static object Describe(string kind, string[] lines) {
+        if (kind == "level") return new Player_Data(int.Parse(lines[1]));
         var record = new CharactorData { currentCharactorId = lines[1] };
         for (int i = 2; i < lines.Length; i++) record.ownedCharactors.Add(lines[i], lines[i]);
         return record;
+    }
+
+    static string Option(string[] kind, string name) {
+        foreach (string word in kind.Skip(1)) {
+            if (word == name) return "";
+            if (word.StartsWith(name + "=")) return word.Substring(name.Length + 1);
+        }
+        return null;
+    }
+
+    static void WriteTheirs(Stream file, string[] kind, object expected) {
+        object theirs = expected;
+        var level = expected as Player_Data;
+        var outfit = expected as CharactorData;
+        string nulls = Option(kind, "nulls");
+        if (level != null && nulls != null)
+            theirs = new Later.Player_Data { level = level.level, names = new string[int.Parse(nulls)] };
+        if (outfit != null && (Option(kind, "null-selected") != null || Option(kind, "null-values") != null)) {
+            var changed = new CharactorData();
+            changed.currentCharactorId = Option(kind, "null-selected") != null ? null : outfit.currentCharactorId;
+            foreach (var pair in outfit.ownedCharactors)
+                changed.ownedCharactors.Add(pair.Key, Option(kind, "null-values") != null ? null : pair.Value);
+            theirs = changed;
+        }
+        new BinaryFormatter { Binder = new SameNameBinder() }.Serialize(file, theirs);
+        string then = Option(kind, "then");
+        if (then != null) new BinaryFormatter().Serialize(file, new Player_Data(int.Parse(then)));
     }
 
     static object Read(string path) {

@@ -14,9 +14,11 @@ using game::SaveCodec;
 using testing_support::SaveRecordCase;
 using testing_support::TempFolder;
 
-std::string CaseText(const SaveRecordCase& c) {
-    if (c.isLevel) return "level\n" + std::to_string(c.level.level) + "\n";
-    std::string text = "outfit\n" + c.outfit.currentCharactorId + "\n";
+// `words` after the kind ask the peer for a file of the kind that only other writers make.
+std::string CaseText(const SaveRecordCase& c, const std::string& words = "") {
+    const std::string kind = (c.isLevel ? "level" : "outfit") + (words.empty() ? "" : " " + words);
+    if (c.isLevel) return kind + "\n" + std::to_string(c.level.level) + "\n";
+    std::string text = kind + "\n" + c.outfit.currentCharactorId + "\n";
     for (const auto& [key, value] : c.outfit.ownedCharactors) text += key + "\n";
     return text;
 }
@@ -34,12 +36,39 @@ std::pair<int, std::string> RunPeer(const std::string& folder) {
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
 }
 
+struct PeerCase {
+    SaveRecordCase record;  // what both sides must read
+    std::string words;      // how the peer's own file differs from ours
+};
+
+std::vector<PeerCase> PeerCases() {
+    std::vector<PeerCase> cases;
+    for (const SaveRecordCase& c : testing_support::SaveRecordTable()) cases.push_back({c, ""});
+    const auto level = [](const char* name, int value) {
+        return SaveRecordCase{name, true, game::Player_Data(value), {}};
+    };
+    const auto outfit = [](const char* name, const game::CharactorData& record) {
+        return SaveRecordCase{name, false, game::Player_Data(0), record};
+    };
+    using testing_support::Outfit;
+    cases.push_back({level("a string[10] of nulls beside the level", 37), "nulls=10"});
+    cases.push_back({level("a string[300] of nulls beside the level", 2), "nulls=300"});
+    cases.push_back({level("a second stream after the end", 37), "then=8"});
+    cases.push_back({outfit("a null selected id", Outfit({"default", "red"}, "default")), "null-selected"});
+    cases.push_back({outfit("null values", Outfit({"default", "red", "blue"}, "red")), "null-values"});
+    cases.push_back(
+        {outfit("nulls both", Outfit({"default", "red"}, "default")), "null-selected null-values"});
+    return cases;
+}
+
 TEST(NrbfPeer, BinaryFormatterReadsOurFilesAndWeReadItsFiles) {
-    const auto cases = testing_support::SaveRecordTable();
+    const auto peerCases = PeerCases();
+    std::vector<SaveRecordCase> cases;
+    for (const PeerCase& c : peerCases) cases.push_back(c.record);
     TempFolder folder;
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const std::string stem = folder.File("case" + std::to_string(100 + i));
-        TempFolder::Write(stem + ".case", CaseText(cases[i]));
+        TempFolder::Write(stem + ".case", CaseText(cases[i], peerCases[i].words));
         TempFolder::Write(stem + ".ours.fun", cases[i].isLevel ? SaveCodec::EncodeLevel(cases[i].level)
                                                                : SaveCodec::EncodeOutfit(cases[i].outfit));
     }

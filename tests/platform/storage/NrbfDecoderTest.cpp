@@ -105,10 +105,8 @@ std::vector<BadCase> BadCases() {
         bytes[0x54] = type;  // the Player_Data class record
         return bytes;
     };
-    auto trailing = level;
-    trailing.push_back(0);
     NrbfBytes overLongPrefix, longerThanLeft, negativeLength, negativeMembers, duplicate, missing, cycle,
-        bigArray, nullsOutside, unknownClass, badUtf8, version, tooManyNulls, primitiveString;
+        bigArray, nullsOutside, unknownClass, badUtf8, version, tooManyNulls, primitiveString, endlessNulls;
     overLongPrefix.header().library().u8(6).i32(1).raw({0xFF, 0xFF, 0xFF, 0xFF, 0x7F}).end();
     longerThanLeft.header().library().u8(6).i32(1).raw({100, 'a', 'b'}).end();
     negativeLength.header().u8(16).i32(1).i32(-1).end();
@@ -123,6 +121,7 @@ std::vector<BadCase> BadCases() {
     version.u8(0).i32(1).i32(-1).i32(2).i32(0).end();
     tooManyNulls.header().u8(16).i32(1).i32(2).u8(13).u8(3).end();
     primitiveString.header().u8(15).i32(1).i32(1).u8(18).u8(0).end();
+    endlessNulls.header().u8(16).i32(1).i32(INT32_MAX).u8(14).i32(INT32_MAX).end();
     std::vector<std::uint8_t> huge = level;
     huge.resize((1 << 20) + 1);
 
@@ -140,11 +139,11 @@ std::vector<BadCase> BadCases() {
         {"an array longer than the bytes left", bigArray.bytes},
         {"nulls outside an array", nullsOutside.bytes},
         {"more nulls than elements", tooManyNulls.bytes},
+        {"a run of nulls over the value limit", endlessNulls.bytes},
         {"a class id that names no earlier class", unknownClass.bytes},
         {"a string that is not UTF-8", badUtf8.bytes},
         {"an unknown format version", version.bytes},
         {"an array of a non-value primitive", primitiveString.bytes},
-        {"bytes after the end", trailing},
         {"records nested too deep", Nested(65)},
         {"a stream over 1 MiB", huge},
         {"nothing at all", {}},
@@ -160,8 +159,42 @@ TEST(NrbfDecoder, EveryMalformedInputIsAnErrorValue) {
     }
 }
 
+// Streams that .NET's reader takes: runs of nulls far longer than the bytes that follow them, and
+// anything after MessageEnd, which that reader never looks at.
+TEST(NrbfDecoder, ReadsNullRunsAndStopsAtTheEndOfTheStream) {
+    const auto level = Fixture("level-7.fun");
+    auto zeroAfter = level;
+    zeroAfter.push_back(0);
+    auto twice = level;
+    twice.insert(twice.end(), level.begin(), level.end());
+    NrbfBytes shortRun, longRun;
+    shortRun.header().u8(17).i32(1).i32(10).u8(13).u8(10).end();
+    longRun.header().u8(16).i32(1).i32(100000).u8(14).i32(99999).string(2, "last").end();
+    const struct {
+        const char* what;
+        std::vector<std::uint8_t> bytes;
+        std::size_t rootValues;
+    } cases[] = {
+        {"a string[10] of nulls last in a level record", Fixture("level-37-names-10-nulls.fun"), 2},
+        {"a string[10] of nulls as the root", shortRun.bytes, 10},
+        {"100000 elements in a few bytes", longRun.bytes, 100000},
+        {"a zero byte after the end", zeroAfter, 1},
+        {"a second stream after the end", twice, 1},
+    };
+    for (const auto& c : cases) {
+        const auto result = NrbfDecoder::Decode(c.bytes);
+        ASSERT_TRUE(result.ok()) << c.what << ": " << result.error;
+        EXPECT_EQ(result.graph->root()->values.size(), c.rootValues) << c.what;
+    }
+    const auto decoded = NrbfDecoder::Decode(longRun.bytes);
+    const auto& run = decoded.graph->root()->values;
+    EXPECT_TRUE(run[99998].isNull());
+    EXPECT_EQ(run[99999].kind, NrbfValue::Kind::Reference);
+}
+
 TEST(NrbfDecoder, ATruncationAtAnyByteIsAnError) {
-    for (const char* name : {"level-7.fun", "outfit-fresh.fun", "outfit-red-of-3.fun"}) {
+    for (const char* name :
+         {"level-7.fun", "outfit-fresh.fun", "outfit-red-of-3.fun", "level-37-names-10-nulls.fun"}) {
         const auto bytes = Fixture(name);
         ASSERT_TRUE(NrbfDecoder::Decode(bytes).ok()) << name;
         for (std::size_t size = 0; size < bytes.size(); ++size) {
