@@ -83,9 +83,33 @@
     });
   }
 
+  // One game per data folder, as on the desktop: a second tab waits for the first to close,
+  // or each would write its own progress over the other's. Browsers give locks to https pages
+  // (and localhost) only; elsewhere a second tab is not caught.
+  function holdTheDataFolder(then) {
+    if (!navigator.locks) return then();
+    let started = false;
+    let toldBusy = false;
+    const start = () => {
+      if (started) return;
+      started = true;
+      clearTimeout(waiting);
+      if (toldBusy) notice.style.display = 'none';
+      then();
+    };
+    const waiting = setTimeout(() => {
+      toldBusy = true;
+      tell('Jaywalk is open in another tab: it starts here once that one is closed');
+    }, 1000);
+    navigator.locks.request('jaywalk-data', () => {
+      start();
+      return new Promise(() => {});  // held for the page's life
+    }).catch(start);
+  }
+
   function startWhenDataIsIn() {
     Module.addRunDependency('data');
-    mountData((ok) => {
+    holdTheDataFolder(() => mountData((ok) => {
       persistent = ok;
       if (!ok) {
         popup.style.display = 'block';
@@ -94,7 +118,7 @@
         if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(() => {});
       }
       Module.removeRunDependency('data');
-    });
+    }));
   }
   popup.querySelector('button').addEventListener('click', () => { popup.style.display = 'none'; });
 

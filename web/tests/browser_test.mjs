@@ -2,10 +2,13 @@
 // node web/tests/browser_test.mjs PAGE_DIR NODE_MODULES_DIR
 // Checks that the menu renders, the first start's gift is collected, PLAY and a real touch hold
 // walk the player and lifting stops it, IndexedDB holds the saves as written, and a reload keeps
-// the purse and the level; also a bad query option and a browser without storage.
+// the purse and the level, a damaged outfit file is kept aside with nothing else lost, and the
+// page asks the browser to keep its storage; also a bad query option, a browser without
+// storage, and a second tab on the same saves.
 import { countColours } from './png.mjs';
 import {
   finger, launch, loadPlaywright, loaded, openPage, phoneContext, reopen, saved, serve, sleep, state, waitForState,
+  whenReady,
 } from './harness.mjs';
 
 const [pageDir, modulesDir] = process.argv.slice(2);
@@ -21,14 +24,13 @@ function check(ok, what, detail = '') {
 
 const NOW = 1766400000;
 // The saves as IndexedDB holds them (the data folder's store), against the files in the game.
-async function storedSaves(page) {
-  return page.evaluate(() => new Promise((resolve, reject) => {
+async function storedSaves(page, names = ['Data.fun', 'Char.fun', 'prefs.json']) {
+  return page.evaluate((names) => new Promise((resolve, reject) => {
     const open = indexedDB.open('/data');
     open.onerror = () => reject(open.error);
     open.onsuccess = () => {
       const store = open.result.transaction('FILE_DATA').objectStore('FILE_DATA');
       const missing = [], differing = [];
-      const names = ['Data.fun', 'Char.fun', 'prefs.json'];
       let left = names.length;
       for (const name of names) {
         const read = store.get(`/data/${name}`);
@@ -46,11 +48,45 @@ async function storedSaves(page) {
         };
       }
     };
-  }));
+  }), names);
+}
+
+// Counts the page's calls of navigator.storage.persist() in window.persistAsked.
+function countPersistCalls() {
+  const storage = navigator.storage;
+  if (!storage || !storage.persist) return;
+  const persist = storage.persist.bind(storage);
+  window.persistAsked = 0;
+  storage.persist = () => { window.persistAsked++; return persist(); };
+}
+
+// A damaged outfit file in IndexedDB, as the desktop handles one: kept aside under its own name
+// with its bytes, the purse and the level still there.
+async function damagedOutfit(page, url, before) {
+  const garbage = [...Buffer.from('not a record')];
+  await page.evaluate((bytes) => {
+    Module.FS.writeFile('/data/Char.fun', new Uint8Array(bytes));
+    Module.jaywalkFlush();
+  }, garbage);
+  await saved(page);
+  const s = await reopen(page, `${url}?now=${NOW + 120}`);
+  await saved(page);
+  const kept = await page.evaluate(() => {
+    const names = Module.FS.readdir('/data').filter((n) => n.startsWith('Char.fun.corrupt-'));
+    return names.map((n) => ({ name: n, bytes: [...Module.FS.readFile(`/data/${n}`)] }));
+  });
+  const asStored = kept.length === 1 ? await storedSaves(page, [kept[0].name, 'Char.fun']) : null;
+  check(kept.length === 1 && kept[0].bytes.join() === garbage.join(), 'a damaged outfit file is kept aside',
+        kept.map((k) => k.name).join(' ') || 'none');
+  check(asStored && asStored.missing.length === 0 && asStored.differing.length === 0,
+        'in IndexedDB too, with a fresh outfit file beside it', JSON.stringify(asStored));
+  check(s.coins === before.coins && s.level === before.level, 'and the purse and the level are kept',
+        `${before.coins} coins, level ${before.level} -> ${s.coins} coins, level ${s.level}`);
 }
 
 async function mainRun(browser, url) {
   const context = await phoneContext(browser);
+  await context.addInitScript(countPersistCalls);
   const { page, problems } = await openPage(context, `${url}?data=fresh&now=${NOW}`);
   const canvas = await page.evaluate(() => {
     const c = document.getElementById('canvas');
@@ -94,6 +130,8 @@ async function mainRun(browser, url) {
   s = await reopen(page, `${url}?now=${NOW + 60}`);
   check(s.coins === before.coins && s.level === before.level, 'a reload keeps the purse and the level',
         `${before.coins} coins, level ${before.level} -> ${s.coins} coins, level ${s.level}`);
+  check(await page.evaluate(() => window.persistAsked) >= 1, 'the page asks the browser to keep its storage');
+  await damagedOutfit(page, url, before);
 
   check(problems.length === 0, 'no WebGL or page errors', problems.slice(0, 3).join(' | '));
   await context.close();
@@ -114,9 +152,42 @@ async function noStorage(browser, url) {
   const context = await phoneContext(browser);
   await context.addInitScript(() => Object.defineProperty(window, 'indexedDB', { value: undefined }));
   const { page } = await openPage(context, url);
-  const shown = await page.evaluate(() => getComputedStyle(document.getElementById('popup')).display !== 'none');
-  const s = await state(page);
-  check(shown && s.gameState === 'menu', 'without storage the game plays and says once that progress is not kept');
+  const shown = () => page.evaluate(() => getComputedStyle(document.getElementById('popup')).display !== 'none');
+  let s = await waitForState(page, (x) => loaded(x) && x.screen.visible.includes('Reward_Obj'), 60);
+  check(await shown() && s.gameState === 'menu', 'without storage the game plays and says that progress is not kept');
+  await page.tap('#popup button');
+  // A save from memory: the gift, which goes in the purse all the same.
+  const coinsBefore = s.coins;
+  await page.evaluate(() => window.jaywalk.tap('CollectCoins'));
+  s = await waitForState(page, (x) => x.coins > coinsBefore, 10);
+  check(s.coins > coinsBefore && !(await shown()), 'and says it once: a save from memory brings no second pop-up',
+        `${coinsBefore} -> ${s.coins} coins`);
+  await context.close();
+}
+
+// One game per data folder: a second tab waits, saying why, and starts with the first one's
+// saves once that is closed.
+async function secondTab(browser, url) {
+  const context = await phoneContext(browser);
+  const { page: first } = await openPage(context, `${url}?data=fresh&now=${NOW}`);
+  let s = await waitForState(first, (x) => loaded(x) && x.screen.visible.includes('Reward_Obj'), 60);
+  await first.evaluate(() => window.jaywalk.tap('CollectCoins'));
+  await waitForState(first, (x) => x.coins > s.coins, 10);
+  await saved(first);
+  s = await state(first);
+  const second = await context.newPage();
+  await second.goto(`${url}?now=${NOW + 30}`);
+  await sleep(2500);
+  const waiting = await second.evaluate(() => ({
+    ready: window.jaywalk.ready, line: document.getElementById('notice').textContent,
+  }));
+  check(!waiting.ready && /another tab/.test(waiting.line), 'a second tab waits and says why', waiting.line);
+  await first.close();
+  await whenReady(second);
+  const t = await waitForState(second, (x) => x.time > 2, 60);
+  const hidden = await second.evaluate(() => getComputedStyle(document.getElementById('notice')).display === 'none');
+  check(t.coins === s.coins && hidden, 'and starts with the first one\'s saves once that is closed',
+        `${s.coins} -> ${t.coins} coins`);
   await context.close();
 }
 
@@ -126,6 +197,7 @@ try {
   await mainRun(browser, url);
   await badOption(browser, url);
   await noStorage(browser, url);
+  await secondTab(browser, url);
 } catch (error) {
   check(false, 'the browser run', error.stack);
 } finally {
