@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "e2e/GameRun.hpp"
+#include "support/FileLocks.hpp"
 #include "platform/storage/Prefs.hpp"
 #include "ui/UIManager.hpp"
 
@@ -96,6 +97,7 @@ TEST(CommandLineRun, ABadScriptStopsBeforeTheDataFolderIsTouched) {
 
 // Two games on one data folder: the second stops at once, names the folder and writes nothing.
 TEST(CommandLineRun, ASecondGameOnTheSameFolderStopsAndNamesIt) {
+    if (!testing_support::FileLocksHold()) GTEST_SKIP() << "no file locks here (a WebAssembly test under node)";
     GameRun run;
     run.Start();
     run.RunPastStartUp();

@@ -36,13 +36,25 @@ rmSync(data, { recursive: true });
 const { server, url } = await serve(pageDir);
 const browser = await launch(chromium);
 try {
-  const firstFrames = [];
+  // The game's first frame is its loading panel, which stays 5 s of game time by design; the
+  // menu shows when it lifts.
+  const firstFrames = [], menus = [];
   for (let i = 0; i < 5; i++) {
     const context = await phoneContext(browser);
-    firstFrames.push((await openPage(context, `${url}?data=fresh&now=${NOW}`)).firstFrameMs);
+    const { page, firstFrameMs } = await openPage(context, `${url}?data=fresh&now=${NOW}`);
+    firstFrames.push(firstFrameMs);
+    menus.push(await page.evaluate(() => new Promise((resolve) => {
+      const look = () => {
+        if (!JSON.parse(window.jaywalk.state()).screen.visible.includes('loading')) resolve(performance.now());
+        else requestAnimationFrame(look);
+      };
+      look();
+    })));
     await context.close();
   }
-  console.log(`first frame after navigation: median ${median(firstFrames).toFixed(0)} ms of ${firstFrames.map((x) => x.toFixed(0)).join(', ')}`);
+  const list = (xs) => xs.map((x) => x.toFixed(0)).join(', ');
+  console.log(`first frame after navigation: median ${median(firstFrames).toFixed(0)} ms of ${list(firstFrames)}`);
+  console.log(`menu shown after navigation: median ${median(menus).toFixed(0)} ms of ${list(menus)}`);
 
   const context = await phoneContext(browser);
   const { page } = await openPage(context, `${url}?data=fresh&now=${NOW}`);
@@ -52,7 +64,7 @@ try {
   }, files);
   await saved(page);
   let s = await reopen(page, `${url}?now=${NOW + 10}`);
-    const menu = await measureFrames(page, 8);
+  const menu = await measureFrames(page, 8);
   console.log(`menu of level ${s.level} (its street is built at PLAY): ${menu.fps.toFixed(1)} fps, wasm work ${menu.medianWorkMs.toFixed(2)} ms per frame (median of ${menu.frames})`);
   if (s.screen.visible.includes('Reward_Obj')) {
     await page.evaluate(() => { window.jaywalk.tap('CollectCoins'); window.jaywalk.tap('close'); });

@@ -69,7 +69,9 @@ async function damagedOutfit(page, url, before) {
     Module.jaywalkFlush();
   }, garbage);
   await saved(page);
-  const s = await reopen(page, `${url}?now=${NOW + 120}`);
+  // The fresh outfit record is written as the player is dressed, before the menu shows.
+  await reopen(page, `${url}?now=${NOW + 120}`);
+  const s = await waitForState(page, loaded, 30);
   await saved(page);
   const kept = await page.evaluate(() => {
     const names = Module.FS.readdir('/data').filter((n) => n.startsWith('Char.fun.corrupt-'));
@@ -170,6 +172,7 @@ async function noStorage(browser, url) {
 async function secondTab(browser, url) {
   const context = await phoneContext(browser);
   const { page: first } = await openPage(context, `${url}?data=fresh&now=${NOW}`);
+  // The gift makes a purse that a first start of the second tab would not have.
   let s = await waitForState(first, (x) => loaded(x) && x.screen.visible.includes('Reward_Obj'), 60);
   await first.evaluate(() => window.jaywalk.tap('CollectCoins'));
   await waitForState(first, (x) => x.coins > s.coins, 10);
@@ -194,10 +197,11 @@ async function secondTab(browser, url) {
 const { server, url } = await serve(pageDir);
 const browser = await launch(chromium);
 try {
-  await mainRun(browser, url);
-  await badOption(browser, url);
-  await noStorage(browser, url);
-  await secondTab(browser, url);
+  for (const part of [mainRun, badOption, noStorage, secondTab]) {
+    const start = Date.now();
+    await part(browser, url);
+    console.log(`     (${part.name}: ${((Date.now() - start) / 1000).toFixed(1)} s)`);
+  }
 } catch (error) {
   check(false, 'the browser run', error.stack);
 } finally {
