@@ -8,7 +8,8 @@ import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
 import {
-  finger, launch, loadPlaywright, openPage, phoneContext, reopen, saved, serve, sleep, state, measureFrames,
+  finger, launch, loadPlaywright, loaded, openPage, phoneContext, reopen, saved, serve, state, waitForState,
+  measureFrames,
 } from './harness.mjs';
 
 const [pageDir, modulesDir, gameUnderNode] = process.argv.slice(2);
@@ -63,15 +64,18 @@ try {
     Module.jaywalkFlush();
   }, files);
   await saved(page);
-  let s = await reopen(page, `${url}?now=${NOW + 10}`);
+  await reopen(page, `${url}?now=${NOW + 10}`);
+  let s = await waitForState(page, loaded, 120);
   const menu = await measureFrames(page, 8);
   console.log(`menu of level ${s.level} (its street is built at PLAY): ${menu.fps.toFixed(1)} fps, wasm work ${menu.medianWorkMs.toFixed(2)} ms per frame (median of ${menu.frames})`);
   if (s.screen.visible.includes('Reward_Obj')) {
-    await page.evaluate(() => { window.jaywalk.tap('CollectCoins'); window.jaywalk.tap('close'); });
-    await sleep(1000);
+    await page.evaluate(() => window.jaywalk.tap('CollectCoins'));
+    await waitForState(page, (x) => x.screen.popups.length > 0, 30);
+    await page.evaluate(() => window.jaywalk.tap('close'));
+    await waitForState(page, (x) => x.screen.popups.length === 0 && !x.screen.visible.includes('Reward_Obj'), 30);
   }
   await page.evaluate(() => window.jaywalk.tap('PlayButton'));
-  await sleep(1500);
+  s = await waitForState(page, (x) => x.gameState !== 'menu' && x.street, 60);
   const touch = await finger(context, page);
   await touch.down(195, 500);
   const walking = await measureFrames(page, 8);
