@@ -5,19 +5,14 @@
 #include <benchmark/benchmark.h>
 
 #include "CountingAllocator.hpp"
-
-#include <filesystem>
+#include "WalkingGame.hpp"
 
 #include "app/GameSession.hpp"
 #include "content/Finish.hpp"
 #include "content/MainScene.hpp"
 #include "flow/GameManager.hpp"
 #include "level/MapCreator.hpp"
-#include "persistence/DataManager.hpp"
 #include "platform/core/Log.hpp"
-#include "platform/input/Pointer.hpp"
-#include "platform/storage/DataFolder.hpp"
-#include "platform/widgets/WidgetRouter.hpp"
 #include "player/PlayerController.hpp"
 
 
@@ -46,30 +41,13 @@ int LargestLevel() {
 void BM_GameFrame(benchmark::State& state) {
     platform::Log::SetStdout(false);
     const int level = LargestLevel();
-    std::string folder = (std::filesystem::temp_directory_path() / "jaywalk-bench-XXXXXX").string();
-    if (!mkdtemp(folder.data())) {
-        state.SkipWithError("no temporary folder");
+    bench_support::WalkingGame game(level);
+    if (!game.error().empty()) {
+        state.SkipWithError(game.error().c_str());
         return;
     }
-    platform::DataFolder::SetCurrent(platform::DataFolder(folder));
-    game::DataManager::Save(game::Player_Data(level));
-
-    app::AppOptions options;
-    options.headless = true;
-    options.dataDir = folder;
-    options.now = 1766400000;
-    app::GameSession session(options);
-    if (const auto error = session.Start()) {
-        state.SkipWithError(error->c_str());
-        return;
-    }
-    platform::Scene& scene = session.scene();
-    for (int i = 0; i < 360; ++i) session.Tick();  // start-up behind the loading panel
-    platform::WidgetRouter::Of(scene).TapByName("PlayButton");
-    session.Tick();
+    app::GameSession& session = game.session();
     auto& player = *game::PlayerController::_instance;
-    player.sheild = true;  // walk the whole street: hazards run, contacts are shrugged off
-    platform::Pointer::Of(scene).Hold();
     for (int i = 0; i < 600; ++i) session.Tick();  // warm: pools filled, effects sized
 
     const long before = bench_support::HeapAllocations();
@@ -89,7 +67,6 @@ void BM_GameFrame(benchmark::State& state) {
     state.counters["allocs_per_frame"] = frames ? static_cast<double>(heap) / static_cast<double>(frames) : 0;
     // Frames that allocate at all: those where a hazard makes a body or starts a timed routine.
     state.counters["frames_allocating"] = static_cast<double>(framesAllocating);
-    std::filesystem::remove_all(folder);
 }
 
 // 25 s of game time after the warm-up: the street is still there at the end.

@@ -25,6 +25,7 @@
 #include "platform/physics/Rigidbody.hpp"
 
 #include "ProcessMemory.hpp"
+#include "WalkingGame.hpp"
 
 namespace {
 
@@ -43,20 +44,6 @@ platform::GameObject& MakeWalker(platform::Scene& scene) {
     walker.AddComponent<platform::Rigidbody>().SetKinematic(true);
     walker.AddComponent<platform::BoxCollider>(glm::vec3(0.8f, 2, 0.8f)).SetTrigger(true);
     return walker;
-}
-
-// The busiest street there is: every hazard block once, in list order, after the level's street.
-void LayEveryHazardBlock(game::MapCreator& map) {
-    platform::Scene& scene = map.scene();
-    platform::GameObject& env = *map.environment;
-    platform::GameObject* finish = env.children().back();
-    glm::vec3 at = finish->transform().position();
-    for (const game::Block& block : content::HazardBlocks::List()) {
-        platform::GameObject& copy = scene.Instantiate(*block.prefab, at);
-        at = copy.GetComponent<game::PuzzlePiece>()->next->transform().position();
-        copy.SetParent(&env, true);
-    }
-    finish->transform().SetPosition(at);
 }
 
 void BM_StreetSoak(benchmark::State& state) {
@@ -81,7 +68,7 @@ void BM_StreetSoak(benchmark::State& state) {
         while (platform::Time::time() < 6) session.Tick();  // start-up over, the menu is up
         game::GameManager& manager = *game::GameManager::_instance;
         manager.Map->create(kLevel);
-        if (state.range(0) == 1) LayEveryHazardBlock(*manager.Map);
+        if (state.range(0) == 1) bench_support::LayEveryHazardBlock(*manager.Map);
         const std::size_t blocks = manager.Map->environment->children().size() - 1;  // the finish
         float finishZ = 0;
         std::string names;

@@ -1,6 +1,6 @@
 # Every module is a static library built from the sources of its folder(s), so a new file
 # needs no edit here.
-set(JAYWALK_WARNINGS -Wall -Wextra -Werror)
+set(JAYWALK_WARNINGS -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Wold-style-cast -Werror)
 
 function(_jaywalk_add_library name sources)
   if(sources)
@@ -34,7 +34,7 @@ function(jaywalk_game_module name)
   endforeach()
   _jaywalk_add_library(${name} "${_all}")
   target_link_libraries(jw_${name} ${JAYWALK_SCOPE_${name}}
-    jw_core jw_storage jw_physics jw_effects jw_render jw_widgets jw_input jw_services)
+    jw_core jw_storage jw_physics jw_effects jw_render jw_widgets jw_input jw_services jw_audio)
 endfunction()
 
 function(jaywalk_link_private name)

@@ -29,6 +29,8 @@ target_link_libraries(Bullet::Bullet INTERFACE ${JAYWALK_BULLET_WASM}/lib/libBul
 add_library(PkgConfig::EPOXY INTERFACE IMPORTED)
 target_link_options(PkgConfig::EPOXY INTERFACE -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2)
 add_library(PkgConfig::GLFW INTERFACE IMPORTED)
+# Sound: emscripten's own OpenAL over Web Audio.
+set(JAYWALK_OPENAL openal)
 
 add_compile_options(-fwasm-exceptions)
 # libc++ 13 keeps coroutines in std::experimental (platform/core/Coroutine.hpp maps them), which

@@ -9,10 +9,6 @@
 
 namespace game {
 
-ADManager::~ADManager() {
-    if (_instance == this) _instance = nullptr;
-}
-
 platform::AdClient* ADManager::client() const { return platform::AdClient::Of(scene()); }
 
 void ADManager::InitializeClient(const platform::Scene& scene, const std::string& gameId, bool testMode) {
@@ -26,11 +22,7 @@ void ADManager::OnCreate() {
         ads->AddListener(*this);
         ads->Initialize(gameId, testMode);
     }
-    if (_instance && _instance != this) {
-        platform::Destroy(gameObject());
-        return;
-    }
-    _instance = this;
+    ClaimInstance();
 }
 
 bool ADManager::ShowRewardedVideo(AdPlacementId id) {

@@ -3,6 +3,7 @@
 
 #include "ads/AdPlacementId.hpp"
 #include "ads/AdSettings.hpp"
+#include "flow/SingleInstance.hpp"
 #include "platform/core/Component.hpp"
 #include "platform/services/AdListener.hpp"
 
@@ -17,14 +18,10 @@ namespace game {
 // when an advert has been watched to the end it hands out the reward by placement (a revive,
 // the unlock of the character waiting for it, the doubled coins). Keeps no state between
 // showings. One per scene (`_instance`); owned by its object; the client is the scene's.
-class ADManager : public platform::Component, public platform::AdListener {
+class ADManager : public platform::Component, public SingleInstance<ADManager>, public platform::AdListener {
 public:
     std::string gameId = AdSettings{}.gameId;  // the scene may set another
     bool testMode = AdSettings{}.testMode;
-
-    static inline ADManager* _instance = nullptr;
-
-    ~ADManager() override;
 
     // True when the show was requested: the placement was ready and the client now shows it.
     bool ShowRewardedVideo(AdPlacementId id);

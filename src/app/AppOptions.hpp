@@ -22,6 +22,7 @@ struct AppOptions {
     std::optional<std::int64_t> now;  // Unix seconds the UTC clock starts at
     std::string dumpState;            // JSON state file written at exit
     std::string screenshot;           // PNG rendered offscreen at exit
+    std::string audioOut;             // headless: the mix as a 44.1 kHz 16-bit stereo WAV file
     int width = 540;                  // window or screenshot size, pixels
     int height = 960;
     std::string logFile;

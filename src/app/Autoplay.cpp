@@ -1,6 +1,7 @@
 #include "app/Autoplay.hpp"
 
 #include "flow/GameManager.hpp"
+#include "persistence/PrefKeys.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/core/Time.hpp"
@@ -74,7 +75,7 @@ bool Autoplay::AnswerScreens() {
     if (Active("CollectCoins")) return Tap("CollectCoins");
     if (Active("close")) return Tap("close");
     if (Active("PlayButton")) {
-        recorder_.MenuSettled(platform::Prefs::Current().GetFloat("COINS", 0), platform::Time::time());
+        recorder_.MenuSettled(platform::Prefs::Current().GetFloat(game::PrefKeys::kCoins, 0), platform::Time::time());
         if (!finished()) Tap("PlayButton");
         return true;
     }

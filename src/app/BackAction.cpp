@@ -15,6 +15,7 @@ struct Layer {
 
 constexpr Layer kLayers[] = {
     {"close", false},           // the newest pop-up, drawn over every panel
+    {"SettingsClose", false},   // the settings, over every screen but the pop-ups
     {"CollectCoins", false},    // the reward dialog
     {"ShopExitButton", false},  // the shop
     {"PlayButton", true},       // the menu

@@ -103,6 +103,9 @@ void AddOptions(CLI::App& cli, AppOptions& o) {
         ->check(WritableFile());
     cli.add_option("--screenshot", o.screenshot, "At exit, render the frame offscreen to this PNG")
         ->check(WritableFile());
+    cli.add_option("--audio-out", o.audioOut,
+                   "Headless: write the game's sound to this WAV file (44.1 kHz, 16-bit stereo)")
+        ->check(WritableFile());
     cli.add_option_function<std::string>(
         "--size",
         [&o](const std::string& text) {
@@ -131,6 +134,8 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
     }
     if (options.levels > 0 && !options.autoplay)
         return CommandLineExit{2, "jaywalk: --levels needs --autoplay"};
+    if (!options.audioOut.empty() && !options.headless)
+        return CommandLineExit{2, "jaywalk: --audio-out needs --headless (a window plays its sound aloud)"};
     return options;
 }
 

@@ -79,6 +79,7 @@ std::optional<std::string> GameSession::Start() {
         script_->SetBackHandler([back = back_] { return back->Apply(); });
     }
     if (options_.autoplay) autoplay_ = &Autoplay::Install(*scene_, options_.levels);
+    if (const platform::Status status = audio_.Install(*scene_, options_); !status) return status.message();
 
     try {
         content::MainScene::Load(*scene_);
@@ -107,6 +108,11 @@ RunSummary GameSession::Run() {
     summary.gameSeconds = platform::Time::time();
     summary.physicsSteps = scene_->physicsStepCount();
     return summary;
+}
+
+std::optional<std::string> GameSession::CloseAudio() {
+    if (const platform::Status status = audio_.Close(); !status) return "--audio-out: " + status.message();
+    return std::nullopt;
 }
 
 std::optional<std::string> GameSession::WriteStateDump() const {

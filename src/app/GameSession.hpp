@@ -4,7 +4,8 @@
 #include <string>
 
 #include "app/AppOptions.hpp"
-#include "app/HeadlessRunner.hpp"
+#include "app/AudioSetup.hpp"
+#include "app/RunSummary.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/input/InputScript.hpp"
 #include "platform/storage/DataFolderLock.hpp"
@@ -48,6 +49,10 @@ public:
 
     // Writes the state dump when the options ask for one; an error message when it fails.
     std::optional<std::string> WriteStateDump() const;
+    // A window plays its sound aloud: the machine's device, or silence with a warning.
+    void OpenAudioDevice() { audio_.OpenDevice(*scene_); }
+    // Completes --audio-out's file; an error message when it could not be written.
+    std::optional<std::string> CloseAudio();
 
     platform::Scene& scene() { return *scene_; }
     const AppOptions& options() const { return options_; }
@@ -57,6 +62,7 @@ private:
     AppOptions options_;
     std::optional<platform::DataFolderLock> lock_;  // outlives the scene, which may still save
     bool folderBusy_ = false;
+    AudioSetup audio_;  // outlives the scene, whose audio system writes into it
     std::unique_ptr<platform::Scene> scene_;
     bool prepared_ = false;
     std::string folder_;                                 // the data folder, once prepared

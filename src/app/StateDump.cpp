@@ -5,11 +5,15 @@
 #include "flow/GameManager.hpp"
 #include "level/MapCreator.hpp"
 #include "persistence/DataManager.hpp"
+#include "persistence/PrefKeys.hpp"
+#include "platform/audio/AudioSystem.hpp"
+#include "platform/core/Scene.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/storage/Prefs.hpp"
 #include "platform/widgets/Slider.hpp"
 #include "player/PlayerController.hpp"
 #include "shop/ShopManager.hpp"
+#include "ui/SettingsPanel.hpp"
 #include "ui/UIManager.hpp"
 
 namespace app {
@@ -69,6 +73,22 @@ json Shop() {
             {"panel", shop->panelState()}};
 }
 
+json Settings() {
+    const auto* settings = game::SettingsPanel::_instance;
+    if (!settings) return nullptr;
+    return {{"music", settings->music()}, {"sound", settings->sound()}, {"vibration", settings->vibration()}};
+}
+
+// How many times each sound was started in the run, by name.
+json Audio() {
+    json played = json::object();
+    const auto* manager = game::GameManager::_instance;  // the game's scene is its scene
+    if (const auto* audio = manager ? platform::AudioSystem::Of(manager->scene()) : nullptr) {
+        for (const auto& [name, count] : audio->Played()) played[name] = count;
+    }
+    return {{"played", played}};
+}
+
 }  // namespace
 
 json StateDump::Capture() {
@@ -79,8 +99,8 @@ json StateDump::Capture() {
         dump["level"] = flow->data.level;
     }
     auto& prefs = platform::Prefs::Current();
-    dump["coins"] = prefs.GetFloat("COINS", 0);
-    dump["coinRewardTime"] = prefs.GetInt("CoinRewardTime", 0);
+    dump["coins"] = prefs.GetFloat(game::PrefKeys::kCoins, 0);
+    dump["coinRewardTime"] = prefs.GetInt(game::PrefKeys::kCoinRewardTime, 0);
     if (const auto* player = game::PlayerController::_instance) {
         dump["playerState"] = game::PlayerStateName(player->playerState());
         dump["player"] = {{"position", Vec3(player->transform().position())},
@@ -90,6 +110,8 @@ json StateDump::Capture() {
     dump["street"] = Street();
     dump["screen"] = Screen();
     dump["shop"] = Shop();
+    dump["settings"] = Settings();
+    dump["audio"] = Audio();
     return dump;
 }
 

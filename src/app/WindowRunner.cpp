@@ -33,6 +33,7 @@ std::unique_ptr<WindowRunner> WindowRunner::Open(GameSession& session, std::stri
 WindowRunner::WindowRunner(GameSession& session, std::unique_ptr<platform::Window> window)
     : session_(session), window_(std::move(window)) {
     renderer_ = std::make_unique<platform::Renderer>(*window_);
+    session_.OpenAudioDevice();
     platform::Scene& scene = session_.scene();
     platform::RenderSystem::Attach(scene, *renderer_);
     window_->SetPointer(&platform::Pointer::Of(scene));

@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "app/HeadlessRunner.hpp"
+#include "app/RunSummary.hpp"
 
 namespace platform {
 class Window;

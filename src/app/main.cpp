@@ -83,6 +83,10 @@ int main(int argc, char** argv) {
             status = 1;
         }
     }
+    if (const auto error = session.CloseAudio()) {
+        Tell(*error);
+        status = 1;
+    }
     if (const auto error = session.WriteStateDump()) {
         Tell(*error);
         status = 1;

@@ -49,11 +49,6 @@ struct ArtPalette {
     static constexpr glm::vec4 kTrim = ArtRgb(244, 240, 230);
     static constexpr glm::vec4 kAwnings[4] = {ArtRgb(216, 64, 64), ArtRgb(48, 140, 120), ArtRgb(240, 176, 48),
                                               ArtRgb(64, 96, 176)};
-
-    // Car paints.
-    static constexpr glm::vec4 kCarPaints[6] = {ArtRgb(222, 52, 48),  ArtRgb(44, 104, 206),
-                                                ArtRgb(250, 196, 40), ArtRgb(240, 240, 236),
-                                                ArtRgb(52, 170, 120), ArtRgb(150, 70, 190)};
 };
 
 }  // namespace content

@@ -6,8 +6,8 @@
 
 namespace content {
 
-// Cars, pointing along their local +z, in any paint (ArtPalette::kCarPaints holds the street's
-// usual ones). One mesh per paint, made on first use and shared.
+// Cars, pointing along their local +z, in any paint. One mesh per paint, made on first use and
+// shared.
 class ArtVehicles {
 public:
     using MeshPtr = std::shared_ptr<const platform::Mesh>;

@@ -12,6 +12,7 @@
 #include "content/PlayerRig.hpp"
 #include "content/Screens.hpp"
 #include "flow/GameManager.hpp"
+#include "flow/GameSounds.hpp"
 #include "level/MapCreator.hpp"
 #include "level/ObjPooler.hpp"
 #include "messaging/NotController.hpp"
@@ -93,6 +94,7 @@ void BuildScene(GameObject& root) {
     flow.player = controller;
 
     scene.CreateObject("ADManager", &root).AddComponent<game::ADManager>();
+    scene.CreateObject("GameSounds", &root).AddComponent<game::GameSounds>();
     scene.CreateObject("NotController", &root).AddComponent<game::NotController>();
     // The screens come last so they draw over everything else.
     const Screens::Built screens = Screens::Build(root);

@@ -1,8 +1,9 @@
 #include "content/PlayerRig.hpp"
 
 #include "content/ArtCameraFollow.hpp"
+#include "content/Footsteps.hpp"
 #include "content/PoseClips.hpp"
-
+#include "platform/audio/AudioListener.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/effects/Animator.hpp"
 #include "platform/effects/AnimatorController.hpp"
@@ -32,6 +33,10 @@ GameObject& BuildModel(GameObject& player) {
     static const auto grey = std::make_shared<platform::Material>("stand-in", glm::vec4(0.6f, 0.6f, 0.6f, 1));
     model.AddComponent<platform::SkinnedMeshRenderer>(standIn, grey)
         .SetPoseHook(platform::AnimatorPose::Hook(animator, PoseClips::Character()));
+    auto& steps = model.AddComponent<Footsteps>();
+    steps.animator = animator;
+    steps.cycle = PoseClips::kWalkCycle;
+    steps.firstStep = PoseClips::kWalkCycle / 4;  // the legs are furthest apart a quarter in
     return model;
 }
 
@@ -101,6 +106,7 @@ GameObject& PlayerRig::BuildCameraRig(GameObject& parent) {
     rig.AddComponent<platform::Animator>(CameraController());
     GameObject& camera = scene.CreateObject("Main Camera", &rig);
     camera.AddComponent<platform::Camera>();
+    camera.AddComponent<platform::AudioListener>();  // what is seen on the right is heard there
     // The rig's state picks the shot; the main scene names the player it follows.
     camera.AddComponent<ArtCameraFollow>().rig = rig.GetComponent<platform::Animator>();
     return rig;

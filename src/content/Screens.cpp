@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/SettingsScreen.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/effects/Animator.hpp"
 #include "platform/effects/AnimatorController.hpp"
@@ -94,6 +95,7 @@ void BuildMenu(GameObject& canvas, game::UIManager& ui) {
     shop.AddSceneHandler(ui, [&ui] { ui.EnterShop(); });
     auto& gift = MakeButton(menu, "GiftButton", kBottomRight, {-80, 235}, {380, 170}, kOrange, "GIFT");
     gift.AddSceneHandler(ui, [&ui] { ui.CheckForReward(); });
+    SettingsScreen::AddGearButton(menu, kTopLeft, {40, -40});
     ui.Menu_obj = menu;
 }
 
@@ -227,6 +229,7 @@ Screens::Built Screens::Build(GameObject& parent) {
     BuildSecondChance(canvas, ui);
     BuildGameOver(canvas, ui);
     BuildReward(canvas, ui);
+    SettingsScreen::Build(canvas);
     GameObject& popups = Rect(canvas, "PopUps", kCentre, {0, 0}, kFull);
     GameObject& popupTemplate =
         scene.Instantiate(PopUpTemplate(), glm::vec3(0), glm::quat(1, 0, 0, 0), &popups);

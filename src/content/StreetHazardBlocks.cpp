@@ -5,12 +5,14 @@
 #include "content/BlockKit.hpp"
 #include "content/HazardLook.hpp"
 #include "content/StreetBound.hpp"
+#include "flow/SoundCues.hpp"
 #include "hazards/DrainPipe.hpp"
 #include "hazards/FallingSigns.hpp"
 #include "hazards/FireHyrant.hpp"
 #include "hazards/RandomSpawner.hpp"
 #include "hazards/Translator.hpp"
 #include "hazards/Trigger.hpp"
+#include "platform/audio/AudioSource.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/effects/ParticleEffect.hpp"
 #include "platform/render/MeshBuilder.hpp"
@@ -61,6 +63,7 @@ void BuildHydrant(GameObject& root) {
     platform::ParticleSettings jet = Water(2, 9, 0.5f);
     jet.reportStop = true;
     auto& water = nozzle.AddComponent<platform::ParticleEffect>(jet);
+    nozzle.AddComponent<platform::AudioSource>(std::string(game::cue::kHydrantHiss));
     auto& hydrant = nozzle.AddComponent<game::FireHyrant>();
     hydrant.waterleak = water;
     GameObject& volume = BlockKit::HazardVolume(root, "Jet", glm::vec3(-2.5f, 0.9f, 10), glm::vec3(8, 1.8f, 1.2f));
@@ -87,6 +90,7 @@ void BuildDrainPipe(GameObject& root) {
     GameObject& spout = BlockKit::Child(root, "Spout", glm::vec3(0.3f, 5.2f, 10));
     spout.transform().SetLocalEulerAngles(glm::vec3(90, 0, 0));  // forward points down
     auto& water = spout.AddComponent<platform::ParticleEffect>(Water(1.5f, 5, 1));
+    spout.AddComponent<platform::AudioSource>(std::string(game::cue::kDrainPipe));
     auto& drain = spout.AddComponent<game::DrainPipe>();
     drain.water = water;
     GameObject& stream = BlockKit::HazardVolume(root, "Stream", glm::vec3(0.3f, 2, 10), glm::vec3(2, 4, 1.4f));
@@ -135,6 +139,7 @@ const platform::Prefab& StreetHazardBlocks::Sign(int face) {
             made[i] = platform::Prefab("Sign", [face = faces[i]](GameObject& root) {
                 HazardLook::Draw(root, HazardLook::SignBoard(face));
                 root.AddComponent<StreetBound>();
+                root.AddComponent<platform::AudioSource>(std::string(game::cue::kSignCreak), true);
             });
         }
         return made;
@@ -146,6 +151,7 @@ const platform::Prefab& StreetHazardBlocks::Chunk() {
     static const platform::Prefab prefab("Debris", [](GameObject& root) {
         HazardLook::Draw(root, HazardLook::Debris());
         root.AddComponent<StreetBound>();
+        root.AddComponent<platform::AudioSource>(std::string(game::cue::kDebris), true);
     });
     return prefab;
 }

@@ -6,6 +6,7 @@
 #include "content/BlockKit.hpp"
 #include "content/HazardLook.hpp"
 #include "content/StreetLook.hpp"
+#include "flow/SoundCues.hpp"
 #include "hazards/CarCrash.hpp"
 #include "hazards/CarSpawner.hpp"
 #include "hazards/RadomReverse.hpp"
@@ -16,6 +17,7 @@
 #include "hazards/Trigger.hpp"
 #include "hazards/UnderContrction.hpp"
 #include "level/ObjPooler.hpp"
+#include "platform/audio/AudioSource.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/physics/Rigidbody.hpp"
 
@@ -42,6 +44,9 @@ void BuildPooledCar(GameObject& root, glm::vec4 paint) {
     BlockKit::GlidingBody(root);
     root.AddComponent<game::TrafficBody>();
     BuildVehicle(root, paint);
+    // Each time the pool sends it out: the engine all the way, a honk as it enters.
+    root.AddComponent<platform::AudioSource>(std::string(game::cue::kCarEngine), true);
+    root.AddComponent<platform::AudioSource>(std::string(game::cue::kCarHorn), true);
 }
 
 // Something sent across by a Spawner: a gliding "enemy" box of `size` drawn with `mesh`.
@@ -120,6 +125,7 @@ void BuildReverse(GameObject& root) {
     body.SetMass(800);
     body.SetConstraints(platform::RigidbodyConstraints::FreezeRotation | platform::RigidbodyConstraints::FreezePositionZ);
     BuildVehicle(car, kPaints[1]);
+    car.AddComponent<platform::AudioSource>(std::string(game::cue::kReverseBeep));
     car.AddComponent<game::RadomReverse>().trigger =
         &BlockKit::Zone(root, "ReverseZone", glm::vec3(0, 1.5f, 7.5f), glm::vec3(4, 3, 3));
 }
@@ -192,6 +198,7 @@ const platform::Prefab& TrafficBlocks::CrashCar() {
     static const platform::Prefab prefab("CrashCar", [](GameObject& root) {
         HazardLook::Draw(root, HazardLook::CarBody(kPaints[3]));
         HazardLook::Draw(BlockKit::Child(root, "Cab", glm::vec3(0, 0.7f, -0.3f)), HazardLook::CarCab(kPaints[3]));
+        root.AddComponent<platform::AudioSource>(std::string(game::cue::kCrashCar), true);
     });
     return prefab;
 }

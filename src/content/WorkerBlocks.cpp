@@ -4,10 +4,12 @@
 #include "content/BlockKit.hpp"
 #include "content/HazardLook.hpp"
 #include "content/PoseClips.hpp"
+#include "flow/SoundCues.hpp"
 #include "hazards/Gangster.hpp"
 #include "hazards/Hammer.hpp"
 #include "hazards/TreeCut.hpp"
 #include "hazards/Trigger.hpp"
+#include "platform/audio/AudioSource.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/effects/Animator.hpp"
 #include "platform/effects/ParticleEffect.hpp"
@@ -55,6 +57,7 @@ void BuildHammer(GameObject& root) {
     HazardLook::Draw(head, HazardLook::HammerHead());
     GameObject& dust = BlockKit::Child(root, "Dust", glm::vec3(0, 0.1f, 12));
     dust.transform().SetLocalEulerAngles(glm::vec3(-90, 0, 0));  // forward points up
+    head.AddComponent<platform::AudioSource>(std::string(game::cue::kHammer));
     auto& hammer = head.AddComponent<game::Hammer>();
     hammer.explosion = dust.AddComponent<platform::ParticleEffect>(Dust());
     hammer.trigger1 = &BlockKit::Zone(root, "HammerLanding", glm::vec3(0, 0.6f, 12), glm::vec3(3, 1.2f, 2.4f));
@@ -81,6 +84,7 @@ void BuildTreeCutter(GameObject& root) {
     GameObject& cutter = BlockKit::Child(root, "Cutter", glm::vec3(-8.8f, 1, 12.2f), 120);
     auto& anim = cutter.AddComponent<platform::Animator>(WorkerBlocks::CutterController());
     ArtCharacter::Dress(cutter, ArtCharacter::Cutter(), -1, anim, PoseClips::Cutter());
+    cutter.AddComponent<platform::AudioSource>(std::string(game::cue::kSaw));
     auto& cut = cutter.AddComponent<game::TreeCut>();
     cut.cutterAnim = anim;
     cut.tree = tree;
@@ -99,6 +103,7 @@ void BuildFighter(GameObject& root) {
     ArtCharacter::Dress(fighter, ArtCharacter::Fighter(), -1, anim, PoseClips::Fighter());
     auto& path = fighter.AddComponent<platform::PathFollower>(platform::PathFollower::Settings{2.5f, true, true});
     path.SetWaypoints(std::vector<platform::Ref<GameObject>>{&a, &b});
+    fighter.AddComponent<platform::AudioSource>(std::string(game::cue::kPunches));
     auto& gangster = fighter.AddComponent<game::Gangster>();
     gangster.waypoints = path;
     gangster.anim = anim;

@@ -16,21 +16,10 @@
 
 namespace game {
 
-GameManager::~GameManager() {
-    if (_instance == this) _instance = nullptr;
-}
-
-void GameManager::OnCreate() {
-    if (_instance) {
-        platform::Destroy(gameObject());
-        return;
-    }
-    _instance = this;
-    isInstance_ = true;
-}
+void GameManager::OnCreate() { ClaimInstance(); }
 
 void GameManager::OnEnable() {
-    if (!isInstance_) return;
+    if (!isInstance()) return;
     PlayerController::PlayerStateChange.Add(this, &GameManager::OnPlayerStateChange);
     GenerateEnv.Add(this, &GameManager::OnGenerateEnv);
 }
@@ -41,7 +30,7 @@ void GameManager::OnDisable() {
 }
 
 void GameManager::OnStart() {
-    if (isInstance_) StartRoutine(start_game());
+    if (isInstance()) StartRoutine(start_game());
 }
 
 void GameManager::gameState(GameState value) {

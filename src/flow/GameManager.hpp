@@ -1,5 +1,6 @@
 #pragma once
 #include "flow/GameState.hpp"
+#include "flow/SingleInstance.hpp"
 #include "persistence/Player_Data.hpp"
 #include "platform/core/Component.hpp"
 #include "platform/core/Event.hpp"
@@ -20,7 +21,7 @@ class PlayerController;
 // The spine of the game: owns the game state and announces every write of it, runs the
 // start-up sequence, builds the street when a run starts, handles the finish, the second-chance
 // countdown and the return to the menu. One per scene (`_instance`); owned by its object.
-class GameManager : public platform::Component {
+class GameManager : public platform::Component, public SingleInstance<GameManager> {
 public:
     platform::Ref<platform::GameObject> car_pooler;       // carries the shared car pool
     platform::Ref<platform::Animator> CameraBlendStates;  // "Menu", "Playing", "Death"; "Avatar"
@@ -29,13 +30,10 @@ public:
 
     static inline platform::Event<GameState> GameStateChange;
     static inline platform::Event<> GenerateEnv;
-    static inline GameManager* _instance = nullptr;
 
     Player_Data data{1};  // the saved level record, loaded at start-up
     GameState _gameState = GameState::menu;
     bool watchAdReward = false;  // a revive advert has started
-
-    ~GameManager() override;
 
     GameState gameState() const { return _gameState; }
     // Raises GameStateChange (handlers still read the old value), then stores; no comparison.
@@ -68,7 +66,6 @@ public:
 
 private:
     void SetCameraTrigger(const char* name);
-    bool isInstance_ = false;
     bool reviveAsked_ = false;   // a revive advert was shown and has not reported back
     std::int32_t wonLevel_ = 0;  // the level just finished, for the reward heading
 };

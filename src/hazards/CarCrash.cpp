@@ -1,8 +1,10 @@
 #include "hazards/CarCrash.hpp"
 
+#include "flow/SoundCues.hpp"
 #include "hazards/DestroyTimer.hpp"
 #include "hazards/MeshHull.hpp"
 #include "hazards/Trigger.hpp"
+#include "platform/audio/Audio.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/physics/Rigidbody.hpp"
@@ -46,7 +48,10 @@ void CarCrash::OnTriggerTripped(TrigStatus s, platform::GameObject& obj) {
 platform::Routine CarCrash::wait(platform::Ref<platform::GameObject> obj) {
     co_await platform::Wait(kAfterExit);
     // The car's own countdown may have come first.
-    if (obj) platform::Destroy(*obj);
+    if (!obj) co_return;
+    // It ends its run off the street, out of sight: heard, not seen.
+    platform::Audio::PlayAt(scene(), cue::kCrash, obj->transform().position());
+    platform::Destroy(*obj);
 }
 
 }  // namespace game

@@ -1,8 +1,10 @@
 #include "hazards/FallingSigns.hpp"
 
+#include "flow/SoundCues.hpp"
 #include "hazards/MeshHull.hpp"
 #include "hazards/RefId.hpp"
 #include "hazards/Trigger.hpp"
+#include "platform/audio/Audio.hpp"
 #include "platform/core/Random.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/physics/Rigidbody.hpp"
@@ -35,6 +37,7 @@ void FallingSigns::OnTriggerTripped(TrigStatus, platform::GameObject& obj) {
     if (!obj.CompareTag("enemy")) return;
     const auto* mark = obj.GetComponent<RefId>();
     if (!mark || mark->Id != "fallingobj") return;
+    platform::Audio::PlayAt(scene(), cue::kSignThud, obj.transform().position());
     StartRoutine(_start(&obj));
 }
 

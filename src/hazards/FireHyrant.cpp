@@ -1,5 +1,6 @@
 #include "hazards/FireHyrant.hpp"
 
+#include "platform/audio/AudioSource.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Random.hpp"
 #include "platform/effects/ParticleEffect.hpp"
@@ -22,6 +23,7 @@ platform::Routine FireHyrant::Leak() {
 void FireHyrant::OnUpdate() {
     if (!on || !effectFinish) return;
     if (p_collider) p_collider->SetActive(true);
+    platform::AudioSource::PlayOn(gameObject());  // the hiss lasts as long as the jet
     float length = 0;
     if (waterleak) {
         waterleak->Play();
@@ -35,6 +37,7 @@ platform::Routine FireHyrant::disableCollider(float t) {
     effectFinish = false;
     co_await platform::Wait(t);
     if (p_collider) p_collider->SetActive(false);
+    platform::AudioSource::StopOn(gameObject());
     effectFinish = true;
 }
 

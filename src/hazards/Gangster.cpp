@@ -1,6 +1,7 @@
 #include "hazards/Gangster.hpp"
 
 #include "hazards/Trigger.hpp"
+#include "platform/audio/AudioSource.hpp"
 #include "platform/effects/Animator.hpp"
 #include "platform/effects/PathFollower.hpp"
 
@@ -19,6 +20,7 @@ void Gangster::OntriggerTripped(TrigStatus, platform::GameObject& obj) {
     if (waypoints) waypoints->follow = false;
     AnimReset();
     if (anim) anim->SetTrigger("fight");
+    platform::AudioSource::PlayOn(gameObject());  // one loop of punches, however often he is set off
 }
 
 void Gangster::AnimReset() {

@@ -1,6 +1,7 @@
 #include "hazards/Hammer.hpp"
 
 #include "hazards/Trigger.hpp"
+#include "platform/audio/AudioSource.hpp"
 #include "platform/core/Random.hpp"
 #include "platform/effects/ParticleEffect.hpp"
 #include "platform/physics/Rigidbody.hpp"
@@ -22,6 +23,7 @@ void Hammer::OnStart() { StartRoutine(AddForce(kThrowUp)); }
 void Hammer::OntriggerTripped(TrigStatus s, platform::GameObject& obj) {
     if (s != TrigStatus::enter || !obj.CompareTag("enemy")) return;
     if (explosion) explosion->Play();
+    platform::AudioSource::PlayOn(gameObject());  // the blow, with its dust
     StartRoutine(AddForce(kThrowUp));
 }
 

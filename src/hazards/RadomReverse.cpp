@@ -1,6 +1,7 @@
 #include "hazards/RadomReverse.hpp"
 
 #include "hazards/Trigger.hpp"
+#include "platform/audio/AudioSource.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Random.hpp"
 #include "platform/physics/Rigidbody.hpp"
@@ -18,6 +19,7 @@ void RadomReverse::OnDisable() {
 void RadomReverse::OnTriggerTripped(TrigStatus, platform::GameObject& obj) {
     if (!obj.CompareTag("Player")) return;
     platform::Log::Info("REVERSE");
+    platform::AudioSource::PlayOn(gameObject());  // it beeps from the moment it means to go
     StartRoutine(Reverse(static_cast<float>(platform::Random::Range(0, 2))));
 }
 

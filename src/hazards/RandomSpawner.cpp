@@ -1,8 +1,10 @@
 #include "hazards/RandomSpawner.hpp"
 
+#include "flow/SoundCues.hpp"
 #include "hazards/MeshHull.hpp"
 #include "hazards/RefId.hpp"
 #include "hazards/Trigger.hpp"
+#include "platform/audio/Audio.hpp"
 #include "platform/core/Random.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/physics/MeshCollider.hpp"
@@ -52,6 +54,7 @@ void RandomSpawner::OnTriggerTripped(TrigStatus, platform::GameObject& obj) {
     if (!obj.CompareTag("enemy")) return;
     const auto* mark = obj.GetComponent<RefId>();
     if (!mark || mark->Id != "garbage") return;
+    platform::Audio::PlayAt(scene(), cue::kDebrisLand, obj.transform().position());
     StartRoutine(destroy(&obj));
 }
 

@@ -68,13 +68,13 @@ std::optional<Record> ReadFile(const std::string& path, Decode decode) {
                        "); this run plays on in memory and leaves it as it is");
         return std::nullopt;
     }
-    std::string error;
     if (bytes.size() > DataManager::kMaxFileBytes) {
-        error = "larger than " + std::to_string(DataManager::kMaxFileBytes) + " bytes";
-    } else if (auto record = decode(bytes, error)) {
-        return record;
+        MoveAside(path, "larger than " + std::to_string(DataManager::kMaxFileBytes) + " bytes");
+        return std::nullopt;
     }
-    MoveAside(path, error);
+    platform::Result<Record> record = decode(bytes);
+    if (record) return std::move(record).value();
+    MoveAside(path, record.message());
     return std::nullopt;
 }
 
@@ -89,9 +89,7 @@ bool DataManager::Save(const Player_Data& level) {
 
 std::optional<Player_Data> DataManager::Load() {
     Log::Info("LOAD");
-    return ReadFile<Player_Data>(LevelFilePath(), [](const auto& bytes, std::string& error) {
-        return SaveCodec::DecodeLevel(bytes, error);
-    });
+    return ReadFile<Player_Data>(LevelFilePath(), &SaveCodec::DecodeLevel);
 }
 
 bool DataManager::SaveCharactorData(const CharactorData& cd) {
@@ -99,9 +97,7 @@ bool DataManager::SaveCharactorData(const CharactorData& cd) {
 }
 
 std::optional<CharactorData> DataManager::LoadCharactorData() {
-    return ReadFile<CharactorData>(OutfitFilePath(), [](const auto& bytes, std::string& error) {
-        return SaveCodec::DecodeOutfit(bytes, error);
-    });
+    return ReadFile<CharactorData>(OutfitFilePath(), &SaveCodec::DecodeOutfit);
 }
 
 bool DataManager::NoOutfitYet() {

@@ -2,14 +2,19 @@
 
 namespace game {
 
-// The game's two values in the preference store, and what each may hold: a stored value that
+// The game's values in the preference store, and what each may hold: a stored value that
 // breaks its rule reads as the key's default (0) with a warning. Stateless.
 class PrefKeys {
 public:
     static constexpr const char* kCoins = "COINS";                    // the purse: a float, never below 0
     static constexpr const char* kCoinRewardTime = "CoinRewardTime";  // UTC seconds when the gift is due
+    // The settings, ints, 1 on and 0 off. Without a rule: absent or any other value is on, which
+    // the settings read themselves.
+    static constexpr const char* kMusic = "Music";
+    static constexpr const char* kSound = "Sound";
+    static constexpr const char* kVibration = "Vibration";
 
-    // Tells the store the rules; before the first read of either key.
+    // Tells the store the rules; before the first read of a key that has one.
     static void Declare();
 };
 

@@ -16,18 +16,13 @@ using platform::nrbf::PrimitiveType;
 namespace {
 
 // The root object of the stream when it is of the named class.
-const NrbfObject* RootOfClass(const platform::NrbfDecodeResult& decoded, const char* className,
-                              std::string& error) {
-    if (!decoded.ok()) {
-        error = decoded.error;
-        return nullptr;
-    }
-    const NrbfObject* root = decoded.graph->root();
-    const platform::NrbfClass* type = root ? decoded.graph->ClassOf(*root) : nullptr;
-    if (!type || type->name != className) {
-        error = std::string("the stream does not hold a ") + className;
-        return nullptr;
-    }
+platform::Result<const NrbfObject*> RootOfClass(const platform::Result<NrbfGraph>& decoded,
+                                                const char* className) {
+    if (!decoded) return decoded.status();
+    const NrbfObject* root = decoded->root();
+    const platform::NrbfClass* type = root ? decoded->ClassOf(*root) : nullptr;
+    if (!type || type->name != className)
+        return platform::Status::Error(std::string("the stream does not hold a ") + className);
     return root;
 }
 
@@ -62,38 +57,32 @@ std::vector<std::uint8_t> SaveCodec::EncodeOutfit(const CharactorData& record, c
     return out.Take();
 }
 
-std::optional<Player_Data> SaveCodec::DecodeLevel(std::span<const std::uint8_t> bytes, std::string& error) {
+platform::Result<Player_Data> SaveCodec::DecodeLevel(std::span<const std::uint8_t> bytes) {
     const auto decoded = platform::NrbfDecoder::Decode(bytes);
-    const NrbfObject* root = RootOfClass(decoded, "Player_Data", error);
-    if (!root) return std::nullopt;
-    const platform::NrbfValue* level = decoded.graph->Member(*root, "level");
+    const auto root = RootOfClass(decoded, "Player_Data");
+    if (!root) return root.status();
+    const platform::NrbfValue* level = decoded->Member(**root, "level");
     const auto value = level ? level->AsInt32() : std::nullopt;
-    if (!value) {
-        error = "Player_Data has no 32-bit level";
-        return std::nullopt;
-    }
+    if (!value) return platform::Status::Error("Player_Data has no 32-bit level");
     return Player_Data(*value);
 }
 
-std::optional<CharactorData> SaveCodec::DecodeOutfit(std::span<const std::uint8_t> bytes,
-                                                     std::string& error) {
+platform::Result<CharactorData> SaveCodec::DecodeOutfit(std::span<const std::uint8_t> bytes) {
     const auto decoded = platform::NrbfDecoder::Decode(bytes);
-    const NrbfObject* root = RootOfClass(decoded, "CharactorData", error);
-    if (!root) return std::nullopt;
-    const NrbfGraph& graph = *decoded.graph;
-    const platform::NrbfValue* owned = graph.Member(*root, "ownedCharactors");
-    const platform::NrbfValue* current = graph.Member(*root, "currentCharactorId");
+    const auto root = RootOfClass(decoded, "CharactorData");
+    if (!root) return root.status();
+    const NrbfGraph& graph = *decoded;
+    const platform::NrbfValue* owned = graph.Member(**root, "ownedCharactors");
+    const platform::NrbfValue* current = graph.Member(**root, "currentCharactorId");
     // A null selection is the fresh record's, and a null value is its key: what the game stores
     // there anyway. Neither is a reason to lose the characters the player owns.
     auto selected = current ? graph.StringOf(*current) : std::nullopt;
     if (!selected && current && current->isNull()) selected = CharactorData().currentCharactorId;
-    if (!owned || !selected) {
-        error = "CharactorData lacks its owned characters or its selected one";
-        return std::nullopt;
-    }
+    if (!owned || !selected)
+        return platform::Status::Error("CharactorData lacks its owned characters or its selected one");
     auto dictionary = platform::NrbfStringDictionary::Read(
-        graph, *owned, error, platform::NrbfStringDictionary::NullValue::takesKey);
-    if (!dictionary) return std::nullopt;
+        graph, *owned, platform::NrbfStringDictionary::NullValue::takesKey);
+    if (!dictionary) return dictionary.status();
     CharactorData record;
     record.ownedCharactors = std::move(*dictionary);
     record.currentCharactorId = *selected;

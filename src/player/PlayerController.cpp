@@ -1,8 +1,13 @@
 #include "player/PlayerController.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "flow/GameManager.hpp"
+#include "flow/SoundCues.hpp"
 #include "persistence/DataManager.hpp"
 #include "persistence/PrefKeys.hpp"
+#include "platform/audio/Audio.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/core/Time.hpp"
@@ -21,21 +26,10 @@
 
 namespace game {
 
-PlayerController::~PlayerController() {
-    if (_instance == this) _instance = nullptr;
-}
-
-void PlayerController::OnCreate() {
-    if (_instance) {
-        platform::Destroy(gameObject());
-        return;
-    }
-    _instance = this;
-    isInstance_ = true;
-}
+void PlayerController::OnCreate() { ClaimInstance(); }
 
 void PlayerController::OnEnable() {
-    if (!isInstance_) return;
+    if (!isInstance()) return;
     GameManager::GameStateChange.Add(this, &PlayerController::OnGameStateChange);
     PlayerStateChange.Add(this, &PlayerController::OnPlayerStateChange);
 }
@@ -46,7 +40,7 @@ void PlayerController::OnDisable() {
 }
 
 void PlayerController::OnStart() {
-    if (isInstance_) anim_reset();
+    if (isInstance()) anim_reset();
 }
 
 void PlayerController::playerState(PlayerState value) {
@@ -133,7 +127,7 @@ platform::Routine PlayerController::Reviveimmune() {
 }
 
 void PlayerController::OnUpdate() {
-    if (isInstance_) Editor_Controls();
+    if (isInstance()) Editor_Controls();
 }
 
 void PlayerController::Editor_Controls() {
@@ -232,10 +226,20 @@ void PlayerController::UpdateCoins() {
 }
 
 void PlayerController::AddCoins(float amount) {
+    CoinSound(amount);
     if (UIManager::_instance) UIManager::_instance->ShowPopUp("YOU GOT ", CoinText(amount) + "C");
     const float total = Purse() + amount;
     platform::Prefs::Current().SetFloat(PrefKeys::kCoins, total);
     if (UIManager::_instance) UIManager::_instance->UpdateCoins(total);
+}
+
+void PlayerController::CoinSound(float amount) {
+    if (!(amount > 0)) return;
+    // Higher for more: about a fifth up for 8 coins, an octave and a half from 150 on.
+    const float semitones = std::min(18.0f, 2.5f * std::log2(std::max(amount, 1.0f)));
+    platform::PlayOptions options;
+    options.pitch = std::pow(2.0f, semitones / 12.0f);
+    platform::Audio::Play(scene(), cue::kCoin, options);
 }
 
 bool PlayerController::HasCoins(float amount) { return Purse() - amount >= 0; }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "flow/GameState.hpp"
+#include "flow/SingleInstance.hpp"
 #include "persistence/CharactorData.hpp"
 #include "platform/core/Component.hpp"
 #include "platform/core/Event.hpp"
@@ -27,7 +28,7 @@ namespace game {
 // "enemy" and "WIN" contact rules, the death reaction, the revive and its protection; also the
 // outfit and the coin purse. One per scene (`_instance`), on the object tagged "Player", which
 // owns it; the scene data wires the fields.
-class PlayerController : public platform::Component {
+class PlayerController : public platform::Component, public SingleInstance<PlayerController> {
 public:
     platform::Ref<platform::GameObject> model;           // visible model; turned on menu, play, win
     platform::Ref<platform::GameObject> playerSpawnPos;  // where every menu entry puts the player
@@ -37,14 +38,11 @@ public:
     std::shared_ptr<platform::Material> reviveImmuneMat;  // worn while protected
 
     static inline platform::Event<PlayerState> PlayerStateChange;
-    static inline PlayerController* _instance = nullptr;
 
     bool move = false;  // walking allowed and the pointer held
     std::string charactorId;
     std::optional<CharactorData> charactorData;
     bool sheild = false;  // revive protection: "enemy" contacts are ignored
-
-    ~PlayerController() override;
 
     PlayerState playerState() const { return _playerState; }
     // A different value raises PlayerStateChange first, then is stored; the same value does nothing.
@@ -79,13 +77,13 @@ public:
 
 private:
     void OnEnemyContact(const platform::GameObject& other);
+    void CoinSound(float amount);
     void Dress();  // puts the selected character's mesh and material on the renderer
     platform::Animator* FirstAnimator() const;
     platform::Rigidbody* body() const;
     platform::BoxCollider* box() const;
 
     PlayerState _playerState = PlayerState::prepare;
-    bool isInstance_ = false;
 };
 
 }  // namespace game

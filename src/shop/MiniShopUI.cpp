@@ -25,18 +25,7 @@ bool Shown(const platform::Ref<Widget>& widget) {
 
 }  // namespace
 
-MiniShopUI::~MiniShopUI() {
-    if (_instance == this) _instance = nullptr;
-}
-
-void MiniShopUI::OnCreate() {
-    if (_instance && _instance != this) {
-        platform::Destroy(gameObject());
-        return;
-    }
-    _instance = this;
-    isInstance_ = true;
-}
+void MiniShopUI::OnCreate() { ClaimInstance(); }
 
 void MiniShopUI::Reset() {
     Show(ad_btn, false);

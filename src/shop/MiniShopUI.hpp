@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "flow/SingleInstance.hpp"
 #include "platform/core/Component.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Ref.hpp"
@@ -17,7 +18,7 @@ namespace game {
 // select button, or the lock with the button that unlocks it, and forwards its arrows and
 // buttons to the ShopManager. Holds no shop state. One per scene (`_instance`); owned by its
 // object; the scene data wires the widgets.
-class MiniShopUI : public platform::Component {
+class MiniShopUI : public platform::Component, public SingleInstance<MiniShopUI> {
 public:
     platform::Ref<platform::Button> ad_btn;
     platform::Ref<platform::Button> coin_btn;
@@ -25,10 +26,6 @@ public:
     platform::Ref<platform::Button> select_btn;
     platform::Ref<platform::Text> selected_txt;
     platform::Ref<platform::GameObject> locked;
-
-    static inline MiniShopUI* _instance = nullptr;
-
-    ~MiniShopUI() override;
 
     void init(ShopBuyType type, bool isPurchased, bool isSelected, const std::string& id,
               const std::string& price);
@@ -46,7 +43,6 @@ public:
     void OnCreate() override;
 
 private:
-    bool isInstance_ = false;
 };
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "ads/ADManager.hpp"
 #include "flow/GameManager.hpp"
 #include "persistence/DataManager.hpp"
+#include "persistence/PrefKeys.hpp"
 #include "platform/core/Clock.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Random.hpp"
@@ -35,21 +36,10 @@ void PopUp(const std::string& message, const std::string& message2) {
 
 }  // namespace
 
-ShopManager::~ShopManager() {
-    if (_instance == this) _instance = nullptr;
-}
-
-void ShopManager::OnCreate() {
-    if (_instance && _instance != this) {
-        platform::Destroy(gameObject());
-        return;
-    }
-    _instance = this;
-    isInstance_ = true;
-}
+void ShopManager::OnCreate() { ClaimInstance(); }
 
 void ShopManager::OnStart() {
-    if (!isInstance_) return;
+    if (!isInstance()) return;
     // The advertising client is initialised once more here; a repeated initialisation is harmless.
     ADManager::InitializeClient(
         scene(), ADManager::_instance ? ADManager::_instance->gameId : AdSettings{}.gameId, false);
@@ -173,8 +163,6 @@ void ShopManager::Ad_Buy() {
 
 namespace {
 
-constexpr const char* kCoinRewardTime = "CoinRewardTime";
-
 std::int32_t ClampToInt32(double value) {
     constexpr double lo = std::numeric_limits<std::int32_t>::min();
     constexpr double hi = std::numeric_limits<std::int32_t>::max();
@@ -183,7 +171,7 @@ std::int32_t ClampToInt32(double value) {
     return static_cast<std::int32_t>(value);
 }
 
-void StoreDueTime(double t) { platform::Prefs::Current().SetInt(kCoinRewardTime, ClampToInt32(t)); }
+void StoreDueTime(double t) { platform::Prefs::Current().SetInt(PrefKeys::kCoinRewardTime, ClampToInt32(t)); }
 
 }  // namespace
 
@@ -194,7 +182,7 @@ std::int32_t ShopManager::getFullTime() {
 
 platform::Routine ShopManager::CheckForReward() {
     // Differences are taken in 64 bits: a stored time far from now must not overflow.
-    const std::int64_t t = platform::Prefs::Current().GetInt(kCoinRewardTime, 0);
+    const std::int64_t t = platform::Prefs::Current().GetInt(PrefKeys::kCoinRewardTime, 0);
     bool granted = false;
     if (t - getFullTime() <= 0) {
         granted = true;

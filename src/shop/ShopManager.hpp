@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ads/AdPlacementId.hpp"
+#include "flow/SingleInstance.hpp"
 #include "platform/core/Component.hpp"
 #include "platform/core/Ref.hpp"
 #include "platform/core/Routine.hpp"
@@ -24,13 +25,11 @@ class MiniShopUI;
 // characters; runs the coin gift check and the collect/double operations of the reward dialog;
 // shows rewarded adverts by placement and revives the run. One per scene (`_instance`); owned by
 // its object; the scene data fills the catalogue and wires the renderer and the panel.
-class ShopManager : public platform::Component {
+class ShopManager : public platform::Component, public SingleInstance<ShopManager> {
 public:
     CharactorDbSerializedObj characterDB;
     platform::Ref<platform::SkinnedMeshRenderer> playerMeshRenderer;  // wears the entry on display
     platform::Ref<MiniShopUI> UI;
-
-    static inline ShopManager* _instance = nullptr;
 
     std::map<std::string, Charactor>
         charactorDictionary;  // the catalogue by ID, filled before the first frame
@@ -39,8 +38,6 @@ public:
     float Ad_Double_coins_amount = 0;          // waits for a "Double_Coins" advert to finish
     bool check = false;                        // polled every frame: true starts a gift check
     std::int32_t rewardTime = 500;             // seconds from one coin gift to the next
-
-    ~ShopManager() override;
 
     // The shop.
     const Charactor* getCharactor(const std::string& id) const;  // null when not in the catalogue
@@ -80,7 +77,6 @@ private:
     bool SaveUnlock(const std::string& id);  // whether the outfit file owns it now
     void OpenGift();
     platform::Routine GiftForTheMenu();
-    bool isInstance_ = false;
     bool giftWaiting_ = false;  // a gift fell due away from the menu and waits for it, unspent
 };
 

@@ -3,6 +3,8 @@
 #include <type_traits>
 
 #include "flow/GameManager.hpp"
+#include "flow/SoundCues.hpp"
+#include "platform/audio/Audio.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/effects/Animator.hpp"
@@ -53,18 +55,7 @@ void KeepScreenRect(platform::GameObject& copy, const platform::GameObject& orig
 
 }  // namespace
 
-UIManager::~UIManager() {
-    if (_instance == this) _instance = nullptr;
-}
-
-void UIManager::OnCreate() {
-    if (_instance && _instance != this) {
-        platform::Destroy(gameObject());
-        return;
-    }
-    _instance = this;
-    isInstance_ = true;
-}
+void UIManager::OnCreate() { ClaimInstance(); }
 
 void UIManager::OnEnable() { GameManager::GameStateChange.Add(this, &UIManager::OnGameStateChange); }
 
@@ -117,7 +108,10 @@ void UIManager::Die() { Show(Die_obj, true); }
 
 void UIManager::load(bool b) { Show(loading, b); }
 
-void UIManager::CountDown(std::int32_t i) { SetText(countDown, std::to_string(i)); }
+void UIManager::CountDown(std::int32_t i) {
+    SetText(countDown, std::to_string(i));
+    platform::Audio::Play(scene(), cue::kTick);
+}
 
 void UIManager::UpdateCoins(float c) {
     SetText(coin_txt, CoinText(c));

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "flow/GameState.hpp"
+#include "flow/SingleInstance.hpp"
 #include "platform/core/Component.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Prefab.hpp"
@@ -24,7 +25,7 @@ namespace game {
 // message pop-ups. Its button targets start a run, revive, open and leave the mini shop and ask
 // for the coin gift. One per scene (`_instance`); owned by its object; the scene data wires
 // every field. Pop-up copies belong to PopUp_parent and live until their close button.
-class UIManager : public platform::Component {
+class UIManager : public platform::Component, public SingleInstance<UIManager> {
 public:
     platform::Ref<platform::GameObject> Menu_obj;
     platform::Ref<platform::Text> Level;
@@ -50,10 +51,6 @@ public:
     // The recipe Popup_OBJ was built from: copies are made from it (the engine copies templates,
     // not live objects).
     const platform::Prefab* popupTemplate = nullptr;
-
-    static inline UIManager* _instance = nullptr;
-
-    ~UIManager() override;
 
     void OnGameStateChange(GameState state);
     void Reset();
@@ -93,7 +90,6 @@ public:
     void OnDisable() override;
 
 private:
-    bool isInstance_ = false;
 };
 
 }  // namespace game

@@ -82,6 +82,19 @@ TEST(BackActionLayers, AnswersTheTopmostLayerOnly) {
     }
 }
 
+TEST_F(BackActionTest, ClosesTheSettingsAfterPopUpsAndBeforeTheShop) {
+    AddButton("PlayButton");
+    AddButton("ShopExitButton");
+    platform::GameObject& settings = AddButton("SettingsClose");
+    platform::GameObject& popup = AddButton("close");
+    EXPECT_FALSE(PressEsc());
+    popup.SetActive(false);
+    EXPECT_FALSE(PressEsc());
+    settings.SetActive(false);
+    EXPECT_FALSE(PressEsc());
+    EXPECT_EQ(clicks, (std::vector<std::string>{"close", "SettingsClose", "ShopExitButton"}));
+}
+
 TEST_F(BackActionTest, LeavesTheShopThenQuitsFromTheMenu) {
     AddButton("PlayButton");
     platform::GameObject& shopExit = AddButton("ShopExitButton");

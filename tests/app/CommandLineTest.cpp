@@ -59,8 +59,13 @@ TEST(CommandLineTest, BadInputExitsWithStatusTwoNamingTheOption) {
         std::vector<std::string> args;
         std::string named;  // the option, and what is wrong where that matters
     };
+    const testing_support::TempFolder folder;
     const std::vector<Case> cases = {
         {{"--bogus"}, "--bogus"},
+        {{"--headless", "--audio-out", "/no/such/folder/run.wav"}, "--audio-out"},
+        {{"--headless", "--audio-out", ""}, "--audio-out"},
+        {{"--headless", "--audio-out", folder.path()}, "--audio-out"},
+        {{"--audio-out", folder.File("run.wav")}, "--audio-out"},
         {{"--seconds", "-1"}, "--seconds"},
         {{"--seconds", "soon"}, "--seconds"},
         {{"--dt", "0"}, "--dt"},

@@ -34,15 +34,15 @@ const Case kCases[] = {
     {"tree", [] { return ArtStreet::Tree(); }, {-1.4f, 0, -1.4f}, {1.4f, 4.5f, 1.4f}},
     {"finish arch", [] { return ArtStreet::FinishArch(); }, {-6.95f, 0, -0.5f}, {6.95f, 6.5f, 0.8f}},
     {"car body",
-     [] { return ArtVehicles::CarBody(ArtPalette::kCarPaints[0]); },
+     [] { return ArtVehicles::CarBody(ArtPalette::kRed); },
      {-0.97f, -0.6f, -2.06f},
      {0.97f, 0.4f, 2.06f}},
     {"car cab",
-     [] { return ArtVehicles::CarCab(ArtPalette::kCarPaints[1]); },
+     [] { return ArtVehicles::CarCab(ArtPalette::kBlue); },
      {-0.8f, -0.3f, -0.95f},
      {0.8f, 0.3f, 0.95f}},
     {"car",
-     [] { return ArtVehicles::Car(ArtPalette::kCarPaints[2]); },
+     [] { return ArtVehicles::Car(ArtPalette::kYellow); },
      {-0.97f, -0.6f, -2.06f},
      {0.97f, 1.0f, 2.06f}},
     {"traffic light", [] { return ArtProps::LightPole(); }, {-0.33f, 0, -0.4f}, {0.33f, 5.0f, 0.25f}},
@@ -118,8 +118,8 @@ TEST(ArtKitTest, FarAndOutlineDetailsAreCheaperAndFitInsideTheLook) {
 TEST(ArtKitTest, MeshesAreMadeOncePerShape) {
     EXPECT_EQ(ArtStreet::Road(24), ArtStreet::Road(24));
     EXPECT_NE(ArtStreet::Road(24), ArtStreet::Road(26));
-    EXPECT_EQ(ArtVehicles::Car(ArtPalette::kCarPaints[3]), ArtVehicles::Car(ArtPalette::kCarPaints[3]));
-    EXPECT_NE(ArtVehicles::Car(ArtPalette::kCarPaints[3]), ArtVehicles::Car(ArtPalette::kCarPaints[4]));
+    EXPECT_EQ(ArtVehicles::Car(ArtPalette::kWhite), ArtVehicles::Car(ArtPalette::kWhite));
+    EXPECT_NE(ArtVehicles::Car(ArtPalette::kWhite), ArtVehicles::Car(ArtPalette::kGreen));
     EXPECT_EQ(ArtBuildings::Row(20, 1, 2), ArtBuildings::Row(20, 1, 2 + ArtBuildings::kVariants));
 }
 

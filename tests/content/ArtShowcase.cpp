@@ -75,12 +75,13 @@ void Thing(GameObject& root, content::ArtKit::MeshPtr mesh, glm::vec3 at, glm::v
 
 void BuildProps(GameObject& root) {
     using namespace content;
+    const glm::vec4 paints[] = {ArtPalette::kRed, ArtPalette::kBlue, ArtPalette::kYellow, ArtPalette::kWhite};
     for (int i = 0; i < 4; ++i) {
-        Thing(root, ArtVehicles::Car(ArtPalette::kCarPaints[i]),
+        Thing(root, ArtVehicles::Car(paints[i]),
               {-3.5f + 2.4f * static_cast<float>(i), 0.6f, 16 + 1.5f * static_cast<float>(i % 2)},
               {0, 90.0f * static_cast<float>(i), 0});
     }
-    Thing(root, ArtVehicles::Car(ArtPalette::kCarPaints[4]), {3, 0.6f, 24}, {0, -90, 0});
+    Thing(root, ArtVehicles::Car(ArtPalette::kGreen), {3, 0.6f, 24}, {0, -90, 0});
     Thing(root, ArtProps::LightPole(), {6.8f, 0.15f, 8});
     Thing(root, ArtProps::Hydrant(), {-6.6f, 0.15f, 9});
     Thing(root, ArtProps::SignBoard(ArtPalette::kBlue), {-1.5f, 0.1f, 11}, {0, 20, 0});

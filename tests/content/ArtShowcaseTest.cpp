@@ -4,8 +4,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "content/ArtShowcase.hpp"
+#include "content/HazardBlocks.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/render/OffscreenSurface.hpp"
 #include "platform/render/Renderer.hpp"
@@ -53,17 +56,19 @@ TEST_P(ArtShowcaseTest, RendersAColourfulPicture) {
     ASSERT_TRUE(surface->WritePng(path, error)) << error;
 }
 
-INSTANTIATE_TEST_SUITE_P(Shots, ArtShowcaseTest,
-                         ::testing::Values("street", "props", "site", "people", "block:crossing",
-                                           "block:carlane", "block:crash", "block:reverse",
-                                           "block:construction", "block:signs", "block:hydrant",
-                                           "block:drainpipe", "block:debris", "block:hammer",
-                                           "block:treecutter", "block:fighter"),
-                         [](const auto& info) {
-                             std::string name;
-                             for (char c : info.param)
-                                 if (std::isalnum(static_cast<unsigned char>(c))) name += c;
-                             return name;
-                         });
+// The kit's own shots, then one view of every hazard block.
+std::vector<std::string> Shots() {
+    std::vector<std::string> shots{"street", "props", "site", "people"};
+    for (const content::HazardBlock& row : content::HazardBlocks::Table())
+        shots.push_back("block:" + row.prefab().name());
+    return shots;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shots, ArtShowcaseTest, ::testing::ValuesIn(Shots()), [](const auto& info) {
+    std::string name;
+    for (char c : info.param)
+        if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+    return name;
+});
 
 }  // namespace

@@ -13,17 +13,6 @@ namespace {
 
 using platform::GameObject;
 
-// Where a careful player waits in each block: past the zones that arm its hazard, before the
-// first place a hazard can reach.
-struct Rhythm {
-    std::string block;
-    float hold;  // z in the block
-};
-
-const std::vector<Rhythm> kRhythms{{"crossing", 9},   {"carlane", 6},   {"crash", 8},       {"signs", 8},
-                                   {"construction", 10}, {"hydrant", 7}, {"drainpipe", 7},   {"hammer", 9},
-                                   {"treecutter", 8}, {"fighter", 8},   {"debris", 8},      {"reverse", 10}};
-
 constexpr float kSpeed = 4;         // the player's walking speed, units per second
 constexpr int kFramesPerStep = 3;   // a hold-or-go decision every 0.05 s
 constexpr double kPatience = 60;    // seconds a careful player may wait in one block
@@ -74,21 +63,20 @@ double PlanThrough(const game::Block& block, float hold, int seed, double lateBy
 }
 
 TEST(HazardBlocksRhythm, ACarefulPlayerCanHoldWaitAndGoThroughEveryBlock) {
-    std::vector<game::Block> blocks = content::HazardBlocks::List();
-    ASSERT_EQ(blocks.size(), kRhythms.size());
-    for (std::size_t i = 0; i < blocks.size(); ++i) {
-        ASSERT_EQ(blocks[i].prefab->name(), kRhythms[i].block);
+    for (const content::HazardBlock& row : content::HazardBlocks::Table()) {
+        const game::Block block{&row.prefab(), row.frequency};
+        const std::string& name = block.prefab->name();
         double longest = 0;
         // Different streets (seeds) and players arriving at different moments.
         for (int seed : {2, 17, 40, 61}) {
             for (double lateBy : {0.0, 2.6}) {
                 std::string why;
-                const double needed = PlanThrough(blocks[i], kRhythms[i].hold, seed, lateBy, &why);
-                EXPECT_GE(needed, 0) << kRhythms[i].block << " seed " << seed << " late " << lateBy << ": " << why;
+                const double needed = PlanThrough(block, row.waitAt, seed, lateBy, &why);
+                EXPECT_GE(needed, 0) << name << " seed " << seed << " late " << lateBy << ": " << why;
                 longest = std::max(longest, needed);
             }
         }
-        ::testing::Test::RecordProperty(kRhythms[i].block + "_longest_seconds", std::to_string(longest));
+        ::testing::Test::RecordProperty(name + "_longest_seconds", std::to_string(longest));
     }
 }
 

@@ -8,6 +8,7 @@
 #include "e2e/GameRun.hpp"
 #include "support/FileLocks.hpp"
 #include "platform/storage/Prefs.hpp"
+#include "support/TempFolder.hpp"
 #include "ui/UIManager.hpp"
 
 namespace {
@@ -24,8 +25,8 @@ std::string WriteFile(const std::string& folder, const std::string& name, const 
 // dump holds every field.
 TEST(CommandLineRun, AScriptPlaysAndTheDumpHoldsEveryField) {
     GameRun run;
-    const std::string scratch = run.folder() + "-scratch";
-    std::filesystem::create_directories(scratch);
+    const testing_support::TempFolder scratchFolder;
+    const std::string& scratch = scratchFolder.path();
     run.options().script =
         WriteFile(scratch, "play.txt",
                   "# collect the first start's gift, walk a little way into level 1\n"
@@ -39,7 +40,7 @@ TEST(CommandLineRun, AScriptPlaysAndTheDumpHoldsEveryField) {
 
     const nlohmann::json dump = nlohmann::json::parse(std::ifstream(scratch + "/state.json"));
     for (const char* key : {"time", "gameState", "playerState", "level", "coins", "coinRewardTime", "player",
-                            "street", "screen", "shop"}) {
+                            "street", "screen", "shop", "settings", "audio"}) {
         EXPECT_TRUE(dump.contains(key)) << key;
     }
     EXPECT_EQ(dump["gameState"], "play");
@@ -62,15 +63,19 @@ TEST(CommandLineRun, AScriptPlaysAndTheDumpHoldsEveryField) {
     EXPECT_NEAR(static_cast<float>(dump["screen"]["slider"]["value"]), z, 0.1);
     EXPECT_EQ(dump["shop"]["owned"], nlohmann::json::array({"default"}));
     EXPECT_EQ(dump["shop"]["selected"], "default");
-    std::filesystem::remove_all(scratch);
+    EXPECT_EQ(dump["settings"], (nlohmann::json{{"music", true}, {"sound", true}, {"vibration", true}}));
+    EXPECT_EQ(dump["audio"]["played"]["click"], 2);  // the gift's collect button and play
+    EXPECT_EQ(dump["audio"]["played"]["coin"], 1);
+    EXPECT_EQ(dump["audio"]["played"]["music_play"], 1);
+    EXPECT_GE(dump["audio"]["played"]["step"], 2);
 }
 
 // "<t> back" is Esc: nothing under the loading panel, the gift collected, the pop-up closed,
 // and from the menu the run ends as a quit would.
 TEST(CommandLineRun, ScriptedBackAnswersTheTopLayerAndEndsTheRunFromTheMenu) {
     GameRun run;
-    const std::string scratch = run.folder() + "-scratch";
-    std::filesystem::create_directories(scratch);
+    const testing_support::TempFolder scratchFolder;
+    const std::string& scratch = scratchFolder.path();
     run.options().script = WriteFile(scratch, "back.txt", "2 back\n5.5 back\n6 back\n7 back\n8 hold\n");
     run.Start();
     const app::RunSummary summary = run.session().Run();
@@ -79,20 +84,18 @@ TEST(CommandLineRun, ScriptedBackAnswersTheTopLayerAndEndsTheRunFromTheMenu) {
     EXPECT_GE(coins, 50 + 5);
     EXPECT_LE(coins, 50 + 39);
     EXPECT_TRUE(game::UIManager::_instance->PopUpTexts().empty());
-    std::filesystem::remove_all(scratch);
 }
 
 TEST(CommandLineRun, ABadScriptStopsBeforeTheDataFolderIsTouched) {
     GameRun run;
-    const std::string scratch = run.folder() + "-scratch";
-    std::filesystem::create_directories(scratch);
+    const testing_support::TempFolder scratchFolder;
+    const std::string& scratch = scratchFolder.path();
     run.options().script = WriteFile(scratch, "bad.txt", "1 hold\n2 jump\n");
     app::GameSession session(run.options());
     const auto error = session.Start();
     ASSERT_TRUE(error.has_value());
     EXPECT_NE(error->find("bad.txt:2"), std::string::npos) << *error;
     EXPECT_TRUE(std::filesystem::is_empty(run.folder()));
-    std::filesystem::remove_all(scratch);
 }
 
 // Two games on one data folder: the second stops at once, names the folder and writes nothing.

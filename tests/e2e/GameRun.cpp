@@ -15,10 +15,6 @@
 namespace e2e {
 
 GameRun::GameRun(app::AdMode ads, double adSeconds) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "jaywalk-e2e-XXXXXX").string();
-    const char* made = mkdtemp(pattern.data());
-    EXPECT_NE(made, nullptr);
-    folder_ = pattern;
     options_.headless = true;
     options_.dataDir = folder_;
     options_.ads = ads;
@@ -33,8 +29,6 @@ GameRun::GameRun(app::AdMode ads, double adSeconds) {
 GameRun::~GameRun() {
     session_.reset();
     platform::Log::CaptureToMemory(false);
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
 }
 
 void GameRun::Start() {

@@ -9,6 +9,7 @@
 #include "player/PlayerState.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Time.hpp"
+#include "support/TempFolder.hpp"
 
 namespace e2e {
 
@@ -68,7 +69,8 @@ public:
     static game::PlayerState playerState();
 
 private:
-    std::string folder_;
+    testing_support::TempFolder temp_;
+    std::string folder_{temp_.path()};
     app::AppOptions options_;
     std::unique_ptr<app::GameSession> session_;
 };

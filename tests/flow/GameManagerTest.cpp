@@ -8,6 +8,7 @@
 #include "flow/GameManager.hpp"
 #include "persistence/DataManager.hpp"
 #include "platform/storage/DataFolder.hpp"
+#include "support/TempFolder.hpp"
 #include "support/TestWorld.hpp"
 
 namespace {
@@ -51,9 +52,8 @@ TEST(GameManager, ASecondOneRemovesItselfAndTheFirstStaysInCharge) {
 
 TEST(GameManager, TheLargestLevelStaysTheLargestWhenWon) {
     TestWorld world;
-    std::string pattern = (std::filesystem::temp_directory_path() / "jaywalk-flow-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    platform::DataFolder::SetCurrent(platform::DataFolder(pattern));
+    const testing_support::TempFolder folder;
+    platform::DataFolder::SetCurrent(platform::DataFolder(folder.path()));
     auto& flow = world.scene().CreateObject("flow").AddComponent<GameManager>();
     for (const auto& [before, after] : {std::pair{1, 2}, {INT_MAX - 1, INT_MAX}, {INT_MAX, INT_MAX}}) {
         flow.data.level = before;
@@ -62,7 +62,6 @@ TEST(GameManager, TheLargestLevelStaysTheLargestWhenWon) {
         EXPECT_EQ(game::DataManager::Load()->level, after);
     }
     platform::DataFolder::ResetCurrent();
-    std::filesystem::remove_all(pattern);
 }
 
 }  // namespace

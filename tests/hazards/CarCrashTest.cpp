@@ -17,12 +17,13 @@ class CarCrashTest : public ::testing::Test {
 protected:
     CarCrashTest() : kit(world.scene()) {
         zone = &kit.Zone("CrashZone");
-        GameObject& at = kit.Object("Crash", glm::vec3(10, 1, 12));
-        at.transform().SetLocalEulerAngles(glm::vec3(0, -90, 0));
-        crash = &at.AddComponent<game::CarCrash>();
-        crash->trigger1 = zone;
-        crash->car = &car;
-        HazardKit::Relink(*crash);
+        crash = &kit.Built<game::CarCrash>(
+            "Crash",
+            [this](game::CarCrash& c) {
+                c.trigger1 = zone;
+                c.car = &car;
+            },
+            glm::vec3(10, 1, 12), -90);
     }
 
     std::vector<GameObject*> Cars() const { return kit.TopLevel("CrashCar"); }
@@ -82,10 +83,10 @@ TEST(CarCrashLifetime, ACarGoesFourSecondsAfterItWasMadeOrTwoSecondsAfterItLeftT
         testing_support::TestWorld local;
         HazardKit k(local.scene());
         auto& z = k.Zone("CrashZone");
-        auto& cc = k.Object("Crash").AddComponent<game::CarCrash>();
-        cc.trigger1 = &z;
-        cc.car = &car;
-        HazardKit::Relink(cc);
+        k.Built<game::CarCrash>("Crash", [&](game::CarCrash& cc) {
+            cc.trigger1 = &z;
+            cc.car = &car;
+        });
         local.Step();
         const double made = platform::Time::time();
         platform::Ref<GameObject> first = k.TopLevel("CrashCar").front();

@@ -32,13 +32,14 @@ public:
     ~CarLane() { game::GameManager::_instance = nullptr; }
 
     game::CarSpawner& AddSpawner(const std::vector<const platform::Prefab*>& cars, glm::vec3 at, float yaw) {
-        GameObject& obj = kit.Object("CarSpawner", at);
-        obj.transform().SetLocalEulerAngles(glm::vec3(0, yaw, 0));
-        auto& spawner = obj.AddComponent<game::CarSpawner>();
-        spawner.car_prefabs = cars;
-        spawner.destroy_trig = &kit.Zone("Despawn");
-        HazardKit::Relink(spawner);
-        return spawner;
+        game::Trigger& despawn = kit.Zone("Despawn");
+        return kit.Built<game::CarSpawner>(
+            "CarSpawner",
+            [&](game::CarSpawner& spawner) {
+                spawner.car_prefabs = cars;
+                spawner.destroy_trig = &despawn;
+            },
+            at, yaw);
     }
 
     testing_support::TestWorld world;

@@ -19,11 +19,11 @@ protected:
         zone = &kit.Zone("SignZone");
         GameObject& spawnPos = kit.Object("SignSpawn", glm::vec3(0, 6, 10));
         spawnPos.transform().SetEulerAngles(glm::vec3(0, 30, 0));
-        signs = &kit.Object("FallingSigns").AddComponent<game::FallingSigns>();
-        signs->trigger1 = zone;
-        signs->spawnPos = &spawnPos;
-        signs->Prefabs = {&shopSign};
-        HazardKit::Relink(*signs);
+        signs = &kit.Built<game::FallingSigns>("FallingSigns", [&](game::FallingSigns& s) {
+            s.trigger1 = zone;
+            s.spawnPos = &spawnPos;
+            s.Prefabs = {&shopSign};
+        });
     }
 
     std::vector<GameObject*> Signs() const {

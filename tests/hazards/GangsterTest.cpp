@@ -18,15 +18,20 @@ class GangsterTest : public ::testing::Test {
 protected:
     GangsterTest() : kit(world.scene()) {
         zone = &kit.Zone("FightZone");
-        fighter = &kit.Object("Fighter", glm::vec3(-5, 0, 10), "enemy");
-        path = &fighter->AddComponent<platform::PathFollower>(platform::PathFollower::Settings{3, true, true});
-        path->SetWaypoints(std::vector<glm::vec3>{{5, 0, 10}, {-5, 0, 10}});
-        anim = &fighter->AddComponent<platform::Animator>();
-        gangster = &fighter->AddComponent<game::Gangster>();
-        gangster->trigger1 = zone;
-        gangster->waypoints = path;
-        gangster->anim = anim;
-        HazardKit::Relink(*gangster);
+        fighter = &kit.Built(
+            "Fighter",
+            [this](GameObject& root) {
+                root.SetTag("enemy");
+                path = &root.AddComponent<platform::PathFollower>(
+                    platform::PathFollower::Settings{3, true, true});
+                path->SetWaypoints(std::vector<glm::vec3>{{5, 0, 10}, {-5, 0, 10}});
+                anim = &root.AddComponent<platform::Animator>();
+                gangster = &root.AddComponent<game::Gangster>();
+                gangster->trigger1 = zone;
+                gangster->waypoints = path;
+                gangster->anim = anim;
+            },
+            glm::vec3(-5, 0, 10));
         world.Run(1);
     }
 

@@ -17,16 +17,18 @@ protected:
     HammerTest() : kit(world.scene()) {
         low = &kit.Zone("HammerLow");
         high = &kit.Zone("HammerHigh");
-        GameObject& obj = kit.Body("Hammer", "enemy");
-        body = obj.GetComponent<platform::Rigidbody>();
         platform::ParticleSettings burst;
         burst.duration = 0.3f;
         explosion = &kit.Object("Explosion").AddComponent<platform::ParticleEffect>(burst);
-        hammer = &obj.AddComponent<game::Hammer>();
-        hammer->trigger1 = low;
-        hammer->trigger2 = high;
-        hammer->explosion = explosion;
-        HazardKit::Relink(*hammer);
+        kit.Built("Hammer", [this](GameObject& obj) {
+            obj.SetTag("enemy");
+            body = &obj.AddComponent<platform::Rigidbody>();
+            body->SetUseGravity(false);
+            hammer = &obj.AddComponent<game::Hammer>();
+            hammer->trigger1 = low;
+            hammer->trigger2 = high;
+            hammer->explosion = explosion;
+        });
     }
 
     // Seconds until the hammer's velocity becomes `v`; negative when it does not within `limit`.

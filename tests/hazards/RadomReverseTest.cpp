@@ -17,11 +17,16 @@ using testing_support::HazardKit;
 struct ReverseScene {
     explicit ReverseScene(testing_support::TestWorld& world) : kit(world.scene()) {
         zone = &kit.Zone("ReverseZone");
-        GameObject& car = kit.Body("ParkedCar", "enemy", glm::vec3(-5, 0.5f, 14));
-        body = car.GetComponent<platform::Rigidbody>();
-        reverse = &car.AddComponent<game::RadomReverse>();
-        reverse->trigger = zone;
-        HazardKit::Relink(*reverse);
+        kit.Built(
+            "ParkedCar",
+            [this](GameObject& car) {
+                car.SetTag("enemy");
+                body = &car.AddComponent<platform::Rigidbody>();
+                body->SetUseGravity(false);
+                reverse = &car.AddComponent<game::RadomReverse>();
+                reverse->trigger = zone;
+            },
+            glm::vec3(-5, 0.5f, 14));
         world.Step();
     }
     HazardKit kit;

@@ -17,15 +17,16 @@ class RandomSpawnerTest : public ::testing::Test {
 protected:
     RandomSpawnerTest() : kit(world.scene()) {
         zone = &kit.Zone("DebrisZone");
-        spawner = &kit.Object("Debris").AddComponent<game::RandomSpawner>();
+        std::vector<GameObject*> points;
         for (int k = 0; k < 4; ++k) {
-            GameObject& point = kit.Object("Point", glm::vec3(-3.0f + 3.0f * k, 8, 10));
-            point.transform().SetEulerAngles(glm::vec3(30, 60, 0));
-            spawner->spawnpoints.emplace_back(&point);
+            points.push_back(&kit.Object("Point", glm::vec3(-3.0f + 3.0f * k, 8, 10)));
+            points.back()->transform().SetEulerAngles(glm::vec3(30, 60, 0));
         }
-        spawner->prefab = {&brick, &tyre};
-        spawner->trigger1 = zone;
-        HazardKit::Relink(*spawner);
+        spawner = &kit.Built<game::RandomSpawner>("Debris", [&](game::RandomSpawner& s) {
+            for (GameObject* point : points) s.spawnpoints.emplace_back(point);
+            s.prefab = {&brick, &tyre};
+            s.trigger1 = zone;
+        });
     }
 
     std::vector<GameObject*> Pieces() const {

@@ -20,14 +20,15 @@ protected:
         pool = &kit.Object("WalkerPool").AddComponent<game::ObjPooler>();
         arming = &kit.Zone("Arming");
         despawn = &kit.Zone("Despawn");
-        GameObject& at = kit.Object("Spawner", glm::vec3(-9, 0.5f, 6));
-        at.transform().SetLocalEulerAngles(glm::vec3(0, 90, 0));
-        spawner = &at.AddComponent<game::Spawner>();
-        spawner->prefabs = {&walker};
-        spawner->trigger = arming;
-        spawner->trigger2 = despawn;
-        spawner->pooler = pool;
-        HazardKit::Relink(*spawner);
+        spawner = &kit.Built<game::Spawner>(
+            "Spawner",
+            [this](game::Spawner& s) {
+                s.prefabs = {&walker};
+                s.trigger = arming;
+                s.trigger2 = despawn;
+                s.pooler = pool;
+            },
+            glm::vec3(-9, 0.5f, 6), 90);
         world.Step();
         platform::Log::ClearCaptured();
     }
@@ -95,12 +96,13 @@ TEST(SpawnerTimers, EveryNewEntryOfThePlayerAddsATimer) {
         HazardKit kit(world.scene());
         auto& pool = kit.Object("Pool").AddComponent<game::ObjPooler>();
         auto& zone = kit.Zone("Arming");
-        auto& spawner = kit.Object("Spawner").AddComponent<game::Spawner>();
-        spawner.prefabs = {&walker};
-        spawner.trigger = &zone;
-        spawner.trigger2 = &kit.Zone("Despawn");
-        spawner.pooler = &pool;
-        HazardKit::Relink(spawner);
+        auto& despawn = kit.Zone("Despawn");
+        kit.Built<game::Spawner>("Spawner", [&](game::Spawner& spawner) {
+            spawner.prefabs = {&walker};
+            spawner.trigger = &zone;
+            spawner.trigger2 = &despawn;
+            spawner.pooler = &pool;
+        });
         world.Step();
         GameObject& player = kit.Object("Player", glm::vec3(0), "Player");
         for (int e = 0; e < c.entries; ++e) {

@@ -15,9 +15,8 @@ class TrafficLightTest : public ::testing::Test {
 protected:
     TrafficLightTest() : kit(world.scene()) {
         zone = &kit.Zone("LightZone");
-        light = &kit.Object("TrafficLight").AddComponent<game::TrafficLight>();
-        light->trigger1 = zone;
-        HazardKit::Relink(*light);
+        light = &kit.Built<game::TrafficLight>("TrafficLight",
+                                               [this](game::TrafficLight& l) { l.trigger1 = zone; });
         car = &kit.Body("Car", "traffic");
         cab = &kit.Object("Cab", glm::vec3(0), "enemy");
         cab->SetParent(car);

@@ -18,9 +18,8 @@ class UnderContrctionTest : public ::testing::Test {
 protected:
     UnderContrctionTest() : kit(world.scene()) {
         zone = &kit.Zone("SiteEdge");
-        site = &kit.Object("Site").AddComponent<game::UnderContrction>();
-        site->trigger1 = zone;
-        HazardKit::Relink(*site);
+        site = &kit.Built<game::UnderContrction>("Site",
+                                                 [this](game::UnderContrction& s) { s.trigger1 = zone; });
     }
 
     testing_support::TestWorld world;

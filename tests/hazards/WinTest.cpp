@@ -78,10 +78,15 @@ TEST_F(WinTest, ADisabledFinishHearsNothingAndOnceAgainWhenEnabled) {
 }
 
 TEST_F(WinTest, AnUnlinkedZoneMeansNoListener) {
+    const std::size_t listeners = zone->TriggerTripped.Count();
     platform::GameObject& loose = world.scene().CreateObject("loose finish");
-    loose.AddComponent<game::Win>();
+    game::Win& unlinked = loose.AddComponent<game::Win>();
     world.Step();
-    SUCCEED();
+    unlinked.SetEnabled(false);
+    unlinked.SetEnabled(true);
+    EXPECT_EQ(zone->TriggerTripped.Count(), listeners);  // it joined no zone, not even by mistake
+    unlinked.OntriggerTripped(TrigStatus::enter, Body("Player"));  // and has nothing to play
+    EXPECT_EQ(Playing(), 0);
 }
 
 }  // namespace

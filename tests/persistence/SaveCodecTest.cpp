@@ -23,30 +23,28 @@ std::vector<std::uint8_t> Fixture(const std::string& name) {
 const std::string kFixtureLibrary = ", Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 
 TEST(SaveCodec, FixturesDecodeToTheirValues) {
-    std::string error;
-    const auto level = SaveCodec::DecodeLevel(Fixture("level-7.fun"), error);
-    ASSERT_TRUE(level) << error;
+    const auto level = SaveCodec::DecodeLevel(Fixture("level-7.fun"));
+    ASSERT_TRUE(level) << level.message();
     EXPECT_EQ(level->level, 7);
 
-    const auto fresh = SaveCodec::DecodeOutfit(Fixture("outfit-fresh.fun"), error);
-    ASSERT_TRUE(fresh) << error;
+    const auto fresh = SaveCodec::DecodeOutfit(Fixture("outfit-fresh.fun"));
+    ASSERT_TRUE(fresh) << fresh.message();
     EXPECT_EQ(*fresh, game::CharactorData());
 
-    const auto red = SaveCodec::DecodeOutfit(Fixture("outfit-red-of-3.fun"), error);
-    ASSERT_TRUE(red) << error;
+    const auto red = SaveCodec::DecodeOutfit(Fixture("outfit-red-of-3.fun"));
+    ASSERT_TRUE(red) << red.message();
     EXPECT_EQ(*red, testing_support::Outfit({"default", "red", "blue"}, "red"));
 }
 
 // Written by .NET: a level record with a member the game does not know (a string[10] of nulls),
 // and an outfit record with a null selection and null values.
 TEST(SaveCodec, RecordsWithNullsKeepWhatTheyHold) {
-    std::string error;
-    const auto level = SaveCodec::DecodeLevel(Fixture("level-37-names-10-nulls.fun"), error);
-    ASSERT_TRUE(level) << error;
+    const auto level = SaveCodec::DecodeLevel(Fixture("level-37-names-10-nulls.fun"));
+    ASSERT_TRUE(level) << level.message();
     EXPECT_EQ(level->level, 37);
 
-    const auto outfit = SaveCodec::DecodeOutfit(Fixture("outfit-null-selected-null-values.fun"), error);
-    ASSERT_TRUE(outfit) << error;
+    const auto outfit = SaveCodec::DecodeOutfit(Fixture("outfit-null-selected-null-values.fun"));
+    ASSERT_TRUE(outfit) << outfit.message();
     EXPECT_EQ(*outfit, testing_support::Outfit({"default", "red"}, "default"));
 }
 
@@ -58,9 +56,7 @@ TEST(SaveCodec, ANullKeyIsStillNone) {
     ASSERT_NE(at, bytes.end());
     *at = 10;
     bytes.erase(at + 1, at + static_cast<std::ptrdiff_t>(red.size()));
-    std::string error;
-    EXPECT_FALSE(SaveCodec::DecodeOutfit(bytes, error));
-    EXPECT_EQ(error, "dictionary pair is not a pair of strings");
+    EXPECT_EQ(SaveCodec::DecodeOutfit(bytes).message(), "dictionary pair is not a pair of strings");
 }
 
 TEST(SaveCodec, WritesWhatTheReferenceSerializerWrites) {
@@ -74,25 +70,40 @@ TEST(SaveCodec, WritesWhatTheReferenceSerializerWrites) {
 TEST(SaveCodec, EveryRecordOfTheTableRoundTrips) {
     for (const auto& c : testing_support::SaveRecordTable()) {
         SCOPED_TRACE(c.name);
-        std::string error;
         if (c.isLevel) {
-            const auto back = SaveCodec::DecodeLevel(SaveCodec::EncodeLevel(c.level), error);
-            ASSERT_TRUE(back) << error;
+            const auto back = SaveCodec::DecodeLevel(SaveCodec::EncodeLevel(c.level));
+            ASSERT_TRUE(back) << back.message();
             EXPECT_EQ(back->level, c.level.level);
         } else {
-            const auto back = SaveCodec::DecodeOutfit(SaveCodec::EncodeOutfit(c.outfit), error);
-            ASSERT_TRUE(back) << error;
+            const auto back = SaveCodec::DecodeOutfit(SaveCodec::EncodeOutfit(c.outfit));
+            ASSERT_TRUE(back) << back.message();
             EXPECT_EQ(*back, c.outfit);
         }
     }
 }
 
 TEST(SaveCodec, ARecordOfTheOtherKindIsNone) {
-    std::string error;
-    EXPECT_FALSE(SaveCodec::DecodeLevel(Fixture("outfit-fresh.fun"), error));
-    EXPECT_EQ(error, "the stream does not hold a Player_Data");
-    EXPECT_FALSE(SaveCodec::DecodeOutfit(Fixture("level-7.fun"), error));
-    EXPECT_EQ(error, "the stream does not hold a CharactorData");
+    EXPECT_EQ(SaveCodec::DecodeLevel(Fixture("outfit-fresh.fun")).message(),
+              "the stream does not hold a Player_Data");
+    EXPECT_EQ(SaveCodec::DecodeOutfit(Fixture("level-7.fun")).message(),
+              "the stream does not hold a CharactorData");
+}
+
+// The reason reaches the log: a key from the file cannot start a line of its own there.
+TEST(SaveCodec, ARepeatedKeyIsNamedEscaped) {
+    auto bytes = Fixture("outfit-red-of-3.fun");
+    const std::string red = "\x03red", forged = "\x03r\nd";
+    for (auto at = std::search(bytes.begin(), bytes.end(), red.begin(), red.end()); at != bytes.end();
+         at = std::search(at, bytes.end(), red.begin(), red.end()))
+        at = std::copy(forged.begin(), forged.end(), at);
+    const std::string blue =
+        "\x04"
+        "blue";
+    auto at = std::search(bytes.begin(), bytes.end(), blue.begin(), blue.end());
+    ASSERT_NE(at, bytes.end());
+    bytes.erase(std::copy(forged.begin(), forged.end(), at));
+    const auto outfit = SaveCodec::DecodeOutfit(bytes);
+    EXPECT_EQ(outfit.message(), "dictionary key \"r\\nd\" appears twice");
 }
 
 TEST(SaveCodec, AnOutfitWithARepeatedKeyIsNone) {
@@ -108,9 +119,9 @@ TEST(SaveCodec, AnOutfitWithARepeatedKeyIsNone) {
         "red";
     std::copy(red.begin(), red.end(), at);
     bytes.erase(at + 4);
-    std::string error;
-    EXPECT_FALSE(SaveCodec::DecodeOutfit(bytes, error));
-    EXPECT_NE(error.find("twice"), std::string::npos) << error;
+    const auto outfit = SaveCodec::DecodeOutfit(bytes);
+    EXPECT_FALSE(outfit);
+    EXPECT_NE(outfit.message().find("twice"), std::string::npos) << outfit.message();
 }
 
 TEST(SaveCodec, DictionaryBucketsGrowAsDotNetGrowsThem) {

@@ -1,5 +1,7 @@
 #pragma once
+#include <functional>
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,11 +43,23 @@ public:
         return obj;
     }
 
-    // Tests wire a listener's zone fields after AddComponent has already enabled it; enabling
-    // it again subscribes it to the zones it now names, as a template copy is at creation.
-    static void Relink(platform::Component& listener) {
-        listener.SetEnabled(false);
-        listener.SetEnabled(true);
+    // An object made the way content makes its blocks, from a template: the build wires the
+    // fields before any hook runs, so a listener subscribes to the zones it names. The kit keeps
+    // the template, as content keeps its own for the life of the game.
+    platform::GameObject& Built(const std::string& name, platform::Prefab::Build build,
+                                glm::vec3 position = glm::vec3(0), float yaw = 0) {
+        templates_.push_back(std::make_unique<platform::Prefab>(name, std::move(build)));
+        const glm::quat rotation = glm::angleAxis(glm::radians(yaw), glm::vec3(0, 1, 0));
+        return scene_.Instantiate(*templates_.back(), position, rotation);
+    }
+
+    // The same for an object whose one component is T, handed to `wire` to fill its fields.
+    template <class T>
+    T& Built(const std::string& name, std::function<void(T&)> wire, glm::vec3 position = glm::vec3(0),
+             float yaw = 0) {
+        platform::GameObject& obj = Built(
+            name, [wire](platform::GameObject& root) { wire(root.AddComponent<T>()); }, position, yaw);
+        return *obj.template GetComponent<T>();
     }
 
     static void Report(game::Trigger& zone, game::TrigStatus status, platform::GameObject& obj) {
@@ -83,6 +97,7 @@ public:
 
 private:
     platform::Scene& scene_;
+    std::vector<std::unique_ptr<platform::Prefab>> templates_;
 };
 
 }  // namespace testing_support

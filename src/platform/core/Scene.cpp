@@ -15,7 +15,6 @@ void Destroy(GameObject& object) { object.scene().Destroy(object); }
 
 Scene::Scene() {
     Time::Reset();
-    current_ = this;
 }
 
 Scene::~Scene() {
@@ -28,7 +27,6 @@ Scene::~Scene() {
     components_.clear();
     objects_.clear();
     systems_.clear();
-    if (current_ == this) current_ = nullptr;
 }
 
 GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
@@ -101,7 +99,6 @@ void Scene::Destroy(GameObject& object) {
 }
 
 void Scene::Tick(float dt) {
-    current_ = this;
     Time::Advance(dt);
     RunStarts();
     StepPhysics(dt);

@@ -77,7 +77,6 @@ public:
     long physicsStepCount() const { return physicsStepCount_; }
 
     static constexpr int kMaxPhysicsStepsPerFrame = 16;  // one long frame must not snowball
-    static Scene* current() { return current_; }
 
 private:
     friend class GameObject;
@@ -110,8 +109,6 @@ private:
     int physicsStepsLastFrame_ = 0;
     long physicsStepCount_ = 0;
     bool anyRemoved_ = false;
-
-    static inline Scene* current_ = nullptr;
 };
 
 // Shorthand for obj.scene().Destroy(obj).

@@ -8,7 +8,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
-#include <sstream>
 
 #include "platform/core/CharConv.hpp"
 
@@ -55,13 +54,12 @@ std::string ParseTime(std::string_view word, double& time) {
 
 bool KindOf(std::string_view word, ScriptAction::Kind& kind) {
     using Kind = ScriptAction::Kind;
-    if (word == "hold") kind = Kind::hold;
-    else if (word == "release") kind = Kind::release;
-    else if (word == "tap") kind = Kind::tap;
-    else if (word == "back") kind = Kind::back;
-    else if (word == "quit") kind = Kind::quit;
-    else return false;
-    return true;
+    for (Kind each : {Kind::hold, Kind::release, Kind::tap, Kind::back, Kind::quit}) {
+        if (word != ScriptAction::KindName(each)) continue;
+        kind = each;
+        return true;
+    }
+    return false;
 }
 
 std::string CannotRead(int error) { return std::string("cannot read the script: ") + std::strerror(error); }
@@ -132,10 +130,12 @@ InputScript::Result InputScript::Parse(std::string_view text, const std::string&
         }
         if (empty) continue;
         if (!script.actions_.empty() && action.time < script.actions_.back().time) {
-            std::ostringstream what;
-            what << "time " << action.time << " comes before the previous action's time "
-                 << script.actions_.back().time << "; list the actions in time order";
-            return ScriptError{fileName, lineNumber, what.str()};
+            // Written as read back, so two times that differ never print alike.
+            return ScriptError{fileName, lineNumber,
+                               "time " + ScriptAction::TimeText(action.time) +
+                                   " comes before the previous action's time " +
+                                   ScriptAction::TimeText(script.actions_.back().time) +
+                                   "; list the actions in time order"};
         }
         action.line = lineNumber;
         script.actions_.push_back(std::move(action));

@@ -80,34 +80,31 @@ std::vector<fs::path> PushInbox::Arrived() {
 }
 
 std::optional<PushMessage> PushInbox::Take(const fs::path& file) {
-    std::string text;
-    std::string what = Read(file, text);
-    if (what.empty()) {
-        auto parsed = PushMessageFile::Parse(text);
-        if (auto* message = std::get_if<PushMessage>(&parsed)) {
-            MoveTo("delivered", file);
-            return std::move(*message);
-        }
-        what = std::get<std::string>(parsed);
+    const Result<std::string> text = Read(file);
+    Result<PushMessage> parsed = text ? PushMessageFile::Parse(*text) : Result<PushMessage>(text.status());
+    if (parsed) {
+        MoveTo("delivered", file);
+        return std::move(parsed).value();
     }
-    Log::Warning("push inbox: " + NameOf(file) + " is not a message (" + what +
+    Log::Warning("push inbox: " + NameOf(file) + " is not a message (" + parsed.message() +
                  "); setting it aside in rejected/");
     MoveTo("rejected", file);
     return std::nullopt;
 }
 
-std::string PushInbox::Read(const fs::path& file, std::string& text) const {
+Result<std::string> PushInbox::Read(const fs::path& file) const {
+    const Status tooLarge = Status::Error("larger than " + std::to_string(maxFileBytes_) + " bytes");
     std::error_code error;
     const std::uintmax_t size = fs::file_size(file, error);
-    if (error) return "cannot read it: " + error.message();
-    if (size > maxFileBytes_) return "larger than " + std::to_string(maxFileBytes_) + " bytes";
+    if (error) return Status::Error("cannot read it: " + error.message());
+    if (size > maxFileBytes_) return tooLarge;
     std::ifstream in(file, std::ios::binary);
-    if (!in) return "cannot open it";
+    if (!in) return Status::Error("cannot open it");
     std::ostringstream content;
-    if (size > 0 && !(content << in.rdbuf())) return "cannot read it";
-    text = content.str();
-    if (text.size() > maxFileBytes_) return "larger than " + std::to_string(maxFileBytes_) + " bytes";
-    return {};
+    if (size > 0 && !(content << in.rdbuf())) return Status::Error("cannot read it");
+    std::string text = content.str();
+    if (text.size() > maxFileBytes_) return tooLarge;
+    return text;
 }
 
 void PushInbox::MoveTo(const char* subfolder, const fs::path& file) {

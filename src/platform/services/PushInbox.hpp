@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Result.hpp"
 #include "platform/services/PushMessage.hpp"
 
 namespace platform {
@@ -29,7 +30,7 @@ private:
     // True when the folder's modification time says nothing came or went since the last listing.
     bool QuietSinceLastListing();
     std::optional<PushMessage> Take(const std::filesystem::path& file);
-    std::string Read(const std::filesystem::path& file, std::string& text) const;
+    Result<std::string> Read(const std::filesystem::path& file) const;
     void MoveTo(const char* subfolder, const std::filesystem::path& file);
 
     std::filesystem::path folder_;

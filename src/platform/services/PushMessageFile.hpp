@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 #include <string_view>
-#include <variant>
 
+#include "platform/core/Result.hpp"
 #include "platform/services/PushMessage.hpp"
 
 namespace platform {
@@ -13,9 +13,8 @@ namespace platform {
 // from, id, title and body are strings; data is an object of strings.
 class PushMessageFile {
 public:
-    using Result = std::variant<PushMessage, std::string>;  // the message, or what is wrong
-
-    static Result Parse(std::string_view text);
+    // The message, or what is wrong with the file.
+    static Result<PushMessage> Parse(std::string_view text);
 };
 
 }  // namespace platform

@@ -38,15 +38,15 @@ bool NrbfGraph::Add(NrbfObject object) {
     return true;
 }
 
-std::optional<std::string> NrbfGraph::Check(std::size_t maxDepth) const {
+Status NrbfGraph::Check(std::size_t maxDepth) const {
     for (const NrbfObject& object : objects) {
         for (const NrbfValue& value : object.values) {
             if (value.kind == NrbfValue::Kind::Reference && !Find(value.ref))
-                return "object " + std::to_string(object.id) + " refers to missing object " +
-                       std::to_string(value.ref);
+                return Status::Error("object " + std::to_string(object.id) + " refers to missing object " +
+                                     std::to_string(value.ref));
         }
     }
-    if (!root()) return "the root object " + std::to_string(rootId) + " is missing";
+    if (!root()) return Status::Error("the root object " + std::to_string(rootId) + " is missing");
 
     // Depth-first walk with an explicit stack: the input cannot make it recurse.
     enum : std::uint8_t { unseen, open, done };
@@ -68,13 +68,15 @@ std::optional<std::string> NrbfGraph::Check(std::size_t maxDepth) const {
         const NrbfValue& value = object.values[top.next++];
         if (value.kind != NrbfValue::Kind::Reference) continue;
         const std::size_t target = IndexOf(value.ref);
-        if (state[target] == open) return "reference cycle through object " + std::to_string(value.ref);
+        if (state[target] == open)
+            return Status::Error("reference cycle through object " + std::to_string(value.ref));
         if (state[target] == done) continue;
-        if (stack.size() >= maxDepth) return "objects nested deeper than " + std::to_string(maxDepth);
+        if (stack.size() >= maxDepth)
+            return Status::Error("objects nested deeper than " + std::to_string(maxDepth));
         state[target] = open;
         stack.push_back({target, 0});
     }
-    return std::nullopt;
+    return Status::Ok();
 }
 
 }  // namespace platform

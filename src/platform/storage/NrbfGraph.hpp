@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/Status.hpp"
 #include "platform/storage/NrbfClass.hpp"
 #include "platform/storage/NrbfObject.hpp"
 #include "platform/storage/NrbfValue.hpp"
@@ -36,8 +37,8 @@ public:
     std::size_t IndexOf(std::int32_t id) const { return index_.at(id); }
 
     // Every reference resolves, nothing refers back to itself through a chain, and no chain of
-    // references from the root is deeper than maxDepth. An error text, or nullopt when sound.
-    std::optional<std::string> Check(std::size_t maxDepth) const;
+    // references from the root is deeper than maxDepth.
+    Status Check(std::size_t maxDepth) const;
 
 private:
     std::unordered_map<std::int32_t, std::size_t> index_;

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "platform/core/Printable.hpp"
+
 namespace platform {
 
 using nrbf::BinaryType;
@@ -103,22 +105,18 @@ void NrbfStringDictionary::Write(NrbfWriter& out, std::int32_t id, const StringD
     }
 }
 
-std::optional<StringDictionary> NrbfStringDictionary::Read(const NrbfGraph& graph, const NrbfValue& value,
-                                                           std::string& error, NullValue nullValue) {
+Result<StringDictionary> NrbfStringDictionary::Read(const NrbfGraph& graph, const NrbfValue& value,
+                                                    NullValue nullValue) {
     const NrbfObject* object = graph.Deref(value);
     const NrbfClass* type = object ? graph.ClassOf(*object) : nullptr;
-    if (!type || !IsStringToStringDictionary(type->name)) {
-        error = "not a dictionary from string to string";
-        return std::nullopt;
-    }
+    if (!type || !IsStringToStringDictionary(type->name))
+        return Status::Error("not a dictionary from string to string");
     const NrbfValue* pairs = graph.Member(*object, "KeyValuePairs");
     StringDictionary result;
     if (!pairs || pairs->isNull()) return result;  // no buckets yet: empty
     const NrbfObject* array = graph.Deref(*pairs);
-    if (!array || array->kind != NrbfObject::Kind::Array || array->lengths.size() != 1) {
-        error = "dictionary pairs are not an array";
-        return std::nullopt;
-    }
+    if (!array || array->kind != NrbfObject::Kind::Array || array->lengths.size() != 1)
+        return Status::Error("dictionary pairs are not an array");
     for (const NrbfValue& element : array->values) {
         const NrbfObject* pair = graph.Deref(element);
         const NrbfClass* pairType = pair ? graph.ClassOf(*pair) : nullptr;
@@ -129,14 +127,10 @@ std::optional<StringDictionary> NrbfStringDictionary::Read(const NrbfGraph& grap
         if (!text && key && valueValue && valueValue->isNull() && nullValue == NullValue::takesKey)
             text = key;
         if (!pairType || pairType->name.rfind("System.Collections.Generic.KeyValuePair`2[", 0) != 0 || !key ||
-            !text) {
-            error = "dictionary pair is not a pair of strings";
-            return std::nullopt;
-        }
-        if (!result.Add(*key, *text)) {
-            error = "dictionary key \"" + *key + "\" appears twice";
-            return std::nullopt;
-        }
+            !text)
+            return Status::Error("dictionary pair is not a pair of strings");
+        if (!result.Add(*key, *text))
+            return Status::Error("dictionary key \"" + Printable(*key) + "\" appears twice");
     }
     return result;
 }

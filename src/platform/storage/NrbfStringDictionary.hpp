@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/core/Result.hpp"
 #include "platform/storage/NrbfGraph.hpp"
 #include "platform/storage/NrbfWriter.hpp"
 #include "platform/storage/StringDictionary.hpp"
@@ -21,9 +22,9 @@ public:
     // What a null value (a pair whose value is null) reads as.
     enum class NullValue { isError, takesKey };
 
-    // Reads the dictionary that `value` refers to; nullopt with `error` set when it is none.
-    static std::optional<StringDictionary> Read(const NrbfGraph& graph, const NrbfValue& value,
-                                                std::string& error, NullValue nullValue = NullValue::isError);
+    // Reads the dictionary that `value` refers to, or says why it is none.
+    static Result<StringDictionary> Read(const NrbfGraph& graph, const NrbfValue& value,
+                                         NullValue nullValue = NullValue::isError);
 
     // The bucket count .NET's Dictionary has after `count` additions (its HashSize).
     static std::int32_t HashSizeAfter(std::int32_t count);

@@ -5,6 +5,7 @@
 
 #include "platform/core/Clock.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/core/Printable.hpp"
 #include "platform/storage/AtomicFile.hpp"
 
 namespace platform {
@@ -60,10 +61,18 @@ void Prefs::Load() {
         return;
     }
     values_ = std::move(parsed.values);
-    for (auto& [key, value] : values_) {
-        fromFile_.insert(key);
-        if (auto problem = Check(key, value)) parsed.problems.push_back({key, *problem});
+    for (auto it = values_.begin(); it != values_.end();) {
+        fromFile_.insert(it->first);
+        auto problem = Check(it->first, it->second);
+        if (!problem) {
+            ++it;
+            continue;
+        }
+        parsed.problems.push_back({it->first, *problem});
+        it = values_.erase(it);
     }
+    // The parser's problems name entries it left out, or sections: a key of the same name as an
+    // unknown section keeps its value.
     Drop(parsed.problems);
 }
 
@@ -91,7 +100,6 @@ std::optional<std::string> Prefs::Check(const std::string& key, Value& value) co
 
 void Prefs::Drop(const std::vector<PrefsFile::Problem>& problems) {
     if (problems.empty()) return;
-    for (const auto& problem : problems) values_.erase(problem.key);
     if (keptAs_.empty()) {
         const Status copied =
             AtomicFile::CopyAside(folder_.fs(), path_, Bytes(loaded_), Clock::NowUnixSeconds(), keptAs_);
@@ -105,7 +113,7 @@ void Prefs::Drop(const std::vector<PrefsFile::Problem>& problems) {
     }
     const std::string kept = keptAs_.empty() ? "" : "; the file as it was is kept as " + keptAs_;
     for (const auto& problem : problems) {
-        Log::Warning("Setting \"" + problem.key + "\" in " + path_ + " " + problem.what +
+        Log::Warning("Setting \"" + Printable(problem.key) + "\" in " + path_ + " " + problem.what +
                      "; it reads as its default" + kept);
     }
     if (!folder_.LeftAloneReason(path_)) Save();
@@ -175,7 +183,10 @@ void Prefs::Declare(const std::string& key, PrefRule rule) {
     Prefs& store = *current_;
     const auto found = store.values_.find(key);
     if (found == store.values_.end() || !store.fromFile_.count(key)) return;  // what the game set is its own
-    if (auto problem = store.Check(key, found->second)) store.Drop({{key, *problem}});
+    if (auto problem = store.Check(key, found->second)) {
+        store.values_.erase(found);
+        store.Drop({{key, *problem}});
+    }
 }
 
 Prefs& Prefs::Current() {

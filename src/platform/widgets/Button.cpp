@@ -36,6 +36,7 @@ bool Button::Click() {
     // Copies: a handler may change either list, or destroy this button's object.
     const std::vector<Entry> sceneHandlers = scene_;
     const std::vector<Entry> runtimeHandlers = runtime_;
+    AnyClick.Raise();
     Run(sceneHandlers);
     Run(runtimeHandlers);
     return true;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/Component.hpp"
+#include "platform/core/Event.hpp"
 #include "platform/core/Object.hpp"
 
 namespace platform {
@@ -21,6 +22,9 @@ public:
     using ListenerId = std::uint64_t;
 
     Button();
+
+    // Raised by every click of any button, before its handlers (the click sound hangs here).
+    static inline Event<> AnyClick;
 
     void AddSceneHandler(Handler handler);
     // Skipped once `owner` is destroyed, so a handler never reaches a dead component.

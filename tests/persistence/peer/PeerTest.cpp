@@ -80,14 +80,13 @@ TEST(NrbfPeer, BinaryFormatterReadsOurFilesAndWeReadItsFiles) {
         SCOPED_TRACE(c.name);
         const auto theirs = TempFolder::Read(folder.File("case" + std::to_string(100 + i) + ".theirs.fun"));
         ASSERT_FALSE(theirs.empty());
-        std::string error;
         if (c.isLevel) {
-            const auto back = SaveCodec::DecodeLevel(theirs, error);
-            ASSERT_TRUE(back) << error;
+            const auto back = SaveCodec::DecodeLevel(theirs);
+            ASSERT_TRUE(back) << back.message();
             EXPECT_EQ(back->level, c.level.level);
         } else {
-            const auto back = SaveCodec::DecodeOutfit(theirs, error);
-            ASSERT_TRUE(back) << error;
+            const auto back = SaveCodec::DecodeOutfit(theirs);
+            ASSERT_TRUE(back) << back.message();
             EXPECT_EQ(*back, c.outfit);
         }
     }

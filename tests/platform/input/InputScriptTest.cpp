@@ -10,6 +10,7 @@
 
 #include "platform/input/InputScript.hpp"
 #include "support/NamedPipe.hpp"
+#include "support/TempFolder.hpp"
 
 namespace {
 
@@ -90,6 +91,9 @@ const BadCase kBadCases[] = {
      "s.txt:1: unknown action 'h\\xFFld'; expected hold, release, tap, back or quit"},
     {"out_of_order", "1 hold\n3 release\n2.5 hold\n",
      "s.txt:3: time 2.5 comes before the previous action's time 3; list the actions in time order"},
+    {"out_of_order_by_a_hair", "1.0000002 hold\n1.0000001 release\n",
+     "s.txt:2: time 1.0000001 comes before the previous action's time 1.0000002; list the actions in "
+     "time order"},
     {"crlf_line_numbers", "1 hold\r\n2 release\r\n\r\n3 hop\r\n",
      "s.txt:4: unknown action 'hop'; expected hold, release, tap, back or quit"},
 };
@@ -107,13 +111,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadScriptTest, testing::ValuesIn(kBadCases),
 
 class ScriptFileTest : public testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/jaywalk-script-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-    std::filesystem::path dir;
+    testing_support::TempFolder folder;
+    std::filesystem::path dir{folder.path()};
 };
 
 TEST_F(ScriptFileTest, LoadsAFile) {

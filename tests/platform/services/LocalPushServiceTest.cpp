@@ -11,6 +11,7 @@
 #include "platform/core/Log.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/services/LocalPushService.hpp"
+#include "support/TempFolder.hpp"
 #include "support/TestWorld.hpp"
 
 namespace {
@@ -44,16 +45,11 @@ struct Listener : platform::Component {
 
 class PushServiceTest : public testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/jaywalk-push-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        data = pattern;
-        warningsBefore = platform::Log::Count(platform::LogLevel::Warning);
-    }
-    void TearDown() override { fs::remove_all(data); }
+    void SetUp() override { warningsBefore = platform::Log::Count(platform::LogLevel::Warning); }
 
     testing_support::TestWorld world{0.1f};
-    fs::path data;
+    testing_support::TempFolder folder;
+    fs::path data{folder.path()};
     Listener* listener = nullptr;
     std::size_t warningsBefore = 0;
 

@@ -23,8 +23,8 @@ std::vector<std::uint8_t> Fixture(const std::string& name) {
 
 TEST(NrbfDecoder, ReadsTheOutfitFixtureAsAGraph) {
     const auto result = NrbfDecoder::Decode(Fixture("outfit-red-of-3.fun"));
-    ASSERT_TRUE(result.ok()) << result.error;
-    const platform::NrbfGraph& graph = *result.graph;
+    ASSERT_TRUE(result.ok()) << result.message();
+    const platform::NrbfGraph& graph = *result;
     const NrbfObject* root = graph.root();
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(graph.ClassOf(*root)->name, "CharactorData");
@@ -63,8 +63,8 @@ TEST(NrbfDecoder, ReadsEveryKindOfRecordASerializerWrites) {
     b.string(11, "later").end();
 
     const auto result = NrbfDecoder::Decode(b.bytes);
-    ASSERT_TRUE(result.ok()) << result.error;
-    const auto& g = *result.graph;
+    ASSERT_TRUE(result.ok()) << result.message();
+    const auto& g = *result;
     const NrbfObject& root = *g.root();
     EXPECT_EQ(g.Member(*g.Deref(*g.Member(root, "sys")), "x")->AsInt32(), -5);
     EXPECT_EQ(g.Member(*g.Deref(*g.Member(root, "plain")), "c")->text, "\xC3\xA9");
@@ -155,7 +155,7 @@ TEST(NrbfDecoder, EveryMalformedInputIsAnErrorValue) {
     for (const BadCase& c : BadCases()) {
         const auto result = NrbfDecoder::Decode(c.bytes);
         EXPECT_FALSE(result.ok()) << c.what;
-        EXPECT_FALSE(result.error.empty()) << c.what;
+        EXPECT_FALSE(result.message().empty()) << c.what;
     }
 }
 
@@ -183,11 +183,11 @@ TEST(NrbfDecoder, ReadsNullRunsAndStopsAtTheEndOfTheStream) {
     };
     for (const auto& c : cases) {
         const auto result = NrbfDecoder::Decode(c.bytes);
-        ASSERT_TRUE(result.ok()) << c.what << ": " << result.error;
-        EXPECT_EQ(result.graph->root()->values.size(), c.rootValues) << c.what;
+        ASSERT_TRUE(result.ok()) << c.what << ": " << result.message();
+        EXPECT_EQ(result->root()->values.size(), c.rootValues) << c.what;
     }
     const auto decoded = NrbfDecoder::Decode(longRun.bytes);
-    const auto& run = decoded.graph->root()->values;
+    const auto& run = decoded->root()->values;
     EXPECT_TRUE(run[99998].isNull());
     EXPECT_EQ(run[99999].kind, NrbfValue::Kind::Reference);
 }
@@ -205,9 +205,9 @@ TEST(NrbfDecoder, ATruncationAtAnyByteIsAnError) {
 }
 
 TEST(NrbfDecoder, NestingUpToTheLimitIsFine) {
-    EXPECT_TRUE(NrbfDecoder::Decode(Nested(64)).ok()) << NrbfDecoder::Decode(Nested(64)).error;
+    EXPECT_TRUE(NrbfDecoder::Decode(Nested(64)).ok()) << NrbfDecoder::Decode(Nested(64)).message();
     const auto deep = NrbfDecoder::Decode(Nested(65));
-    EXPECT_NE(deep.error.find("nested"), std::string::npos) << deep.error;
+    EXPECT_NE(deep.message().find("nested"), std::string::npos) << deep.message();
 }
 
 TEST(NrbfDecoder, EveryLimitIsEnforced) {
@@ -220,17 +220,17 @@ TEST(NrbfDecoder, EveryLimitIsEnforced) {
     for (const auto& [what, limits] : cases) {
         const auto result = NrbfDecoder::Decode(outfit, limits);
         EXPECT_FALSE(result.ok()) << what;
-        EXPECT_FALSE(result.error.empty()) << what;
+        EXPECT_FALSE(result.message().empty()) << what;
     }
 }
 
 TEST(NrbfDecoder, ErrorsSayWhereAndWhat) {
     NrbfBytes missing;
     missing.header().library().objectClass(1, "Holder", {"it"}).ref(99).end();
-    EXPECT_EQ(NrbfDecoder::Decode(missing.bytes).error, "object 1 refers to missing object 99");
+    EXPECT_EQ(NrbfDecoder::Decode(missing.bytes).message(), "object 1 refers to missing object 99");
     auto level = Fixture("level-7.fun");
     level.resize(level.size() - 3);
-    EXPECT_EQ(NrbfDecoder::Decode(level).error, "byte 117: truncated (needs 4 more bytes)");
+    EXPECT_EQ(NrbfDecoder::Decode(level).message(), "byte 117: truncated (needs 4 more bytes)");
 }
 
 }  // namespace

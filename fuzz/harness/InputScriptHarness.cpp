@@ -1,0 +1,50 @@
+#include "harness/InputScriptHarness.hpp"
+
+#include <cstring>
+#include <string_view>
+#include <variant>
+
+#include "harness/OutputLine.hpp"
+#include "platform/input/InputScript.hpp"
+
+namespace fuzzing {
+namespace {
+
+using platform::InputScript;
+using platform::ScriptAction;
+using platform::ScriptError;
+
+bool Same(const ScriptAction& a, const ScriptAction& b) {
+    // The bits of the time, so that -0 and 0 or two NaNs cannot pass for each other.
+    return std::memcmp(&a.time, &b.time, sizeof a.time) == 0 && a.kind == b.kind && a.button == b.button;
+}
+
+std::string CheckReprint(const ScriptAction& action) {
+    const std::string line = action.Text();
+    const auto again = InputScript::Parse(line, "printed");
+    if (const auto* error = std::get_if<ScriptError>(&again))
+        return "line " + std::to_string(action.line) + " printed as a line that is refused: " + error->message();
+    const auto& actions = std::get<InputScript>(again).actions();
+    if (actions.size() != 1 || !Same(actions[0], action))
+        return "line " + std::to_string(action.line) + " printed as a line that reads as another action";
+    return {};
+}
+
+}  // namespace
+
+std::string InputScriptHarness::Run(std::span<const std::uint8_t> input) {
+    const std::string_view text(reinterpret_cast<const char*>(input.data()), input.size());
+    const auto parsed = InputScript::Parse(text, "fuzz.txt");
+    if (const auto* error = std::get_if<ScriptError>(&parsed)) {
+        if (error->line < 1) return "a refused script names no line";
+        return OutputLine::Check(error->message(), "the script error");
+    }
+    const auto& actions = std::get<InputScript>(parsed).actions();
+    for (std::size_t i = 0; i < actions.size(); ++i) {
+        if (i > 0 && actions[i].time < actions[i - 1].time) return "an accepted script goes back in time";
+        if (std::string finding = CheckReprint(actions[i]); !finding.empty()) return finding;
+    }
+    return {};
+}
+
+}  // namespace fuzzing

@@ -1,0 +1,28 @@
+#pragma once
+#include <glm/glm.hpp>
+
+#include "platform/core/GameObject.hpp"
+
+namespace platform {
+class Button;
+}
+
+namespace game {
+class SettingsPanel;
+}
+
+namespace content {
+
+// The settings panel on the 1080 x 1920 canvas: a card over a dimmed screen with a switch each
+// for music, sound and vibration ("MusicToggle", "SoundToggle", "VibrationToggle") and
+// "SettingsClose"; and the gear button ("SettingsButton") that opens it from any screen.
+class SettingsScreen {
+public:
+    // The panel as the newest child of `canvas` (so over what was built before it), hidden, and
+    // the SettingsPanel that drives it on `canvas`.
+    static game::SettingsPanel& Build(platform::GameObject& canvas);
+    // A gear that opens the panel, hung on `parent` at `anchor` (also its pivot) and `offset`.
+    static platform::Button& AddGearButton(platform::GameObject& parent, glm::vec2 anchor, glm::vec2 offset);
+};
+
+}  // namespace content

@@ -1,0 +1,57 @@
+#pragma once
+#include <cstdint>
+
+#include "flow/SingleInstance.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/core/Ref.hpp"
+
+namespace platform {
+class Image;
+class Text;
+}  // namespace platform
+
+namespace game {
+
+// The player's settings: music, sound and vibration, each on or off. Kept in the preference
+// store as ints ("Music", "Sound", "Vibration": 1 on, 0 off, absent on; any other value counts
+// as on, with a warning), read when the scene is made and applied to the sound at once, before
+// anything plays. Drives the settings panel, which any screen may open. One per scene
+// (`_instance`); owned by its object; the scene data wires the fields.
+class SettingsPanel : public platform::Component, public SingleInstance<SettingsPanel> {
+public:
+    // One setting's switch on the panel: its face is coloured and captioned by the state.
+    struct Switch {
+        platform::Ref<platform::Image> face;
+        platform::Ref<platform::Text> caption;
+    };
+
+    platform::Ref<platform::GameObject> panel;  // hidden until opened
+    Switch musicSwitch, soundSwitch, vibrationSwitch;
+
+    bool music() const { return music_; }
+    bool sound() const { return sound_; }
+    bool vibration() const { return vibration_; }
+
+    void Open();
+    void Close();
+    bool isOpen() const;
+    // Each flips one setting, stores it and applies it at once.
+    void ToggleMusic();
+    void ToggleSound();
+    void ToggleVibration();
+
+    void OnCreate() override;
+
+private:
+    static bool Read(const char* key);
+    static void Store(const char* key, bool on);
+    void Apply() const;
+    void ShowState() const;
+
+    bool music_ = true;
+    bool sound_ = true;
+    bool vibration_ = true;
+};
+
+}  // namespace game

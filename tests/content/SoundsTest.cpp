@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "content/Sounds.hpp"
+#include "flow/SoundCues.hpp"
+
+namespace {
+
+float Peak(const platform::Pcm& pcm) {
+    float peak = 0;
+    for (float s : pcm.samples) peak = std::max(peak, std::fabs(s));
+    return peak;
+}
+
+// The biggest step from one frame to the next, within the sound and across its loop point.
+std::pair<float, float> Steps(const platform::Pcm& pcm) {
+    const auto channels = static_cast<std::size_t>(pcm.channels);
+    const std::size_t frames = pcm.frames();
+    float inside = 0, seam = 0;
+    for (std::size_t c = 0; c < channels; ++c) {
+        for (std::size_t f = 1; f < frames; ++f)
+            inside = std::max(inside,
+                              std::fabs(pcm.samples[f * channels + c] - pcm.samples[(f - 1) * channels + c]));
+        seam = std::max(seam, std::fabs(pcm.samples[c] - pcm.samples[(frames - 1) * channels + c]));
+    }
+    return {inside, seam};
+}
+
+TEST(SoundsTest, EveryCueHasOneSoundOfItsLengthAudibleUnclippedAndLoopsWithoutAClick) {
+    const auto bank = content::Sounds::Bank();
+    EXPECT_EQ(bank->size(), game::cue::kAll.size()) << "no sound without a cue";
+    for (const std::string_view cue : game::cue::kAll) {
+        SCOPED_TRACE(std::string(cue));
+        const auto id = bank->Find(cue);
+        ASSERT_TRUE(id.has_value());
+        const platform::SoundDef& def = bank->at(*id);
+        const platform::Pcm pcm = def.Render();
+        EXPECT_EQ(pcm.frames(), def.frames());
+        const float peak = Peak(pcm);
+        EXPECT_GT(peak, 0.5f) << "levelled, not faint";
+        EXPECT_LE(peak, 1.0f) << "never past full scale";
+        const auto [inside, seam] = Steps(pcm);
+        if (def.loop) {
+            EXPECT_LE(seam, inside * 1.01f) << "the end runs into the start like any other step";
+        } else {
+            EXPECT_LT(std::fabs(pcm.samples.back()), 0.02f) << "a one-shot ends in silence";
+        }
+    }
+}
+
+}  // namespace

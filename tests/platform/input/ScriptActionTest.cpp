@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+
+#include "platform/input/InputScript.hpp"
+
+namespace {
+
+using platform::InputScript;
+using platform::ScriptAction;
+using platform::ScriptError;
+
+// A line as written, and as the action it holds prints back.
+struct PrintCase {
+    const char* line;
+    const char* text;
+};
+
+const PrintCase kPrintCases[] = {
+    {"0 hold", "0 hold"},
+    {"  3.25\trelease   # lift", "3.25 release"},
+    {"4 tap Menu close button  ", "4 tap Menu close button"},
+    {"1e-7 back", "1e-07 back"},
+    {"0.1 quit", "0.1 quit"},
+    {"1.0000001 tap a\tb", "1.0000001 tap a\tb"},
+    {"123456789.125 hold", "123456789.125 hold"},
+    {"2.50000000000000000001 hold", "2.5 hold"},
+};
+
+class ScriptActionTextTest : public testing::TestWithParam<PrintCase> {};
+
+TEST_P(ScriptActionTextTest, PrintsTheLineThatReadsBackAsTheSameAction) {
+    const auto parsed = InputScript::Parse(GetParam().line, "s.txt");
+    ASSERT_TRUE(std::holds_alternative<InputScript>(parsed)) << std::get<ScriptError>(parsed).message();
+    const ScriptAction& action = std::get<InputScript>(parsed).actions().at(0);
+    const std::string text = action.Text();
+    EXPECT_EQ(text, GetParam().text);
+
+    const auto again = InputScript::Parse(text, "s.txt");
+    ASSERT_TRUE(std::holds_alternative<InputScript>(again));
+    const ScriptAction& reread = std::get<InputScript>(again).actions().at(0);
+    EXPECT_EQ(reread.time, action.time);  // exactly: the text is the number's shortest exact form
+    EXPECT_EQ(reread.kind, action.kind);
+    EXPECT_EQ(reread.button, action.button);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, ScriptActionTextTest, testing::ValuesIn(kPrintCases));
+
+}  // namespace
