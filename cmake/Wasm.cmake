@@ -37,7 +37,9 @@ add_compile_options(-fwasm-exceptions)
 # clang 14 warns about at every coroutine.
 # clang 14 takes a routine that starts a fresh copy of itself for endless recursion, and warns
 # in -Wall about overloads that a listener overriding one of them hides, which GCC does not.
-list(APPEND JAYWALK_WARNINGS -Wno-deprecated-experimental-coroutine -Wno-infinite-recursion -Wno-overloaded-virtual)
+# EM_ASM names its arguments $0, $1, which -Wpedantic takes for identifiers.
+list(APPEND JAYWALK_WARNINGS -Wno-deprecated-experimental-coroutine -Wno-infinite-recursion -Wno-overloaded-virtual
+     -Wno-dollar-in-identifier-extension)
 add_link_options(-fwasm-exceptions -sALLOW_MEMORY_GROWTH=1)
 
 # Every program runs under node (tests, the command-line game) and sees the real file system,

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 #include <system_error>
+#include <type_traits>
 
 // Floating-point std::from_chars and std::to_chars, also where the standard library has only the
 // integer ones (the browser build's libc++ 13): the same accepted text and the same digits.
@@ -45,18 +46,23 @@ inline std::from_chars_result FromChars(const char* first, const char* last, dou
 #endif
 }
 
-// std::to_chars(first, last, float) as text through printf: the fewest significant digits that
-// read back as the same float, written fixed or scientific, whichever is shorter (fixed on a tie).
-inline std::string ShortestTextByPrintf(float value) {
+// std::to_chars(first, last, value) as text through printf: the fewest significant digits that
+// read back as the same float or double, written fixed or scientific, whichever is shorter (fixed
+// on a tie).
+template <typename Real>
+std::string ShortestTextByPrintf(Real value) {
+    static_assert(std::is_same_v<Real, float> || std::is_same_v<Real, double>);
+    constexpr int kMostDigits = std::is_same_v<Real, float> ? 9 : 17;
     if (std::isnan(value)) return std::signbit(value) ? "-nan" : "nan";
     if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
     std::string sign = std::signbit(value) ? "-" : "";
     if (value == 0) return sign + "0";
     // The correctly rounded n-digit decimal is the one to_chars picks when any n digits do.
     char e[32];
-    for (int precision = 0; precision < 9; ++precision) {
+    for (int precision = 0; precision < kMostDigits; ++precision) {
         std::snprintf(e, sizeof e, "%.*e", precision, static_cast<double>(std::fabs(value)));
-        if (std::strtof(e, nullptr) == std::fabs(value)) break;
+        const Real back = std::is_same_v<Real, float> ? std::strtof(e, nullptr) : std::strtod(e, nullptr);
+        if (back == std::fabs(value)) break;
     }
     const std::string text(e);
     const std::size_t mark = text.find('e');
@@ -66,7 +72,7 @@ inline std::string ShortestTextByPrintf(float value) {
     std::string fixed;
     if (exponent >= n - 1) {
         // A whole number is written with all its digits, as the standard's fixed form does.
-        char whole[48];
+        char whole[400];
         std::snprintf(whole, sizeof whole, "%.0f", static_cast<double>(std::fabs(value)));
         fixed = whole;
     } else if (exponent >= 0) {
@@ -80,11 +86,12 @@ inline std::string ShortestTextByPrintf(float value) {
     return sign + (scientific.size() < fixed.size() ? scientific : fixed);
 }
 
-inline std::string ShortestText(float value) {
+template <typename Real>
+std::string ShortestText(Real value) {
 #ifdef JAYWALK_FLOAT_CHARCONV_FALLBACK
     return ShortestTextByPrintf(value);
 #else
-    char buffer[32];
+    char buffer[400];  // a whole double written fixed has up to 309 digits
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     return std::string(buffer, result.ptr);
 #endif

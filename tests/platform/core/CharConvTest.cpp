@@ -55,6 +55,27 @@ TEST(CharConvTest, ShortestTextAgreesOnRandomFloatsAndReadsBack) {
     }
 }
 
+// Doubles too (script times): random bit patterns, and the times a script holds.
+TEST(CharConvTest, ShortestTextAgreesOnDoublesAndReadsBack) {
+    platform::Random::InitState(17);
+    std::vector<double> values = {
+        0.0, -0.0, 0.1, 1.5, 2.25, 1e22, 123456789012345680.0, 5e-324, 1.7976931348623157e308};
+    for (int i = 0; i < 20000; ++i) {
+        std::uint64_t bits = 0;
+        for (int part = 0; part < 4; ++part)
+            bits = (bits << 16) | static_cast<std::uint64_t>(platform::Random::Range(0, 0xFFFF));
+        double value = 0;
+        std::memcpy(&value, &bits, sizeof value);
+        if (std::isfinite(value)) values.push_back(value);
+        values.push_back(platform::Random::Range(0, 600000) / 1000.0);
+    }
+    for (const double value : values) {
+        const std::string text = ShortestTextByPrintf(value);
+        ASSERT_EQ(text, platform::ShortestText(value)) << value;
+        ASSERT_EQ(std::strtod(text.c_str(), nullptr), value) << text;
+    }
+}
+
 TEST(CharConvTest, FromCharsTakesWhatTheStandardTakes) {
     struct Case {
         const char* text;
