@@ -1,6 +1,7 @@
 // One rendered frame of a large street: about 2,000 boxes in a few dozen mesh and material
 // pairs, offscreen at 540x960 (Mesa). Measures the CPU time of the frame on the calling thread
 // (Mesa's llvmpipe rasterises on its own threads), the draw calls, and the batching alone.
+#include <algorithm>
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -75,18 +76,22 @@ void BuildLargeStreet(Scene& scene, bool overview) {
     sun.transform().SetEulerAngles({50, -30, 0});
 }
 
-// Per-frame figures summed over the timed frames; the counters report their means, and the
-// last frame's draw calls and batches.
+// Per-frame figures summed over the timed frames; the counters report their means, the largest
+// of any one frame, and the last frame's draw calls and batches.
 struct FrameTotals {
     double prepareMs = 0;
     double triangles = 0;
     double shadowTriangles = 0;
     long frames = 0;
+    FrameStats most;
 
     void Add(const FrameStats& stats) {
         prepareMs += stats.prepareMs;
         triangles += static_cast<double>(stats.triangles);
         shadowTriangles += static_cast<double>(stats.shadowTriangles);
+        most.drawCalls = std::max(most.drawCalls, stats.drawCalls);
+        most.triangles = std::max(most.triangles, stats.triangles);
+        most.shadowTriangles = std::max(most.shadowTriangles, stats.shadowTriangles);
         ++frames;
     }
     void Report(benchmark::State& state, const FrameStats& last) const {
@@ -95,6 +100,9 @@ struct FrameTotals {
         state.counters["triangles"] = triangles / n;
         state.counters["shadow_triangles"] = shadowTriangles / n;
         state.counters["draw_calls"] = last.drawCalls;
+        state.counters["draw_calls_max"] = most.drawCalls;
+        state.counters["triangles_max"] = static_cast<double>(most.triangles);
+        state.counters["shadow_triangles_max"] = static_cast<double>(most.shadowTriangles);
         state.counters["batches"] = last.batches;
         state.counters["drawn"] = last.instances;
         state.counters["culled"] = last.culled;

@@ -11,9 +11,11 @@ class Animator;
 namespace content {
 
 // Puts its object (the one with the Camera) at the shot of the rig animator's current state,
-// relative to the target, every frame; while a transition lasts it blends from wherever the
-// camera was when the transition began, so a move interrupted half-way turns smoothly. Owned by
-// its GameObject; holds the animator and the target weakly.
+// relative to where the target is drawn, every frame; while a transition lasts it blends from
+// wherever the camera was when the transition began, so a move interrupted half-way turns
+// smoothly. The camera shakes as the rig goes to "Death" (the hit) and swings round to the "Win"
+// shot while the target's player has won. Owned by its GameObject; holds the animator and the
+// target weakly.
 class ArtCameraFollow : public platform::Component {
 public:
     platform::Ref<platform::Animator> rig;       // the camera rig's animator (scene data)
@@ -32,6 +34,8 @@ private:
     ArtCameraShot from_;
     ArtCameraShot shown_;
     long transitions_ = -1;
+    double hitAt_ = -1e9;  // game time of the last hit
+    double wonAt_ = -1;    // game time the win began; -1 while not won
 };
 
 }  // namespace content

@@ -13,6 +13,10 @@ namespace {
 
 using platform::GameObject;
 
+constexpr float kGlowDistance = 45;
+
+void AddLampLight(GameObject& lamp);
+
 bool InOpening(float z, int side, const std::vector<ArtOpening>& openings, float margin) {
     return std::any_of(openings.begin(), openings.end(), [&](const ArtOpening& o) {
         return o.OnSide(side) && z > o.zStart - margin && z < o.zEnd + margin;
@@ -42,13 +46,40 @@ void AddProps(GameObject& parent, float length, const std::vector<ArtOpening>& o
                                  p.lamp && p.side < 0 ? 180 : 0);
         ArtKit::Draw(prop, look(ArtDetail::kNear), look(ArtDetail::kFar), ArtStreet::kFarDistance,
                      look(ArtDetail::kOutline), ArtStreet::kPropDrawDistance);
+        if (p.lamp) AddLampLight(prop);
     }
+}
+
+// The lit part and its halo glow, and cast no shadow; the halo only near, where it is more than
+// a smudge.
+void AddLampLight(GameObject& lamp) {
+    auto& light = Child(lamp, "LampLight", glm::vec3(0), 0)
+                      .AddComponent<platform::MeshRenderer>(ArtStreet::LampLight(), ArtKit::LampMaterial());
+    light.SetLods({{ArtStreet::LampLight(ArtDetail::kFar), ArtStreet::kFarDistance},
+                   {nullptr, ArtStreet::kPropDrawDistance}});
+    light.castShadows = false;
+    auto& glow = Child(lamp, "LampGlow", glm::vec3(0), 0)
+                     .AddComponent<platform::MeshRenderer>(ArtStreet::LampGlow(), ArtKit::GlowMaterial());
+    glow.SetLods({{nullptr, kGlowDistance}});
+    glow.castShadows = false;
 }
 
 }  // namespace
 
 const std::shared_ptr<platform::Material>& ArtKit::Material() {
     static const auto material = std::make_shared<platform::Material>("street art", glm::vec4(1.0f));
+    return material;
+}
+
+const std::shared_ptr<platform::Material>& ArtKit::LampMaterial() {
+    static const auto material =
+        std::make_shared<platform::Material>("lamp light", glm::vec4(1.0f), glm::vec3(0.9f, 0.8f, 0.5f));
+    return material;
+}
+
+const std::shared_ptr<platform::Material>& ArtKit::GlowMaterial() {
+    static const auto material = std::make_shared<platform::Material>(
+        "lamp glow", glm::vec4(1.0f, 0.9f, 0.6f, 0.2f), glm::vec3(0.9f, 0.75f, 0.4f));
     return material;
 }
 

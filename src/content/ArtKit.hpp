@@ -18,6 +18,9 @@ public:
 
     // White, no emission: the vertex colours alone.
     static const std::shared_ptr<platform::Material>& Material();
+    // Glowing: a lamp's light, and the see-through halo around its head.
+    static const std::shared_ptr<platform::Material>& LampMaterial();
+    static const std::shared_ptr<platform::Material>& GlowMaterial();
     // Adds a MeshRenderer of `mesh` with the shared material to `object`.
     static void Draw(platform::GameObject& object, MeshPtr mesh);
     // Adds a MeshRenderer of a look in its details: near, `far` from `farDistance` on, and the

@@ -86,9 +86,15 @@ ArtStreet::MeshPtr MakeLampPost(ArtDetail detail) {
     }
     if (detail != ArtDetail::kOutline) b.AddBox({1.7f, 0.1f, 0.1f}, S::At({-0.8f, 5.45f, 0}), P::kDarkMetal);
     b.AddBox({0.7f, 0.2f, 0.38f}, S::At({-1.55f, 5.4f, 0}), P::kDarkMetal);
+    return b.Build();
+}
+
+// Drawn with a glowing material of its own, so it stays bright in the shade.
+ArtStreet::MeshPtr MakeLampLight(ArtDetail detail) {
+    MeshBuilder b(detail == ArtDetail::kNear ? "lamp light" : "lamp light far");
     if (detail == ArtDetail::kNear) {
-        b.AddBox({0.6f, 0.06f, 0.3f}, S::At({-1.55f, 5.28f, 0}), P::kLampLight);
-    } else if (detail == ArtDetail::kFar) {
+        b.AddBox({0.62f, 0.12f, 0.32f}, S::At({-1.55f, 5.25f, 0}), P::kLampLight);
+    } else {
         b.AddPlane(0.6f, 0.3f, S::At({-1.55f, 5.29f, 0}, {180, 0, 0}), P::kLampLight);  // facing down
     }
     return b.Build();
@@ -191,6 +197,20 @@ ArtStreet::MeshPtr ArtStreet::Zebra() {
 ArtStreet::MeshPtr ArtStreet::LampPost(ArtDetail detail) {
     static MeshPtr meshes[3];
     return Cached(meshes, detail, MakeLampPost);
+}
+
+ArtStreet::MeshPtr ArtStreet::LampLight(ArtDetail detail) {
+    static MeshPtr meshes[3];
+    return Cached(meshes, detail == ArtDetail::kOutline ? ArtDetail::kFar : detail, MakeLampLight);
+}
+
+ArtStreet::MeshPtr ArtStreet::LampGlow() {
+    static const MeshPtr mesh = [] {
+        MeshBuilder b("lamp glow");
+        b.AddBox({1.1f, 0.6f, 0.78f}, S::At({-1.55f, 5.32f, 0}), P::kLampLight);
+        return b.Build();
+    }();
+    return mesh;
 }
 
 ArtStreet::MeshPtr ArtStreet::Tree(ArtDetail detail) {

@@ -30,6 +30,10 @@ public:
     // A street lamp standing at the origin, its arm reaching toward -x (over the road when the
     // lamp stands on the right-hand sidewalk).
     static MeshPtr LampPost(ArtDetail detail = ArtDetail::kNear);
+    // The lamp's light under its head (far: a pane facing down), and a halo around the head;
+    // both for glowing materials.
+    static MeshPtr LampLight(ArtDetail detail = ArtDetail::kNear);
+    static MeshPtr LampGlow();
     // A round-crowned street tree, its foot at the origin, about 4.5 units tall; far and as an
     // outline, a trunk and one cone.
     static MeshPtr Tree(ArtDetail detail = ArtDetail::kNear);

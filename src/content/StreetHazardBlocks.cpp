@@ -2,6 +2,9 @@
 
 #include <array>
 
+#include "content/ArtDropShadow.hpp"
+#include "content/ArtFaller.hpp"
+#include "content/ArtHangingSign.hpp"
 #include "content/BlockKit.hpp"
 #include "content/HazardLook.hpp"
 #include "content/StreetBound.hpp"
@@ -16,6 +19,7 @@
 #include "platform/core/Scene.hpp"
 #include "platform/effects/ParticleEffect.hpp"
 #include "platform/render/MeshBuilder.hpp"
+#include "platform/render/MeshRenderer.hpp"
 
 namespace content {
 
@@ -42,17 +46,29 @@ platform::ParticleSettings Water(float seconds, float speed, float gravity) {
 }
 
 // A sign falls from 7 units up onto the road at z = 11 and lies there, deadly, until 3 s after
-// it landed; the next one falls 1 s later: go as soon as the lying sign is gone.
+// it landed; the next one falls 1 s later: go as soon as the lying sign is gone. The next sign
+// shows under the gantry, and a shadow grows where it will land, from the moment the last one
+// goes.
 void BuildSigns(GameObject& root) {
     BlockKit::LayRoad(root, 22);
     HazardLook::DrawGantry(BlockKit::Child(root, "Gantry", glm::vec3(0, 0, 11)), 7.6f);
-    GameObject& from = BlockKit::Child(root, "SignSpawn", glm::vec3(0, 7, 11));
-    auto& signs = BlockKit::Child(root, "FallingSigns", glm::vec3(0, 0, 11)).AddComponent<game::FallingSigns>();
+    constexpr float kDropHeight = 7;
+    GameObject& from = BlockKit::Child(root, "SignSpawn", glm::vec3(0, kDropHeight, 11));
+    auto& signs =
+        BlockKit::Child(root, "FallingSigns", glm::vec3(0, 0, 11)).AddComponent<game::FallingSigns>();
     signs.spawnPos = from;
     signs.Prefabs = {&StreetHazardBlocks::Sign(0), &StreetHazardBlocks::Sign(1)};
     // Flat on the road and reaching into the ground below it: a sign that lands, even one that
     // sinks into the road for a step on impact, stays inside and is reported once.
     signs.trigger1 = &BlockKit::Zone(root, "SignZone", glm::vec3(0, 0.1f, 11), glm::vec3(5, 2.2f, 3.5f));
+    auto& shadow = BlockKit::Child(root, "SignShadow", glm::vec3(0, 0, 11)).AddComponent<ArtDropShadow>();
+    shadow.reach = 2.5f;
+    shadow.expectNext = game::FallingSigns::kNextAfter;
+    shadow.dropHeight = kDropHeight;
+    GameObject& next = BlockKit::Child(root, "NextSign", glm::vec3(0, kDropHeight, 11));
+    HazardLook::Draw(next, HazardLook::SignBoard(StreetHazardBlocks::kSignFaces[0]));
+    next.GetComponent<platform::MeshRenderer>()->SetEnabled(false);
+    next.AddComponent<ArtHangingSign>().shadow = shadow;
 }
 
 // The hydrant on the left kerb sprays across the road at z = 10 for 2 s every 4 to 6 s.
@@ -66,12 +82,14 @@ void BuildHydrant(GameObject& root) {
     nozzle.AddComponent<platform::AudioSource>(std::string(game::cue::kHydrantHiss));
     auto& hydrant = nozzle.AddComponent<game::FireHyrant>();
     hydrant.waterleak = water;
-    GameObject& volume = BlockKit::HazardVolume(root, "Jet", glm::vec3(-2.5f, 0.9f, 10), glm::vec3(8, 1.8f, 1.2f));
+    GameObject& volume =
+        BlockKit::HazardVolume(root, "Jet", glm::vec3(-2.5f, 0.9f, 10), glm::vec3(8, 1.8f, 1.2f));
     volume.SetActive(false);
     hydrant.p_collider = volume;
     // A pigeon that paces above the road.
     GameObject& pigeon = BlockKit::Child(root, "Pigeon", glm::vec3(0, 6, 15));
-    static const auto bird = platform::MeshBuilder::Box(glm::vec3(0.3f, 0.25f, 0.5f), glm::vec4(0.5f, 0.5f, 0.55f, 1));
+    static const auto bird =
+        platform::MeshBuilder::Box(glm::vec3(0.3f, 0.25f, 0.5f), glm::vec4(0.5f, 0.5f, 0.55f, 1));
     HazardLook::Draw(pigeon, bird);
     auto& pace = pigeon.AddComponent<game::Translator>();
     pace.SetPingPong(true);
@@ -93,7 +111,8 @@ void BuildDrainPipe(GameObject& root) {
     spout.AddComponent<platform::AudioSource>(std::string(game::cue::kDrainPipe));
     auto& drain = spout.AddComponent<game::DrainPipe>();
     drain.water = water;
-    GameObject& stream = BlockKit::HazardVolume(root, "Stream", glm::vec3(0.3f, 2, 10), glm::vec3(2, 4, 1.4f));
+    GameObject& stream =
+        BlockKit::HazardVolume(root, "Stream", glm::vec3(0.3f, 2, 10), glm::vec3(2, 4, 1.4f));
     stream.SetActive(false);
     drain.water_collider = stream;
 }
@@ -103,8 +122,15 @@ void BuildDrainPipe(GameObject& root) {
 void BuildDebris(GameObject& root) {
     BlockKit::LayRoad(root, 24);
     HazardLook::DrawGantry(BlockKit::Child(root, "Scaffold", glm::vec3(0, 0, 12)), 9.6f);
-    auto& spawner = BlockKit::Child(root, "RandomSpawner", glm::vec3(0, 0, 12)).AddComponent<game::RandomSpawner>();
-    for (float x : {-3.0f, 0.0f, 3.0f}) spawner.spawnpoints.emplace_back(&BlockKit::Child(root, "DropPoint", glm::vec3(x, 9, 12)));
+    auto& spawner =
+        BlockKit::Child(root, "RandomSpawner", glm::vec3(0, 0, 12)).AddComponent<game::RandomSpawner>();
+    for (float x : {-3.0f, 0.0f, 3.0f}) {
+        spawner.spawnpoints.emplace_back(&BlockKit::Child(root, "DropPoint", glm::vec3(x, 9, 12)));
+        auto& shadow =
+            BlockKit::Child(root, "DebrisShadow", glm::vec3(x, 0, 12)).AddComponent<ArtDropShadow>();
+        shadow.reach = 1.2f;
+        shadow.size = 1.3f;
+    }
     spawner.prefab = {&StreetHazardBlocks::Chunk()};
     spawner.trigger1 = &BlockKit::Zone(root, "DebrisZone", glm::vec3(0, 4.1f, 12), glm::vec3(9, 8.2f, 5));
 }
@@ -133,12 +159,12 @@ const platform::Prefab& StreetHazardBlocks::Debris() {
 
 const platform::Prefab& StreetHazardBlocks::Sign(int face) {
     static const std::array<platform::Prefab, 2> signs = [] {
-        const std::array<glm::vec4, 2> faces{glm::vec4(0.85f, 0.2f, 0.15f, 1), glm::vec4(0.15f, 0.4f, 0.85f, 1)};
         std::array<platform::Prefab, 2> made;
         for (std::size_t i = 0; i < made.size(); ++i) {
-            made[i] = platform::Prefab("Sign", [face = faces[i]](GameObject& root) {
+            made[i] = platform::Prefab("Sign", [face = kSignFaces[i]](GameObject& root) {
                 HazardLook::Draw(root, HazardLook::SignBoard(face));
                 root.AddComponent<StreetBound>();
+                root.AddComponent<ArtFaller>();
                 root.AddComponent<platform::AudioSource>(std::string(game::cue::kSignCreak), true);
             });
         }
@@ -151,6 +177,7 @@ const platform::Prefab& StreetHazardBlocks::Chunk() {
     static const platform::Prefab prefab("Debris", [](GameObject& root) {
         HazardLook::Draw(root, HazardLook::Debris());
         root.AddComponent<StreetBound>();
+        root.AddComponent<ArtFaller>();
         root.AddComponent<platform::AudioSource>(std::string(game::cue::kDebris), true);
     });
     return prefab;

@@ -1,4 +1,7 @@
 #pragma once
+#include <array>
+#include <glm/glm.hpp>
+
 #include "platform/core/Prefab.hpp"
 
 namespace content {
@@ -15,6 +18,9 @@ public:
     // What the hazards drop: drawn only, the hazard adds body and hull.
     static const platform::Prefab& Sign(int face);  // 0 or 1
     static const platform::Prefab& Chunk();
+
+    static constexpr std::array<glm::vec4, 2> kSignFaces{glm::vec4(0.85f, 0.2f, 0.15f, 1),
+                                                         glm::vec4(0.15f, 0.4f, 0.85f, 1)};
 };
 
 }  // namespace content

@@ -3,6 +3,9 @@
 #include <array>
 
 #include "content/ArtCharacter.hpp"
+#include "content/ArtCrashCue.hpp"
+#include "content/ArtRoadStuds.hpp"
+#include "content/ArtWalkerCue.hpp"
 #include "content/BlockKit.hpp"
 #include "content/HazardLook.hpp"
 #include "content/StreetLook.hpp"
@@ -71,11 +74,15 @@ game::Spawner& CrossingSpawner(GameObject& root, float laneZ, float height, game
 }
 
 // Walkers cross lane z = 12 at 7 units a second once the player has come near: wait at the
-// kerb of the zebra for a gap (0 to 4 s), then go.
+// kerb of the zebra for a gap (0 to 4 s), then go. Lights in the road flash while one is coming.
 void BuildCrossing(GameObject& root) {
     BlockKit::LayRoad(root, 24, {{10.5f, 13.5f}});  // the walkers' alley
     StreetLook::AddZebra(root, 12);
-    game::Spawner& spawner = CrossingSpawner(root, 12, 0.95f, OwnPool(root, 12));
+    game::ObjPooler& pool = OwnPool(root, 12);
+    auto& cue = BlockKit::Child(root, "WalkerCue", glm::vec3(0, 0, 12)).AddComponent<ArtWalkerCue>();
+    cue.pool = pool;
+    cue.studs = BlockKit::Child(root, "Studs", glm::vec3(0, 0, 10.1f)).AddComponent<ArtRoadStuds>();
+    game::Spawner& spawner = CrossingSpawner(root, 12, 0.95f, pool);
     spawner.prefabs = {&TrafficBlocks::Walker(0), &TrafficBlocks::Walker(1), &TrafficBlocks::Walker(2)};
     GameObject& sign = BlockKit::Child(root, "ShopSign", glm::vec3(-8, 3.2f, 18));
     HazardLook::Draw(sign, HazardLook::ShopSign());
@@ -107,13 +114,17 @@ void BuildCarLane(GameObject& root) {
 }
 
 // A car shot along -x at z = 11 every 7 s; it passes the centre line half a second after it
-// appears on the right: cross just after it has gone.
+// appears on the right: cross just after it has gone. Lights in the road flash from before it
+// comes until it has crossed.
 void BuildCrash(GameObject& root) {
     BlockKit::LayRoad(root, 22, {{9, 13, 1}});  // the crash car's side street
     GameObject& at = BlockKit::Child(root, "CarCrash", glm::vec3(11, 0.75f, 11), -90);
     auto& crash = at.AddComponent<game::CarCrash>();
     crash.car = &TrafficBlocks::CrashCar();
     crash.trigger1 = &BlockKit::Zone(root, "CrashZone", glm::vec3(11, 1, 11), glm::vec3(4, 3, 3));
+    auto& cue = BlockKit::Child(root, "CrashCue", glm::vec3(0, 0, 11)).AddComponent<ArtCrashCue>();
+    cue.zone = crash.trigger1;
+    cue.studs = BlockKit::Child(root, "Studs", glm::vec3(0, 0, 9.6f)).AddComponent<ArtRoadStuds>();
 }
 
 // A car parked nose to -x at the left kerb; 0 to 2 s after the player comes near it backs across
@@ -123,7 +134,8 @@ void BuildReverse(GameObject& root) {
     GameObject& car = BlockKit::Child(root, "ParkedCar", glm::vec3(-4.5f, 0.6f, 14), -90);
     auto& body = car.AddComponent<platform::Rigidbody>();
     body.SetMass(800);
-    body.SetConstraints(platform::RigidbodyConstraints::FreezeRotation | platform::RigidbodyConstraints::FreezePositionZ);
+    body.SetConstraints(platform::RigidbodyConstraints::FreezeRotation |
+                        platform::RigidbodyConstraints::FreezePositionZ);
     BuildVehicle(car, kPaints[1]);
     car.AddComponent<platform::AudioSource>(std::string(game::cue::kReverseBeep));
     car.AddComponent<game::RadomReverse>().trigger =
@@ -136,9 +148,8 @@ void BuildConstruction(GameObject& root) {
     BlockKit::LayRoad(root, 26, {{4, 22, -1}});  // the site
     game::Spawner& spawner = CrossingSpawner(root, 13, 0.6f, OwnPool(root, 13));
     spawner.prefabs = {&TrafficBlocks::Barrel()};
-    BlockKit::Child(root, "Site", glm::vec3(-9, 0, 13))
-        .AddComponent<game::UnderContrction>()
-        .trigger1 = &BlockKit::Zone(root, "SiteGate", glm::vec3(-8, 1.5f, 13), glm::vec3(2, 3, 3));
+    BlockKit::Child(root, "Site", glm::vec3(-9, 0, 13)).AddComponent<game::UnderContrction>().trigger1 =
+        &BlockKit::Zone(root, "SiteGate", glm::vec3(-8, 1.5f, 13), glm::vec3(2, 3, 3));
     static const auto fenceNear = HazardLook::Fence(5);
     static const auto fenceFar = HazardLook::Fence(6);
     HazardLook::Draw(BlockKit::Child(root, "Fence", glm::vec3(-6.7f, 0, 6.5f)), fenceNear);
@@ -219,9 +230,8 @@ const platform::Prefab& TrafficBlocks::Walker(int coat) {
 }
 
 const platform::Prefab& TrafficBlocks::Barrel() {
-    static const platform::Prefab prefab("Barrel", [](GameObject& root) {
-        BuildCrosser(root, glm::vec3(1, 1.1f, 1), HazardLook::Barrel());
-    });
+    static const platform::Prefab prefab(
+        "Barrel", [](GameObject& root) { BuildCrosser(root, glm::vec3(1, 1.1f, 1), HazardLook::Barrel()); });
     return prefab;
 }
 

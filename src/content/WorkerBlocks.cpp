@@ -1,6 +1,9 @@
 #include "content/WorkerBlocks.hpp"
 
 #include "content/ArtCharacter.hpp"
+#include "content/ArtDropShadow.hpp"
+#include "content/ArtFaller.hpp"
+#include "content/ArtHammerLook.hpp"
 #include "content/BlockKit.hpp"
 #include "content/HazardLook.hpp"
 #include "content/PoseClips.hpp"
@@ -44,23 +47,32 @@ platform::ParticleSettings Dust() {
 
 // A pile driver on the centre line at z = 12: it rests 0.2 to 1.5 s, is thrown up, and smashes
 // down 1.5 to 3.5 s later. The low zone catches its landing; the tall high zone is entered once
-// on the way up and left only on the way down, so each flight has one throw down.
+// on the way up and left only on the way down, so each flight has one throw down. Its head is
+// drawn apart from its body, kept in view at the top of the frame while it flies high.
 void BuildHammer(GameObject& root) {
     BlockKit::LayRoad(root, 24);
-    HazardLook::DrawGantry(BlockKit::Child(root, "Frame", glm::vec3(0, 0, 12)), 14);
+    HazardLook::DrawGantry(BlockKit::Child(root, "Frame", glm::vec3(0, 0, 12)), 11);
     GameObject& head = BlockKit::Child(root, "Hammer", glm::vec3(0, 0.75f, 12));
     auto& body = head.AddComponent<platform::Rigidbody>();
     body.SetMass(50);
     body.SetConstraints(RigidbodyConstraints::FreezePositionX | RigidbodyConstraints::FreezePositionZ |
                         RigidbodyConstraints::FreezeRotation);
     BlockKit::SolidHazard(head, glm::vec3(2.2f, 1.5f, 1.6f));
-    HazardLook::Draw(head, HazardLook::HammerHead());
+    GameObject& look = BlockKit::Child(root, "HammerLook", head.transform().localPosition());
+    HazardLook::Draw(look, HazardLook::HammerHead());
+    look.AddComponent<ArtHammerLook>().head = head;
+    look.AddComponent<ArtFaller>();
+    auto& shadow = BlockKit::Child(root, "HammerShadow", glm::vec3(0, 0, 12)).AddComponent<ArtDropShadow>();
+    shadow.reach = 1;
+    shadow.fromHeight = ArtHammerLook::kTrueUpTo + ArtHammerLook::kRoom;
+    shadow.size = 2.6f;
     GameObject& dust = BlockKit::Child(root, "Dust", glm::vec3(0, 0.1f, 12));
     dust.transform().SetLocalEulerAngles(glm::vec3(-90, 0, 0));  // forward points up
     head.AddComponent<platform::AudioSource>(std::string(game::cue::kHammer));
     auto& hammer = head.AddComponent<game::Hammer>();
     hammer.explosion = dust.AddComponent<platform::ParticleEffect>(Dust());
-    hammer.trigger1 = &BlockKit::Zone(root, "HammerLanding", glm::vec3(0, 0.6f, 12), glm::vec3(3, 1.2f, 2.4f));
+    hammer.trigger1 =
+        &BlockKit::Zone(root, "HammerLanding", glm::vec3(0, 0.6f, 12), glm::vec3(3, 1.2f, 2.4f));
     hammer.trigger2 = &BlockKit::Zone(root, "HammerTop", glm::vec3(0, 34, 12), glm::vec3(3, 50, 2.4f));
 }
 
@@ -101,7 +113,8 @@ void BuildFighter(GameObject& root) {
     BlockKit::SolidHazard(fighter, glm::vec3(0.8f, 2, 0.8f));
     auto& anim = fighter.AddComponent<platform::Animator>(WorkerBlocks::FighterController());
     ArtCharacter::Dress(fighter, ArtCharacter::Fighter(), -1, anim, PoseClips::Fighter());
-    auto& path = fighter.AddComponent<platform::PathFollower>(platform::PathFollower::Settings{2.5f, true, true});
+    auto& path =
+        fighter.AddComponent<platform::PathFollower>(platform::PathFollower::Settings{2.5f, true, true});
     path.SetWaypoints(std::vector<platform::Ref<GameObject>>{&a, &b});
     fighter.AddComponent<platform::AudioSource>(std::string(game::cue::kPunches));
     auto& gangster = fighter.AddComponent<game::Gangster>();

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "content/ArtCameraFollow.hpp"
+#include "content/ArtCharacter.hpp"
 #include "content/PlayerRig.hpp"
 #include "platform/effects/Animator.hpp"
 #include "platform/render/Camera.hpp"
@@ -79,9 +83,10 @@ TEST_F(ArtCameraTest, AnInterruptedMoveTurnsWithoutAJump) {
     rig_->SetTrigger("Playing");
     world_.Run(0.35);
     rig_->SetTrigger("Death");
-    // Travelling, the camera covers at most about 0.4 units a frame; starting the new move
-    // from the old move's goal instead of from where it stands would leap several units.
-    EXPECT_LT(LargestStep(1.5), 0.6f);
+    // Travelling, the camera covers at most about 0.4 units a frame and the hit's shake adds at
+    // most 0.5; starting the new move from the old move's goal instead of from where it stands
+    // would leap several units.
+    EXPECT_LT(LargestStep(1.5), 1.0f);
     EXPECT_LT(glm::length(Eye() - Expected("Death")), 1e-3f);
 }
 
@@ -101,6 +106,87 @@ TEST_F(ArtCameraTest, TheShopShotComesAndGoesWithTheAvatarFlag) {
     rig_->SetBool("Avatar", false);
     world_.Run(1.5);
     EXPECT_LT(glm::length(Eye() - Expected("Menu")), 1e-3f);
+}
+
+// Degrees across and top to bottom that the camera shows on a screen of this shape.
+glm::vec2 Angles(const platform::Camera& camera, float aspect) {
+    const glm::mat4 p = camera.projectionMatrix(aspect);
+    return glm::degrees(glm::vec2(2 * std::atan(1 / p[0][0]), 2 * std::atan(1 / p[1][1])));
+}
+
+TEST_F(ArtCameraTest, WhilePlayingEveryPhoneSeesAsFarToTheSides) {
+    rig_->SetTrigger("Playing");
+    world_.Run(2);
+    struct Shape {
+        const char* name;
+        float aspect;
+    } phones[] = {{"9:16", 9 / 16.0f}, {"9:19.5", 9 / 19.5f}, {"9:21", 9 / 21.0f}};
+    const ArtCameraShot playing = ArtCameraShot::For("Playing");
+    float lastTall = 0;
+    for (const Shape& phone : phones) {
+        SCOPED_TRACE(phone.name);
+        const glm::vec2 seen = Angles(*camera_, phone.aspect);
+        EXPECT_NEAR(seen.x, playing.across, 0.01f);
+        EXPECT_GT(seen.y, lastTall) << "a taller phone sees more above and below";
+        lastTall = seen.y;
+        ::testing::Test::RecordProperty(std::string("across_") + phone.name, std::to_string(seen.x));
+    }
+    // Landscape keeps the shot's height and sees wider still.
+    const glm::vec2 wide = Angles(*camera_, 16 / 9.0f);
+    EXPECT_NEAR(wide.y, playing.fieldOfView, 0.01f);
+    EXPECT_GT(wide.x, playing.across);
+}
+
+// The road just ahead shows over the player's head: the line from the eye past the top of the
+// head meets the road close in front of the feet.
+TEST_F(ArtCameraTest, WhilePlayingTheBodyHidesNoMoreThanAStrideOfTheRoadAhead) {
+    const ArtCameraShot playing = ArtCameraShot::For("Playing");
+    const glm::vec3 feet(0, 0, 0), eye = glm::vec3(0, 1, 0) + playing.offset;
+    const glm::vec3 head(0, content::ArtCharacter::kHeight, 0);
+    const float t = eye.y / (eye.y - head.y);  // along eye -> head, where y reaches 0
+    const glm::vec3 ground = eye + (head - eye) * t;
+    EXPECT_LT(ground.z - feet.z, 1.6f);
+    EXPECT_GT(ground.z - feet.z, 0);
+}
+
+// Portrait phones widen the view upwards and downwards; landscape keeps the shot's height, so the
+// aim must leave room for the whole player there too.
+TEST(ArtCameraShotTest, WhilePlayingThePlayerIsWhollyOnEveryScreenShape) {
+    const ArtCameraShot playing = ArtCameraShot::For("Playing");
+    platform::Camera camera;
+    camera.fieldOfView = playing.fieldOfView;
+    camera.horizontalFieldOfView = playing.across;
+    const glm::vec3 centre(0, 1, 0), eye = centre + playing.offset;
+    const glm::mat4 view = glm::lookAt(eye, centre + playing.lookAt, glm::vec3(0, 1, 0));
+    for (float aspect : {9 / 16.0f, 9 / 19.5f, 9 / 21.0f, 16 / 9.0f, 4 / 3.0f}) {
+        SCOPED_TRACE(aspect);
+        for (float y : {0.0f, content::ArtCharacter::kHeight}) {
+            const glm::vec4 clip = camera.projectionMatrix(aspect) * view * glm::vec4(0, y, 0, 1);
+            EXPECT_GT(clip.w, 0);
+            EXPECT_GT(clip.y / clip.w, -0.95f) << "below the bottom at height " << y;
+            EXPECT_LT(clip.y / clip.w, 0.95f) << "above the top at height " << y;
+        }
+    }
+}
+
+// The hit jolts the camera: it wobbles side to side for a moment, then settles on the shot.
+TEST_F(ArtCameraTest, AHitShakesTheCameraBrieflyAndItSettles) {
+    rig_->SetTrigger("Playing");
+    world_.Run(2);
+    rig_->SetTrigger("Death");
+    int turns = 0;
+    float last = 0, lastX = Eye().x;
+    const double end = platform::Time::time() + 0.45;
+    while (platform::Time::time() < end) {
+        world_.Step();
+        const float move = Eye().x - lastX;
+        turns += (move > 0) != (last > 0) && std::abs(move) > 1e-4f;
+        last = move;
+        lastX = Eye().x;
+    }
+    EXPECT_GE(turns, 6) << "a steady move to the side would never turn back";
+    world_.Run(1.5);
+    EXPECT_LT(glm::length(Eye() - Expected("Death")), 1e-3f);
 }
 
 TEST_F(ArtCameraTest, AGoneTargetLeavesTheCameraWhereItWas) {

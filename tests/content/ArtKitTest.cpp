@@ -175,12 +175,23 @@ std::vector<platform::MeshRenderer*> RenderersOf(platform::GameObject& block) {
     return renderers;
 }
 
-TEST(ArtKitTest, ADressedStreetIsAHandfulOfSharedMeshesWithOneMaterial) {
+TEST(ArtKitTest, ADressedStreetIsAHandfulOfSharedMeshesWithOneMaterialAndTheLampsGlow) {
     platform::Scene scene;
     const auto renderers = RenderersOf(scene.Instantiate(DressedBlock(), vec3(0, 0, 40)));
     ASSERT_GE(renderers.size(), 4u);
-    EXPECT_LE(renderers.size(), 8u);
-    for (auto* r : renderers) EXPECT_EQ(r->material(), ArtKit::Material());
+    EXPECT_LE(renderers.size(), 12u);
+    int glowing = 0;
+    for (auto* r : renderers) {
+        const bool lampLight = r->mesh() == ArtStreet::LampLight() || r->mesh() == ArtStreet::LampGlow();
+        glowing += lampLight;
+        if (!lampLight) {
+            EXPECT_EQ(r->material(), ArtKit::Material());
+            continue;
+        }
+        EXPECT_GT(glm::length(r->material()->emission), 0.5f) << "lit in the shade too";
+        EXPECT_FALSE(r->castShadows);
+    }
+    EXPECT_EQ(glowing, 4) << "a light and a halo on each of two lamps";
     EXPECT_EQ(renderers[0]->mesh(), ArtStreet::Road(26));
 }
 

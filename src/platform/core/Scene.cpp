@@ -155,6 +155,10 @@ void Scene::StepPhysics(float dt) {
     physicsStepCount_ += steps;
 }
 
+float Scene::physicsFraction() const {
+    return static_cast<float>(std::clamp(accumulator_ / Time::kFixedDeltaTime, 0.0, 1.0));
+}
+
 void Scene::RunUpdates() {
     // Components added during the pass wait for the next frame.
     const std::size_t count = components_.size();

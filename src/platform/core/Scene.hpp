@@ -74,6 +74,9 @@ public:
     RoutineScheduler& routines() { return routines_; }
 
     int physicsStepsLastFrame() const { return physicsStepsLastFrame_; }
+    // How far game time has run past the last physics step, in steps from 0 to 1: the renderer
+    // draws moved bodies that far between their poses of the last two steps.
+    float physicsFraction() const;
     long physicsStepCount() const { return physicsStepCount_; }
 
     static constexpr int kMaxPhysicsStepsPerFrame = 16;  // one long frame must not snowball

@@ -42,6 +42,10 @@ public:
     void Step(float seconds);
 
     BulletScene& bullet() { return bullet_; }
+    void Bodies(std::vector<Rigidbody*>& out) const {
+        out.clear();
+        for (const auto& proxy : bodies_) out.push_back(proxy->rigidbody);
+    }
     int bodyCount() const { return static_cast<int>(bodies_.size()); }
     int colliderCount() const { return static_cast<int>(colliders_.size()); }
     static bool IsSleeping(const Rigidbody& body);

@@ -60,6 +60,8 @@ void PhysicsWorld::OverlapSphere(glm::vec3 center, float radius, std::vector<Col
                                             includeTriggers);
 }
 
+void PhysicsWorld::Bodies(std::vector<Rigidbody*>& out) const { engine_->Bodies(out); }
+
 int PhysicsWorld::bodyCount() const { return engine_->bodyCount(); }
 
 int PhysicsWorld::colliderCount() const { return engine_->colliderCount(); }

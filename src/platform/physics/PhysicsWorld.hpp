@@ -59,6 +59,8 @@ public:
     void OverlapSphere(glm::vec3 center, float radius, std::vector<Collider*>& out,
                        bool includeTriggers = false);
 
+    // Every enabled body, in no fixed order; `out` is replaced.
+    void Bodies(std::vector<Rigidbody*>& out) const;
     int bodyCount() const;      // bodies in the world
     int colliderCount() const;  // colliders in the world
 

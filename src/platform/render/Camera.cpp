@@ -1,5 +1,7 @@
 #include "platform/render/Camera.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/Transform.hpp"
@@ -15,8 +17,16 @@ glm::mat4 Camera::viewMatrix() const {
     return glm::scale(glm::mat4(1.0f), glm::vec3(-1, 1, 1)) * glm::lookAt(eye, eye + t.forward(), t.up());
 }
 
+float Camera::VerticalFieldOfView(float aspect) const {
+    if (horizontalFieldOfView <= 0 || !(aspect > 0)) return fieldOfView;
+    const float across = std::clamp(horizontalFieldOfView, 1.0f, 179.0f);
+    const float keepingAcross = glm::degrees(2 * std::atan(std::tan(glm::radians(across) / 2) / aspect));
+    return std::clamp(std::max(fieldOfView, keepingAcross), 1.0f, 179.0f);
+}
+
 glm::mat4 Camera::projectionMatrix(float aspect) const {
-    return glm::perspective(glm::radians(fieldOfView), aspect > 0 ? aspect : 1.0f, nearClip, farClip);
+    const float shape = aspect > 0 ? aspect : 1.0f;
+    return glm::perspective(glm::radians(VerticalFieldOfView(shape)), shape, nearClip, farClip);
 }
 
 void Camera::OnEnable() { RenderList::Of(scene()).Add(this); }

@@ -11,6 +11,7 @@
 #include "platform/render/DirectionalLight.hpp"
 #include "platform/render/GlParticleRenderer.hpp"
 #include "platform/render/RenderList.hpp"
+#include "platform/render/RenderPoses.hpp"
 #include "platform/render/SceneShaders.hpp"
 
 namespace platform {
@@ -27,6 +28,8 @@ GlSceneRenderer::GlSceneRenderer()
       shadowProgram_("shadow", shaders::kSceneVertex, shaders::kShadowFragment),
       particles_(std::make_unique<GlParticleRenderer>()) {
     glGenBuffers(1, &instanceBuffer_);
+    colorUniform_ = program_.Uniform("u_color");
+    emissionUniform_ = program_.Uniform("u_emission");
 }
 
 GlSceneRenderer::~GlSceneRenderer() { glDeleteBuffers(1, &instanceBuffer_); }
@@ -47,7 +50,8 @@ GlSceneRenderer::View GlSceneRenderer::MakeView(Scene& scene, float aspect) cons
     // Past the end of the fog everything is sky-coloured: nothing there needs drawing.
     const Camera& c = *v.camera;
     const float visibleFar = c.fogEnd > c.fogStart ? std::min(c.farClip, c.fogEnd) : c.farClip;
-    v.cullProjection = glm::perspective(glm::radians(c.fieldOfView), aspect > 0 ? aspect : 1.0f, c.nearClip,
+    const float shape = aspect > 0 ? aspect : 1.0f;
+    v.cullProjection = glm::perspective(glm::radians(c.VerticalFieldOfView(shape)), shape, c.nearClip,
                                         std::max(visibleFar, c.nearClip * 2)) *
                        v.view;
     return v;
@@ -62,8 +66,10 @@ void GlSceneRenderer::Draw(Scene& scene, int width, int height, FrameStats& stat
     const float radius = view.sun->shadowDistance * 0.5f;
     shadowMap_.Fit(view.sunDirection, view.eye + view.forward * radius, radius);
 
+    RenderPoses& poses = RenderPoses::Of(scene);
+    poses.Prepare();
     batcher_.Collect(RenderList::Of(scene), Frustum(view.cullProjection),
-                     Frustum(shadowMap_.viewProjection()), view.eye);
+                     Frustum(shadowMap_.viewProjection()), view.eye, &poses);
     StageInstances();
     stats.prepareMs +=
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -168,45 +174,52 @@ void GlSceneRenderer::SetSceneUniforms(const View& view) {
 
 void GlSceneRenderer::MainPass(const View& view, FrameStats& stats) {
     SetSceneUniforms(view);
-    const GLint color = program_.Uniform("u_color");
-    const GLint emission = program_.Uniform("u_emission");
     const auto& batches = batcher_.batches();
-    bool blending = false;
     for (std::size_t i = 0; i < batches.size(); ++i) {
         const auto& batch = *batches[i];
-        if (batch.visible.empty()) continue;
-        if (batch.material->transparent() && !blending) {
-            blending = true;
-            glEnable(GL_BLEND);
-            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-            glDepthMask(GL_FALSE);
-        }
-        glUniform4fv(color, 1, glm::value_ptr(batch.material->color));
-        glUniform3fv(emission, 1, glm::value_ptr(batch.material->emission));
+        if (batch.visible.empty() || batch.material->transparent()) continue;
+        UseMaterial(*batch.material);
         DrawInstanced(batch, visibleOffset_[i], batch.visible.size(), stats, false);
         ++stats.batches;
         stats.instances += static_cast<int>(batch.visible.size());
     }
-    if (blending) {
-        glDisable(GL_BLEND);
-        glDepthMask(GL_TRUE);
-    }
     const auto& skinned = batcher_.skinned();
     for (std::size_t i = 0; i < skinned.size(); ++i) {
-        const SkinnedDraw& draw = skinned[i];
-        if (!draw.visible) continue;
-        const bool transparent = draw.material->transparent();
-        if (transparent) {
-            glEnable(GL_BLEND);
-            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        }
-        glUniform4fv(color, 1, glm::value_ptr(draw.material->color));
-        glUniform3fv(emission, 1, glm::value_ptr(draw.material->emission));
-        DrawSkinned(draw, skinnedOffset_ + i, stats, false);
-        if (transparent) glDisable(GL_BLEND);
+        if (!skinned[i].visible || skinned[i].material->transparent()) continue;
+        UseMaterial(*skinned[i].material);
+        DrawSkinned(skinned[i], skinnedOffset_ + i, stats, false);
         ++stats.batches;
         ++stats.instances;
     }
+    if (batcher_.blended().empty()) return;
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    for (const BlendedDraw& draw : batcher_.blended()) {
+        if (!draw.batch) {
+            UseMaterial(*skinned[draw.skinned].material);
+            DrawSkinned(skinned[draw.skinned], skinnedOffset_ + draw.skinned, stats, false);
+            ++stats.instances;
+        } else {
+            UseMaterial(*draw.batch->material);
+            DrawInstanced(*draw.batch, visibleOffset_[BatchIndex(draw.batch)] + draw.first, draw.count, stats,
+                          false);
+            stats.instances += static_cast<int>(draw.count);
+        }
+        ++stats.batches;
+    }
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+}
+
+void GlSceneRenderer::UseMaterial(const Material& material) {
+    glUniform4fv(colorUniform_, 1, glm::value_ptr(material.color));
+    glUniform3fv(emissionUniform_, 1, glm::value_ptr(material.emission));
+}
+
+std::size_t GlSceneRenderer::BatchIndex(const DrawBatch* batch) const {
+    const auto& batches = batcher_.batches();
+    return static_cast<std::size_t>(std::find(batches.begin(), batches.end(), batch) - batches.begin());
 }
 
 void GlSceneRenderer::DrawInstanced(const platform::DrawBatch& batch, std::size_t offset, std::size_t count,

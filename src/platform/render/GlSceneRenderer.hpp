@@ -48,12 +48,16 @@ private:
     void ShadowPass(const View& view, FrameStats& stats);
     void MainPass(const View& view, FrameStats& stats);
     void SetSceneUniforms(const View& view);
+    void UseMaterial(const Material& material);
+    std::size_t BatchIndex(const DrawBatch* batch) const;
     void DrawInstanced(const platform::DrawBatch& batch, std::size_t offset, std::size_t count,
                        FrameStats& stats, bool shadow);
     void DrawSkinned(const SkinnedDraw& draw, std::size_t offset, FrameStats& stats, bool shadow);
 
     GlProgram program_;
     GlProgram shadowProgram_;
+    GLint colorUniform_ = -1;
+    GLint emissionUniform_ = -1;
     GlMeshCache meshes_;
     ShadowMap shadowMap_;
     SceneBatcher batcher_;

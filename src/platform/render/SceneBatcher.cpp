@@ -5,6 +5,7 @@
 #include "platform/core/GameObject.hpp"
 #include "platform/render/MeshRenderer.hpp"
 #include "platform/render/RenderList.hpp"
+#include "platform/render/RenderPoses.hpp"
 #include "platform/render/SkinnedMeshRenderer.hpp"
 
 namespace platform {
@@ -54,7 +55,11 @@ DrawBatch& SceneBatcher::BatchFor(const std::shared_ptr<const Mesh>& mesh, const
     return batch;
 }
 
-void SceneBatcher::Collect(RenderList& list, const Frustum& view, const Frustum& shadow, glm::vec3 eye) {
+void SceneBatcher::Collect(RenderList& list, const Frustum& view, const Frustum& shadow, glm::vec3 eye,
+                           const RenderPoses* poses) {
+    auto modelOf = [poses](const Component& r) {
+        return poses ? poses->DrawnMatrix(r.gameObject()) : r.transform().localToWorld();
+    };
     ++frame_;
     active_.clear();
     skinned_.clear();
@@ -63,7 +68,7 @@ void SceneBatcher::Collect(RenderList& list, const Frustum& view, const Frustum&
         const auto& mesh = r->mesh();
         const Material* material = r->material().get();
         if (!Drawable(mesh) || !material) continue;
-        const glm::mat4 model = r->transform().localToWorld();
+        const glm::mat4 model = modelOf(*r);
         const glm::vec3 center(model * glm::vec4(mesh->bounds().center(), 1.0f));
         const glm::vec3 half = WorldHalfExtents(*mesh, model);
         const bool seen = view.IntersectsBox(center, half);
@@ -85,7 +90,7 @@ void SceneBatcher::Collect(RenderList& list, const Frustum& view, const Frustum&
         SkinnedDraw draw;
         draw.mesh = mesh;
         draw.material = material;
-        draw.model = r->transform().localToWorld();
+        draw.model = modelOf(*r);
         draw.pose = &r->EvaluatePose();
         glm::vec3 center;
         float radius;
@@ -99,7 +104,58 @@ void SceneBatcher::Collect(RenderList& list, const Frustum& view, const Frustum&
     }
     std::stable_partition(active_.begin(), active_.end(),
                           [](const DrawBatch* b) { return !b->material->transparent(); });
+    SortBlended(eye);
     if (frame_ % kKeepUnusedFrames == 0) DropStale();
+}
+
+void SceneBatcher::SortFarthestFirst(DrawBatch& batch, glm::vec3 eye) {
+    const glm::vec3 centre = batch.mesh->bounds().center();
+    order_.clear();
+    for (std::size_t i = 0; i < batch.visible.size(); ++i) {
+        const glm::vec3 at(batch.visible[i] * glm::vec4(centre, 1.0f));
+        order_.emplace_back(glm::distance(eye, at), i);
+    }
+    std::sort(order_.begin(), order_.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first > b.first : a.second < b.second;
+    });
+    sorted_.clear();
+    for (const auto& entry : order_) sorted_.push_back(batch.visible[entry.second]);
+    batch.visible.swap(sorted_);
+    for (std::size_t i = 0; i < order_.size(); ++i) pieces_.push_back({order_[i].first, &batch, i});
+}
+
+void SceneBatcher::SortBlended(glm::vec3 eye) {
+    // Blending is only right over what is already drawn behind: see-through things go last, the
+    // farthest first, split into runs wherever another one comes in between.
+    pieces_.clear();
+    blended_.clear();
+    for (DrawBatch* batch : active_) {
+        if (batch->material->transparent() && !batch->visible.empty()) SortFarthestFirst(*batch, eye);
+    }
+    for (std::size_t i = 0; i < skinned_.size(); ++i) {
+        const SkinnedDraw& draw = skinned_[i];
+        if (!draw.visible || !draw.material->transparent()) continue;
+        const glm::vec3 at(draw.model * glm::vec4(draw.mesh->bounds().center(), 1.0f));
+        pieces_.push_back({glm::distance(eye, at), nullptr, i});
+    }
+    std::sort(pieces_.begin(), pieces_.end(), [](const Piece& a, const Piece& b) {
+        if (a.distance != b.distance) return a.distance > b.distance;
+        return a.batch != b.batch ? std::less<>()(a.batch, b.batch) : a.index < b.index;
+    });
+    for (const Piece& piece : pieces_) {
+        if (!piece.batch) {
+            BlendedDraw draw;
+            draw.skinned = piece.index;
+            blended_.push_back(draw);
+            continue;
+        }
+        BlendedDraw* last = blended_.empty() ? nullptr : &blended_.back();
+        if (last && last->batch == piece.batch && last->first + last->count == piece.index) {
+            ++last->count;
+        } else {
+            blended_.push_back({piece.batch, piece.index, 1, 0});
+        }
+    }
 }
 
 void SceneBatcher::DropStale() {

@@ -13,6 +13,7 @@
 namespace platform {
 
 class RenderList;
+class RenderPoses;
 
 // One mesh and material pair with every object that shows it this frame: one instanced draw.
 struct DrawBatch {
@@ -33,17 +34,32 @@ struct SkinnedDraw {
     bool castsShadow = false;
 };
 
+// A draw of the blended (see-through) part of a frame, which comes after everything opaque, back to
+// front: a run of a batch's visible instances, or one posed model.
+struct BlendedDraw {
+    const DrawBatch* batch = nullptr;  // null: the posed model skinned()[skinned]
+    std::size_t first = 0;             // the run of batch->visible
+    std::size_t count = 0;
+    std::size_t skinned = 0;
+};
+
 // Sorts a frame's renderers into batches by mesh and material, culled against the view and the
 // shadow volume, each drawn with the stand-in its distance from the eye asks for. No GL: it only decides what
 // to draw. Batches persist between frames so a warm frame allocates nothing; a pair unused for a while is
 // dropped. Holds its batches; the material pointers are valid for the frame they were collected in.
 class SceneBatcher {
 public:
-    void Collect(RenderList& list, const Frustum& view, const Frustum& shadow, glm::vec3 eye);
+    // `poses`, when given, places moving bodies between their physics steps.
+    void Collect(RenderList& list, const Frustum& view, const Frustum& shadow, glm::vec3 eye,
+                 const RenderPoses* poses = nullptr);
 
-    // This frame's batches with something to draw, opaque ones first.
+    // This frame's batches with something to draw, opaque ones first; a see-through batch has its
+    // visible instances from the farthest to the nearest.
     const std::vector<DrawBatch*>& batches() const { return active_; }
     const std::vector<SkinnedDraw>& skinned() const { return skinned_; }
+    // Every see-through instance and posed model in view, farthest first, in as few runs as
+    // that order allows.
+    const std::vector<BlendedDraw>& blended() const { return blended_; }
     int culled() const { return culled_; }
     std::size_t batchCount() const { return batches_.size(); }
 
@@ -59,12 +75,24 @@ private:
         }
     };
 
+    struct Piece {
+        float distance;
+        const DrawBatch* batch;  // null: a posed model
+        std::size_t index;
+    };
+
     DrawBatch& BatchFor(const std::shared_ptr<const Mesh>& mesh, const Material* material);
     void DropStale();
+    void SortBlended(glm::vec3 eye);
+    void SortFarthestFirst(DrawBatch& batch, glm::vec3 eye);
 
     std::unordered_map<Key, std::unique_ptr<DrawBatch>, KeyHash> batches_;
     std::vector<DrawBatch*> active_;
     std::vector<SkinnedDraw> skinned_;
+    std::vector<BlendedDraw> blended_;
+    std::vector<Piece> pieces_;
+    std::vector<std::pair<float, std::size_t>> order_;
+    std::vector<glm::mat4> sorted_;
     long frame_ = 0;
     int culled_ = 0;
 };

@@ -57,6 +57,26 @@ TEST_F(SceneBatcherTest, OneBatchPerMeshAndMaterialPair) {
     EXPECT_TRUE(batcher.batches().back()->material->transparent()) << "blended batches come last";
 }
 
+TEST_F(SceneBatcherTest, SeeThroughThingsComeLastFarthestFirstInAsFewRunsAsTheOrderAllows) {
+    auto smoke = std::make_shared<Material>("smoke", glm::vec4(0.2f, 0.2f, 0.2f, 0.5f));
+    for (float z : {10.0f, 40.0f, 35.0f}) Place({0, 0, z}, box, glass);
+    Place({0.5f, 0, 20}, box, smoke);
+    Place({0, 0, 15}, box, red);
+    GameObject& ghost = scene.CreateObject("protected player");
+    ghost.transform().SetPosition({-0.5f, 0, 25});
+    ghost.AddComponent<SkinnedMeshRenderer>(box, glass);
+    Collect();
+    // Where each draw stands: a run's instances in order, or the posed model.
+    std::vector<std::vector<float>> order;
+    for (const BlendedDraw& d : batcher.blended()) {
+        std::vector<float> zs;
+        if (!d.batch) zs.push_back(batcher.skinned()[d.skinned].model[3].z);
+        for (std::size_t i = 0; d.batch && i < d.count; ++i) zs.push_back(d.batch->visible[d.first + i][3].z);
+        order.push_back(zs);
+    }
+    EXPECT_EQ(order, (std::vector<std::vector<float>>{{40, 35}, {25}, {20}, {10}}));
+}
+
 TEST_F(SceneBatcherTest, WhatTheEyeCannotSeeIsNotDrawn) {
     struct Case {
         const char* name;
