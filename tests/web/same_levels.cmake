@@ -1,8 +1,14 @@
-# cmake -DNATIVE=game -DWASM=game-under-node -DWORK=dir -P same_levels.cmake
+# cmake -DNATIVE=game[;another] -DWASM=game-under-node -DWORK=dir -P same_levels.cmake
 # Both games play levels 1 to 10 with the built-in player from fresh data folders at the same
 # clock; the printed tables, the state dumps and every saved file must be the same.
+foreach(_candidate IN LISTS NATIVE)
+  if(EXISTS "${_candidate}")
+    set(NATIVE "${_candidate}")
+    break()
+  endif()
+endforeach()
 if(NOT EXISTS "${NATIVE}")
-  message("skipped: no desktop game at ${NATIVE} to compare with (build the debug preset first)")
+  message("skipped: no desktop game at ${NATIVE} to compare with (build the debug or asan preset first)")
   return()
 endif()
 string(RANDOM LENGTH 12 _tag)
