@@ -1,3 +1,7 @@
+if(EMSCRIPTEN)
+  include(${CMAKE_CURRENT_LIST_DIR}/Wasm.cmake)
+  return()
+endif()
 find_package(Threads REQUIRED)
 find_package(Bullet REQUIRED)
 # Debian's Bullet config gives paths relative to its root.

@@ -66,5 +66,15 @@ function(jaywalk_tests name folder)
   add_executable(test_${name} ${_src})
   jaywalk_test_program(test_${name})
   target_link_libraries(test_${name} PRIVATE ${ARGN})
-  gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60)
+  jaywalk_discover_tests(test_${name})
+endfunction()
+
+# One CTest entry per test; in the browser build one per program instead, since every entry
+# starts node and loads the whole module again. Extra arguments go to gtest_discover_tests.
+function(jaywalk_discover_tests target)
+  if(EMSCRIPTEN)
+    add_test(NAME ${target} COMMAND ${target})
+  else()
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 ${ARGN})
+  endif()
 endfunction()

@@ -1,7 +1,8 @@
 #include "harness/PrefsHarness.hpp"
 
-#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -28,15 +29,24 @@ const ScratchFolder& Folder() {
 constexpr const char* kProbeKey = "fuzz probe";
 constexpr const char* kCorrupt = "prefs.json.corrupt-";
 
+// std::bit_cast, which the browser build's libc++ 13 lacks.
+template <typename Bits, typename Real>
+Bits BitsOf(Real value) {
+    static_assert(sizeof(Bits) == sizeof(Real));
+    Bits bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
 bool SameFloat(float a, float b) {
-    return (std::isnan(a) && std::isnan(b)) || std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+    return (std::isnan(a) && std::isnan(b)) || BitsOf<std::uint32_t>(a) == BitsOf<std::uint32_t>(b);
 }
 
 bool SameValue(const PrefsFile::Value& a, const PrefsFile::Value& b) {
     if (a.index() != b.index()) return false;
     if (const auto* x = std::get_if<double>(&a)) {
         const double y = std::get<double>(b);
-        return (std::isnan(*x) && std::isnan(y)) || std::bit_cast<std::uint64_t>(*x) == std::bit_cast<std::uint64_t>(y);
+        return (std::isnan(*x) && std::isnan(y)) || BitsOf<std::uint64_t>(*x) == BitsOf<std::uint64_t>(y);
     }
     return a == b;
 }

@@ -55,29 +55,41 @@ WindowRunner::~WindowRunner() {
     renderer_.reset();
 }
 
+bool WindowRunner::running() const {
+    return !window_->shouldClose() && !session_.quitRequested();
+}
+
+void WindowRunner::Frame(double elapsed) {
+    platform::Scene& scene = session_.scene();
+    if (stepsRequested_ > 0 && scene.paused()) {
+        // One frame of game time, and paused again from the next.
+        --stepsRequested_;
+        scene.SetPaused(false);
+        scene.Tick(static_cast<float>(session_.options().dt));
+        scene.SetPaused(true);
+    } else {
+        stepsRequested_ = 0;
+        // Paused frames tick too: the pause panel takes taps and is drawn.
+        scene.Tick(static_cast<float>(std::clamp(elapsed, kShortestFrame, kLongestFrame)));
+    }
+    ++frames_;
+}
+
 RunSummary WindowRunner::Run() {
     using Clock = std::chrono::steady_clock;
-    RunSummary summary;
     auto last = Clock::now();
-    while (!window_->shouldClose() && !session_.quitRequested()) {
+    while (running()) {
         window_->PollEvents();
         const auto now = Clock::now();
-        const double elapsed = std::chrono::duration<double>(now - last).count();
+        Frame(std::chrono::duration<double>(now - last).count());
         last = now;
-        platform::Scene& scene = session_.scene();
-        if (stepsRequested_ > 0 && scene.paused()) {
-            // One frame of game time, and paused again from the next.
-            --stepsRequested_;
-            scene.SetPaused(false);
-            scene.Tick(static_cast<float>(session_.options().dt));
-            scene.SetPaused(true);
-        } else {
-            stepsRequested_ = 0;
-            // Paused frames tick too: the pause panel takes taps and is drawn.
-            scene.Tick(static_cast<float>(std::clamp(elapsed, kShortestFrame, kLongestFrame)));
-        }
-        ++summary.frames;
     }
+    return summary();
+}
+
+RunSummary WindowRunner::summary() const {
+    RunSummary summary;
+    summary.frames = frames_;
     summary.gameSeconds = platform::Time::time();
     summary.physicsSteps = session_.scene().physicsStepCount();
     return summary;

@@ -25,7 +25,15 @@ public:
     static std::unique_ptr<WindowRunner> Open(GameSession& session, std::string& error);
     ~WindowRunner();
 
+    // Frames until the window closes, the script quits or back quits from the menu.
     RunSummary Run();
+
+    // The loop's parts, for a frame loop that someone else drives (the browser): true while the
+    // run goes on; one frame after `elapsed` real seconds (events already polled).
+    bool running() const;
+    void Frame(double elapsed);
+    RunSummary summary() const;
+    platform::Window& window() { return *window_; }
 
 private:
     WindowRunner(GameSession& session, std::unique_ptr<platform::Window> window);
@@ -35,6 +43,7 @@ private:
     std::unique_ptr<platform::Renderer> renderer_;
     BackAction* back_ = nullptr;
     int stepsRequested_ = 0;
+    long frames_ = 0;
 };
 
 }  // namespace app

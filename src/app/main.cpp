@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "app/Autoplay.hpp"
+#include "app/BrowserGame.hpp"
 #include "app/CommandLine.hpp"
 #include "app/GameSession.hpp"
 #include "app/Screenshot.hpp"
@@ -27,6 +28,9 @@ void PrintSummary(const app::RunSummary& summary) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef JAYWALK_PAGE
+    return app::BrowserGame::Main(argc, argv);
+#endif
     auto parsed = app::ParseCommandLine(argc, argv);
     if (auto* exit = std::get_if<app::CommandLineExit>(&parsed)) {
         std::fprintf(exit->status == 0 ? stdout : stderr, "%s\n", exit->text.c_str());

@@ -1,6 +1,7 @@
 #include "content/RunScreens.hpp"
 
 #include "content/ScreenKit.hpp"
+#include "content/SettingsScreen.hpp"
 #include "platform/widgets/Button.hpp"
 #include "platform/widgets/Image.hpp"
 #include "platform/widgets/RectTransform.hpp"
@@ -131,6 +132,7 @@ void RunScreens::BuildPause(GameObject& canvas, game::PauseMenu& menu) {
     resume.AddSceneHandler(menu, [&menu] { menu.Resume(); });
     K::Label(column, "PauseHint", K::kTop, {0, -800}, {900, 60}, "hold to walk  -  lift to stop", 44,
              vec4(1, 1, 1, 0.85f));
+    SettingsScreen::AddGearButton(column, K::kTop, {0, -1000});  // the settings open over the pause
     menu.panel = panel;
     panel.SetActive(false);
 }

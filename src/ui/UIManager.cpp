@@ -237,49 +237,23 @@ platform::GameObject* ObjectOf(const platform::Ref<Widget>& field) {
 }  // namespace
 
 std::vector<std::string> UIManager::VisibleFields() const {
-    const std::pair<const char*, platform::GameObject*> fields[] = {
-        {"Menu_obj", ObjectOf(Menu_obj)},
-        {"Level", ObjectOf(Level)},
-        {"Die_obj", ObjectOf(Die_obj)},
-        {"ChangeA_Obj", ObjectOf(ChangeA_Obj)},
-        {"Slider_obj", ObjectOf(Slider_obj)},
-        {"progress_slider", ObjectOf(progress_slider)},
-        {"currectLevel", ObjectOf(currectLevel)},
-        {"nextLevel", ObjectOf(nextLevel)},
-        {"Coin_obj", ObjectOf(Coin_obj)},
-        {"coin_txt", ObjectOf(coin_txt)},
-        {"coin_amin", ObjectOf(coin_amin)},
-        {"Reward_Obj", ObjectOf(Reward_Obj)},
-        {"reward_heading", ObjectOf(reward_heading)},
-        {"reward_amount", ObjectOf(reward_amount)},
-        {"double_coins", ObjectOf(double_coins)},
-        {"CollectCoins", ObjectOf(CollectCoins)},
-        {"secondChange_obj", ObjectOf(secondChange_obj)},
-        {"countDown", ObjectOf(countDown)},
-        {"loading", ObjectOf(loading)},
-        {"Popup_OBJ", ObjectOf(Popup_OBJ)},
-        {"PopUp_parent", ObjectOf(PopUp_parent)},
-    };
     std::vector<std::string> visible;
-    for (const auto& [name, object] : fields) {
+    ForEachField([&visible](const char* name, const auto& field) {
+        const platform::GameObject* object = ObjectOf(field);
         if (object && object->activeInHierarchy()) visible.emplace_back(name);
-    }
+    });
     return visible;
 }
 
 std::vector<std::pair<std::string, std::string>> UIManager::LabelTexts() const {
     std::vector<std::pair<std::string, std::string>> texts;
-    const auto add = [&texts](const char* name, const platform::Ref<platform::Text>& label) {
-        if (label) texts.emplace_back(name, label->text);
-    };
-    add("Level", Level);
-    add("currectLevel", currectLevel);
-    add("nextLevel", nextLevel);
-    add("coin_txt", coin_txt);
-    add("reward_heading", reward_heading);
-    add("reward_amount", reward_amount);
-    add("countDown", countDown);
-    if (MiniShopUI::_instance) add("coin_price_txt", MiniShopUI::_instance->coin_price_txt);
+    ForEachField([&texts](const char* name, const auto& field) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(field)>, platform::Ref<platform::Text>>) {
+            if (field) texts.emplace_back(name, field->text);
+        }
+    });
+    if (MiniShopUI::_instance && MiniShopUI::_instance->coin_price_txt)
+        texts.emplace_back("coin_price_txt", MiniShopUI::_instance->coin_price_txt->text);
     return texts;
 }
 

@@ -95,6 +95,32 @@ public:
     void OnDisable() override;
 
 private:
+    // Every field above that the state dump reports, by its name, in declared order: the one
+    // list a new screen adds its field to.
+    template <class Visit>
+    void ForEachField(Visit&& visit) const {
+        visit("Menu_obj", Menu_obj);
+        visit("Level", Level);
+        visit("Die_obj", Die_obj);
+        visit("ChangeA_Obj", ChangeA_Obj);
+        visit("Slider_obj", Slider_obj);
+        visit("progress_slider", progress_slider);
+        visit("currectLevel", currectLevel);
+        visit("nextLevel", nextLevel);
+        visit("Coin_obj", Coin_obj);
+        visit("coin_txt", coin_txt);
+        visit("coin_amin", coin_amin);
+        visit("Reward_Obj", Reward_Obj);
+        visit("reward_heading", reward_heading);
+        visit("reward_amount", reward_amount);
+        visit("double_coins", double_coins);
+        visit("CollectCoins", CollectCoins);
+        visit("secondChange_obj", secondChange_obj);
+        visit("countDown", countDown);
+        visit("loading", loading);
+        visit("Popup_OBJ", Popup_OBJ);
+        visit("PopUp_parent", PopUp_parent);
+    }
 };
 
 }  // namespace game

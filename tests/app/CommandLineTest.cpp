@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/CommandLine.hpp"
+#include "support/NamedPipe.hpp"
 #include "support/TempFolder.hpp"
 
 namespace {
@@ -48,7 +49,7 @@ TEST(CommandLineTest, DefaultsMatchTheDocumentedSurface) {
 TEST(CommandLineTest, BadInputExitsWithStatusTwoNamingTheOption) {
     testing_support::TempFolder scratch;
     const std::string fifo = scratch.File("script.fifo");
-    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const bool hasPipe = testing_support::MakeNamedPipe(fifo);
     const std::string big = scratch.File("big.txt");
     testing_support::TempFolder::Write(big, std::string(1024 * 1024 + 1, '#'));
     const std::string file = scratch.File("plain.txt");
@@ -102,6 +103,7 @@ TEST(CommandLineTest, BadInputExitsWithStatusTwoNamingTheOption) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.named);
+        if (!hasPipe && c.args.back() == fifo) continue;
         auto result = Parse(c.args);
         ASSERT_TRUE(std::holds_alternative<app::CommandLineExit>(result));
         const auto& exit = std::get<app::CommandLineExit>(result);

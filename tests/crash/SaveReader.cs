@@ -10,18 +10,6 @@ using System.Runtime.Serialization;
 using System.Runtime.Serialization.Formatters.Binary;
 using System.Text;
 
-[Serializable]
-public class Player_Data {
-    public int level;
-    public Player_Data(int Level) { level = Level; }
-}
-
-[Serializable]
-public class CharactorData {
-    public Dictionary<string, string> ownedCharactors = new Dictionary<string, string>();
-    public string currentCharactorId;
-}
-
 // The saves name a library of the game's choosing: bind by class name.
 sealed class AnyLibraryBinder : SerializationBinder {
     public override Type BindToType(string assemblyName, string typeName) {

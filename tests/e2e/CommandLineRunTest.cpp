@@ -7,6 +7,7 @@
 
 #include "e2e/GameRun.hpp"
 #include "platform/storage/Prefs.hpp"
+#include "support/FileLocks.hpp"
 #include "support/TempFolder.hpp"
 #include "ui/UIManager.hpp"
 
@@ -123,6 +124,8 @@ TEST(CommandLineRun, ABadScriptStopsBeforeTheDataFolderIsTouched) {
 
 // Two games on one data folder: the second stops at once, names the folder and writes nothing.
 TEST(CommandLineRun, ASecondGameOnTheSameFolderStopsAndNamesIt) {
+    if (!testing_support::FileLocksHold())
+        GTEST_SKIP() << "no file locks here (a WebAssembly test under node)";
     GameRun run;
     run.Start();
     run.RunPastStartUp();

@@ -126,4 +126,26 @@ TEST(Pause, AFingerOnThePauseButtonDoesNotWalkThePlayer) {
     EXPECT_EQ(game::PlayerController::_instance->transform().position().z, z);
 }
 
+// The settings open from the pause panel too, over it, and Back closes them before it resumes.
+TEST(Pause, TheSettingsOpenOverThePausePanelAndBackClosesThemFirst) {
+    GameRun run;
+    run.Start();
+    run.RunPastStartUp();
+    run.StartLevel();
+    ASSERT_TRUE(run.Tap("PauseButton"));
+    run.Step();
+    ASSERT_TRUE(run.Tap("SettingsButton"));
+    run.Step();
+    ASSERT_TRUE(run.Tap("MusicToggle")) << "the settings are on top, a finger reaches them";
+    run.Step();
+    auto& back = app::BackAction::Of(run.session().scene());
+    back.Post();
+    run.Step();
+    EXPECT_FALSE(run.Tap("MusicToggle")) << "Back closed the settings";
+    EXPECT_TRUE(run.session().scene().paused()) << "and left the run paused";
+    back.Post();
+    run.Step(2);
+    EXPECT_FALSE(run.session().scene().paused());
+}
+
 }  // namespace

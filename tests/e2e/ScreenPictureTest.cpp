@@ -105,6 +105,15 @@ void CloseGift(GameRun& run) {
     run.Run(1.5);                         // the coins land, the camera settles
 }
 
+// Hit on level 1 and waiting on the second chance, its countdown under way.
+void ReachSecondChance(GameRun& run) {
+    CloseGift(run);
+    run.StartLevel();
+    run.PutEnemyAhead();
+    run.RunUntil([] { return GameRun::gameState() == game::GameState::reviveMode; }, 4);
+    run.Run(0.6);
+}
+
 std::vector<Screen> Screens() {
     auto ui = [] { return game::UIManager::_instance; };
     return {
@@ -148,14 +157,7 @@ std::vector<Screen> Screens() {
              return std::vector{Field(ui()->currectLevel), Field(ui()->nextLevel)};
          },
          true},
-        {"second chance",
-         [](GameRun& run) {
-             CloseGift(run);
-             run.StartLevel();
-             run.PutEnemyAhead();
-             run.RunUntil([] { return GameRun::gameState() == game::GameState::reviveMode; }, 4);
-             run.Run(0.6);
-         },
+        {"second chance", ReachSecondChance,
          [ui](platform::Scene&) { return std::vector{Field(ui()->countDown)}; }, true},
         {"shop short of coins",
          [](GameRun& run) {
@@ -195,11 +197,7 @@ std::vector<Screen> Screens() {
          [](platform::Scene&) { return std::vector<const platform::Text*>{}; }, false},
         {"game over",
          [](GameRun& run) {
-             CloseGift(run);
-             run.StartLevel();
-             run.PutEnemyAhead();
-             run.RunUntil([] { return GameRun::gameState() == game::GameState::reviveMode; }, 4);
-             run.Run(0.6);
+             ReachSecondChance(run);
              run.Tap("NoThanksButton");
              run.Run(0.3);
          },
@@ -209,11 +207,7 @@ std::vector<Screen> Screens() {
          true},
         {"advert",
          [](GameRun& run) {
-             CloseGift(run);
-             run.StartLevel();
-             run.PutEnemyAhead();
-             run.RunUntil([] { return GameRun::gameState() == game::GameState::reviveMode; }, 4);
-             run.Run(0.6);
+             ReachSecondChance(run);
              run.Tap("ReviveButton");
              run.Run(0.5);
          },

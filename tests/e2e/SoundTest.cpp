@@ -20,6 +20,7 @@
 #include "platform/storage/DataFolder.hpp"
 #include "platform/storage/Prefs.hpp"
 #include "player/PlayerController.hpp"
+#include "support/OfflineMixing.hpp"
 #include "support/WavClip.hpp"
 #include "ui/SettingsPanel.hpp"
 
@@ -71,6 +72,8 @@ double WalkOff(HeardRun& heard) {
 }
 
 TEST(SoundTest, WalkingIsHeardAndStandingStillIsNot) {
+    if (!testing_support::OfflineMixingExists())
+        GTEST_SKIP() << "no offline mix in the browser build's OpenAL";
     HeardRun heard;
     heard.Store("Music", 0);  // only the street's own sounds
     const double held = WalkOff(heard);
@@ -87,6 +90,8 @@ TEST(SoundTest, WalkingIsHeardAndStandingStillIsNot) {
 }
 
 TEST(SoundTest, WithSoundAndMusicOffARunIsSilent) {
+    if (!testing_support::OfflineMixingExists())
+        GTEST_SKIP() << "no offline mix in the browser build's OpenAL";
     HeardRun heard;
     heard.Store("Music", 0);
     heard.Store("Sound", 0);
@@ -105,6 +110,8 @@ TEST(SoundTest, WithSoundAndMusicOffARunIsSilent) {
 }
 
 TEST(SoundTest, ACoinCollectionRaisesTheLevelAtItsMoment) {
+    if (!testing_support::OfflineMixingExists())
+        GTEST_SKIP() << "no offline mix in the browser build's OpenAL";
     HeardRun heard;
     heard.Store("Music", 0);
     WalkOff(heard);
@@ -153,6 +160,8 @@ TEST(SoundTest, ACoinSoundRisesWithTheAmountUpToItsHighest) {
 }
 
 TEST(SoundTest, TheCountdownTicksTenTimesHalfASecondApartEachAtItsFrame) {
+    if (!testing_support::OfflineMixingExists())
+        GTEST_SKIP() << "no offline mix in the browser build's OpenAL";
     HeardRun heard;
     heard.Store("Music", 0);
     WalkOff(heard);
@@ -205,6 +214,8 @@ TEST(SoundTest, MusicIsDuckedThroughTheSecondChanceAndItsAdvertAndComesBackForTh
 }
 
 TEST(SoundTest, SettingsTogglesChangeTheStoredKeysAndTheSoundAtOnce) {
+    if (!testing_support::OfflineMixingExists())
+        GTEST_SKIP() << "no offline mix in the browser build's OpenAL";
     HeardRun heard;
     GameRun& run = heard.run;
     run.Start();
@@ -243,6 +254,8 @@ TEST(SoundTest, SettingsTogglesChangeTheStoredKeysAndTheSoundAtOnce) {
 }
 
 TEST(SoundTest, AStoredSettingOtherThanZeroOrOneCountsAsOnWithAWarning) {
+    if (!testing_support::OfflineMixingExists())
+        GTEST_SKIP() << "no offline mix in the browser build's OpenAL";
     HeardRun heard;
     heard.Store("Music", 7);
     heard.Store("Vibration", 0);
@@ -293,6 +306,8 @@ std::vector<std::vector<int>> buzzes;
 void Record(const std::vector<int>& pattern) { buzzes.push_back(pattern); }
 
 TEST(SoundTest, VibrationBuzzesOnTheHitAndTheWinOnlyWhenOn) {
+    if (!testing_support::OfflineMixingExists())
+        GTEST_SKIP() << "no offline mix in the browser build's OpenAL";
     for (const bool on : {true, false}) {
         SCOPED_TRACE(on ? "on" : "off");
         buzzes.clear();

@@ -12,6 +12,7 @@
 #include "platform/storage/Prefs.hpp"
 #include "player/PlayerController.hpp"
 #include "shop/ShopManager.hpp"
+#include "support/NamedPipe.hpp"
 #include "ui/UIManager.hpp"
 
 namespace {
@@ -93,6 +94,7 @@ TEST(StartUp, ADamagedOutfitFileKeepsThePurse) {
 // A level file that cannot be read: the run plays level 1 in memory and leaves the file alone.
 TEST(StartUp, ALevelFileThatCannotBeReadIsLeftAlone) {
     for (const std::string kind : {"FIFO", "folder"}) {
+        if (kind == "FIFO" && !testing_support::NamedPipesExist()) continue;  // none under node
         SCOPED_TRACE(kind);
         GameRun run;
         const std::string level = run.folder() + "/Data.fun";

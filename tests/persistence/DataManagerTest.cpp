@@ -167,7 +167,7 @@ TEST_F(DataManagerTest, AFailedSaveSaysWhatHappened) {
 // Not damage: nothing is moved, one exception entry, and no save of the run writes over it.
 TEST_F(DataManagerTest, AFileThatCannotBeReadIsLeftAloneForTheRun) {
     const auto level37 = game::SaveCodec::EncodeLevel(Player_Data(37));
-    for (const std::string kind : testing_support::kUnreadableKinds) {
+    for (const std::string& kind : testing_support::UnreadableKinds()) {
         for (const bool outfit : {false, true}) {
             SCOPED_TRACE(kind + (outfit ? " outfit" : " level"));
             TempFolder own;

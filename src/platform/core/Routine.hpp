@@ -1,5 +1,5 @@
 #pragma once
-#include <coroutine>
+#include "platform/core/Coroutine.hpp"
 #include <cstdint>
 #include <exception>
 #include <utility>

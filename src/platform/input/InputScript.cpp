@@ -9,6 +9,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/core/CharConv.hpp"
+
 namespace platform {
 namespace {
 
@@ -42,7 +44,7 @@ std::string Quoted(std::string_view s) {
 // Empty when `word` is a time in seconds (stored in `time`), else what is wrong with it.
 std::string ParseTime(std::string_view word, double& time) {
     const char* end = word.data() + word.size();
-    const auto [stop, error] = std::from_chars(word.data(), end, time);
+    const auto [stop, error] = platform::FromChars(word.data(), end, time);
     if (error != std::errc() || stop != end || !std::isfinite(time)) {
         return "bad time " + Quoted(word) + ": expected game seconds, a number such as 2.5";
     }

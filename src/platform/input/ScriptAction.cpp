@@ -1,6 +1,6 @@
 #include "platform/input/ScriptAction.hpp"
 
-#include <charconv>
+#include "platform/core/CharConv.hpp"
 
 namespace platform {
 
@@ -10,12 +10,7 @@ std::string ScriptAction::Text() const {
     return text;
 }
 
-std::string ScriptAction::TimeText(double time) {
-    char digits[32];
-    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, time);
-    if (error != std::errc()) return "?";  // 32 characters hold every double
-    return std::string(digits, end);
-}
+std::string ScriptAction::TimeText(double time) { return ShortestText(time); }
 
 const char* ScriptAction::KindName(Kind kind) {
     switch (kind) {

@@ -9,7 +9,7 @@
 namespace platform {
 namespace {
 
-const char* const kVertex = R"(#version 330 core
+const char* const kVertex = R"(
 layout(location = 0) in vec2 a_position;
 layout(location = 1) in vec2 a_uv;
 layout(location = 2) in vec4 a_colour;
@@ -28,7 +28,7 @@ void main() {
 
 // Shapes: a rounded rectangle from its distance function. Text: the glyph's distance field,
 // its edge smoothed over about one screen pixel whatever the size.
-const char* const kFragment = R"(#version 330 core
+const char* const kFragment = R"(
 in vec2 v_uv;
 in vec4 v_colour;
 in vec4 v_shape;

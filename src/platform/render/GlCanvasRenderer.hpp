@@ -1,6 +1,6 @@
 #pragma once
 // Internal to platform/render: includes GL.
-#include <epoxy/gl.h>
+#include "platform/render/Gl.hpp"
 
 #include "platform/render/CanvasBatch.hpp"
 #include "platform/render/Font.hpp"

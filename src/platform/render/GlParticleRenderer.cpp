@@ -10,7 +10,7 @@
 namespace platform {
 namespace {
 
-const char* const kVertex = R"(#version 330 core
+const char* const kVertex = R"(
 layout(location = 0) in vec2 a_corner;
 layout(location = 1) in vec4 a_positionSize;
 layout(location = 2) in vec4 a_colour;
@@ -27,7 +27,7 @@ void main() {
 }
 )";
 
-const char* const kFragment = R"(#version 330 core
+const char* const kFragment = R"(
 in vec2 v_corner;
 in vec4 v_colour;
 out vec4 o_color;

@@ -3,11 +3,14 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/render/GlDialect.hpp"
+
 namespace platform {
 
 GLuint GlProgram::Compile(GLenum stage, const char* source) const {
     GLuint shader = glCreateShader(stage);
-    glShaderSource(shader, 1, &source, nullptr);
+    const char* parts[] = {GlDialect::ShaderHeader(), source};
+    glShaderSource(shader, 2, parts, nullptr);
     glCompileShader(shader);
     GLint ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);

@@ -1,6 +1,6 @@
 #pragma once
 // Internal to platform/render: includes GL. Game code never includes this header.
-#include <epoxy/gl.h>
+#include "platform/render/Gl.hpp"
 
 #include <string>
 
@@ -10,7 +10,8 @@ namespace platform {
 // current when it is used and destroyed.
 class GlProgram {
 public:
-    // Throws std::runtime_error with the compiler's log when a stage does not compile or link.
+    // Sources carry no #version line: GlDialect::ShaderHeader() goes first. Throws
+    // std::runtime_error with the compiler's log when a stage does not compile or link.
     GlProgram(const char* name, const char* vertexSource, const char* fragmentSource);
     ~GlProgram();
     GlProgram(const GlProgram&) = delete;

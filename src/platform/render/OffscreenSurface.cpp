@@ -1,5 +1,7 @@
 #include "platform/render/OffscreenSurface.hpp"
 
+#ifndef __EMSCRIPTEN__  // the browser build has its own
+
 #include <epoxy/egl.h>
 #include <epoxy/gl.h>
 
@@ -159,3 +161,5 @@ bool OffscreenSurface::WritePng(const std::string& path, std::string& error) {
 }
 
 }  // namespace platform
+
+#endif

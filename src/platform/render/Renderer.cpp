@@ -1,11 +1,12 @@
 #include "platform/render/Renderer.hpp"
 
-#include <epoxy/gl.h>
+#include "platform/render/Gl.hpp"
 
 #include <chrono>
 #include <stdexcept>
 
 #include "platform/render/GlCanvasRenderer.hpp"
+#include "platform/render/GlDialect.hpp"
 #include "platform/render/GlSceneRenderer.hpp"
 
 namespace platform {
@@ -17,7 +18,7 @@ struct Renderer::Passes {
 
 Renderer::Renderer(RenderTarget& target) : target_(target) {
     target_.MakeCurrent();
-    if (epoxy_gl_version() < 33) throw std::runtime_error("the GL context is older than OpenGL 3.3");
+    if (const std::string unfit = GlDialect::CheckContext(); !unfit.empty()) throw std::runtime_error(unfit);
     passes_ = std::make_unique<Passes>();
 }
 

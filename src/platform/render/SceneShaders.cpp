@@ -5,7 +5,7 @@ namespace platform::shaders {
 // Per vertex: position, face normal, colour, bone; per instance: the model matrix. Normals go
 // through the cofactor matrix so squashed boxes keep correct shading. Faces are flat, so normal
 // and colour come from one corner, which is cheaper to set up than interpolating them.
-const char* const kSceneVertex = R"(#version 330 core
+const char* const kSceneVertex = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
 layout(location = 2) in vec4 a_color;
@@ -31,7 +31,7 @@ void main() {
 )";
 
 // Sun with a filtered shadow map, sky/ground ambient, emission, linear distance fog.
-const char* const kSceneFragment = R"(#version 330 core
+const char* const kSceneFragment = R"(
 in vec3 v_world;
 flat in vec3 v_normal;
 flat in vec4 v_color;
@@ -76,7 +76,7 @@ void main() {
 }
 )";
 
-const char* const kShadowFragment = R"(#version 330 core
+const char* const kShadowFragment = R"(
 void main() {}
 )";
 

@@ -1,6 +1,8 @@
 #include "platform/render/Window.hpp"
 
-#include <epoxy/gl.h>
+#ifndef __EMSCRIPTEN__  // the browser build has its own
+
+#include "platform/render/Gl.hpp"
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>
 
@@ -155,3 +157,5 @@ int Window::height() const {
 void Window::Present() { glfwSwapBuffers(handle_->window); }
 
 }  // namespace platform
+
+#endif

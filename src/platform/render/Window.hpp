@@ -15,6 +15,9 @@ class Pointer;
 // button (and a touch screen, which the system reports as the mouse) presses the pointer at
 // its position on the canvas; the space bar holds it without touching a widget. Owns the GL
 // context; a Renderer made for it must be destroyed first. One window per process.
+// In the browser build it is the page's canvas with a WebGL2 context instead: it fills the page
+// at the device pixel ratio, the first finger down is the pointer and other fingers are ignored,
+// and it never closes itself.
 class Window final : public RenderTarget {
 public:
     // Null, with `error` telling why (no display, no GL 3.3), when no window can be opened.
@@ -50,6 +53,10 @@ private:
     void OnMouseButton(int button, int action);
     void OnCursor(double x, double y);
     void OnKey(int key, int action);
+    // The browser build's events: a touch (its type, finger and page position) and a key by
+    // its code ("Space"); true when the page should not act on the key itself.
+    void OnTouch(int type, long id, double x, double y);
+    bool OnKeyCode(const char* code, bool down);
     // Window coordinates (screen units, y down) to canvas units.
     void CursorToCanvas(double x, double y, float& cx, float& cy) const;
 

@@ -1,5 +1,7 @@
 #include "platform/storage/AtomicFile.hpp"
 
+#include "platform/storage/StorageFlush.hpp"
+
 namespace platform {
 
 namespace {
@@ -50,6 +52,7 @@ Status AtomicFile::Write(FileSystem& fs, const std::string& path, std::span<cons
     if (inPlace) *inPlace = true;
     // The new file is in place; without this flush a power cut could still bring the old one back.
     if (Status synced = fs.SyncFolder(FolderOf(path)); !synced) return Failed(path, synced);
+    StorageFlush::AfterChange();
     return Status::Ok();
 }
 
@@ -60,7 +63,9 @@ Status AtomicFile::MoveAside(FileSystem& fs, const std::string& path, std::int64
         movedTo.clear();
         return moved;
     }
-    return fs.SyncFolder(FolderOf(path));
+    Status synced = fs.SyncFolder(FolderOf(path));
+    StorageFlush::AfterChange();
+    return synced;
 }
 
 Status AtomicFile::CopyAside(FileSystem& fs, const std::string& path, std::span<const std::uint8_t> bytes,

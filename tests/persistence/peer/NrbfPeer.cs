@@ -17,18 +17,6 @@ using System.Runtime.Serialization;
 using System.Runtime.Serialization.Formatters.Binary;
 using System.Text;
 
-[Serializable]
-public class Player_Data {
-    public int level;
-    public Player_Data(int Level) { level = Level; }
-}
-
-[Serializable]
-public class CharactorData {
-    public Dictionary<string, string> ownedCharactors = new Dictionary<string, string>();
-    public string currentCharactorId;
-}
-
 namespace Later {
     // A level record with a member the game does not know, written under the same class name.
     [Serializable]

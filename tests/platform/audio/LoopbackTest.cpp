@@ -10,6 +10,7 @@
 #include "platform/audio/Synth.hpp"
 #include "platform/audio/WavFile.hpp"
 #include "platform/core/Scene.hpp"
+#include "support/OfflineMixing.hpp"
 #include "support/TempFolder.hpp"
 #include "support/TestWorld.hpp"
 #include "support/WavClip.hpp"
@@ -74,6 +75,8 @@ struct Loopback {
 };
 
 TEST(LoopbackTest, ACarPassingLeftToRightIsLouderOnTheLeftFirst) {
+    if (!testing_support::OfflineMixingExists())
+        GTEST_SKIP() << "no offline mix in the browser build's OpenAL";
     struct Case {
         float listenerYaw;  // degrees about the vertical
         bool leftFirst;
@@ -104,6 +107,8 @@ TEST(LoopbackTest, ACarPassingLeftToRightIsLouderOnTheLeftFirst) {
 }
 
 TEST(LoopbackTest, TheMixKeepsToGameTimeAndIsTheSameEveryRun) {
+    if (!testing_support::OfflineMixingExists())
+        GTEST_SKIP() << "no offline mix in the browser build's OpenAL";
     // A blip started in the frame that reaches 0.5 s is heard from the start of that frame.
     struct Case {
         float dt;
@@ -146,6 +151,8 @@ TEST(LoopbackTest, TheMixKeepsToGameTimeAndIsTheSameEveryRun) {
 }
 
 TEST(LoopbackTest, MoreSoundsThanSlotsStillMixAndCarryOn) {
+    if (!testing_support::OfflineMixingExists())
+        GTEST_SKIP() << "no offline mix in the browser build's OpenAL";
     MemorySink sink;
     Loopback mix(sink);
     for (int i = 0; i < 400; ++i) {

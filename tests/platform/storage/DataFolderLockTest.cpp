@@ -5,6 +5,7 @@
 
 #include "platform/core/Log.hpp"
 #include "platform/storage/DataFolderLock.hpp"
+#include "support/FileLocks.hpp"
 #include "support/TempFolder.hpp"
 
 namespace {
@@ -27,6 +28,8 @@ protected:
 };
 
 TEST_F(DataFolderLockTest, OneHolderAtATimeAndTheLockGoesWithIt) {
+    if (!testing_support::FileLocksHold())
+        GTEST_SKIP() << "no file locks here (a WebAssembly test under node)";
     auto first = DataFolderLock::Acquire(folder);
     ASSERT_TRUE(first);
     EXPECT_TRUE(first->held());
@@ -39,6 +42,8 @@ TEST_F(DataFolderLockTest, OneHolderAtATimeAndTheLockGoesWithIt) {
 
 // The system drops the lock of a process that is killed: no stale lock is left behind.
 TEST_F(DataFolderLockTest, AKilledHolderLeavesNoLock) {
+    if (!testing_support::FileLocksHold())
+        GTEST_SKIP() << "no file locks here (a WebAssembly test under node)";
     int ready[2];
     ASSERT_EQ(::pipe(ready), 0);
     const pid_t holder = ::fork();

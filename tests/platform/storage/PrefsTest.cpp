@@ -220,7 +220,7 @@ TEST_F(PrefsTest, DamagedFileThatCannotBeMovedIsNeverOverwritten) {
 // Not damage: the store starts empty in memory, and the file stays as it is all through the run.
 TEST_F(PrefsTest, AFileThatCannotBeReadIsLeftAlone) {
     const std::string good = R"({"float": {"COINS": 75}})";
-    for (const std::string kind : testing_support::kUnreadableKinds) {
+    for (const std::string& kind : testing_support::UnreadableKinds()) {
         SCOPED_TRACE(kind);
         TempFolder own;
         testing_support::FaultyFileSystem fs;

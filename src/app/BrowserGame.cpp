@@ -1,0 +1,118 @@
+#include "app/BrowserGame.hpp"
+
+#ifdef __EMSCRIPTEN__
+
+#include <emscripten.h>
+
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "app/BackAction.hpp"
+#include "app/CommandLine.hpp"
+#include "app/GameSession.hpp"
+#include "app/PageTaps.hpp"
+#include "app/StateDump.hpp"
+#include "app/WindowRunner.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/render/Window.hpp"
+
+namespace app {
+namespace {
+
+// Lives as long as the page: the browser calls the frames after Main has returned.
+struct Game {
+    std::unique_ptr<GameSession> session;
+    std::unique_ptr<WindowRunner> runner;
+    double lastFrame = 0;
+    double frameWorkMs = 0;
+    bool ready = false;
+    bool left = false;
+};
+Game* game = nullptr;
+
+void Tell(const std::string& text) {
+    EM_ASM({ Module.jaywalkNotice(UTF8ToString($0)); }, text.c_str());
+}
+
+void OnFrame() {
+    const double start = emscripten_get_now();
+    WindowRunner& runner = *game->runner;
+    runner.window().PollEvents();
+    runner.Frame((start - game->lastFrame) / 1000.0);
+    game->lastFrame = start;
+    game->frameWorkMs = emscripten_get_now() - start;
+    if (!game->ready) {
+        game->ready = true;
+        EM_ASM({ Module.jaywalkReady(); });
+    }
+    // Back from the menu leaves the game, as it does an app on a phone.
+    if (!runner.running() && !game->left) {
+        game->left = true;
+        EM_ASM({ Module.jaywalkLeave(); });
+    }
+}
+
+// The page's options, or the defaults (the data folder alone) when one is bad.
+AppOptions PageOptions(int argc, char** argv) {
+    auto parsed = ParseCommandLine(argc, argv);
+    if (auto* options = std::get_if<AppOptions>(&parsed)) return *options;
+    Tell(std::get<CommandLineExit>(parsed).text + "; playing with the default options");
+    std::vector<const char*> defaults{argv[0]};
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::string(argv[i]) == "--data-dir") {
+            defaults.push_back(argv[i]);
+            defaults.push_back(argv[i + 1]);
+        }
+    }
+    return std::get<AppOptions>(ParseCommandLine(static_cast<int>(defaults.size()), defaults.data()));
+}
+
+}  // namespace
+
+int BrowserGame::Main(int argc, char** argv) {
+    const AppOptions options = PageOptions(argc, argv);
+    platform::Log::SetStdout(!options.quiet);
+    game = new Game;
+    game->session = std::make_unique<GameSession>(options);
+    if (const auto error = game->session->Start()) {
+        Tell("The game cannot start: " + *error);
+        return 1;
+    }
+    std::string error;
+    game->runner = WindowRunner::Open(*game->session, error);
+    if (!game->runner) {
+        Tell("The game cannot draw: " + error);
+        return 1;
+    }
+    game->lastFrame = emscripten_get_now();
+    emscripten_set_main_loop(OnFrame, 0, 0);
+    return 0;
+}
+
+}  // namespace app
+
+// What the page calls (window.jaywalk): the state dump, and a tap or back as a script's.
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE const char* jaywalk_state() {
+    static std::string text;
+    text = app::StateDump::Capture().dump();
+    return text.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE void jaywalk_tap(const char* buttonName) {
+    if (app::game && app::game->session) app::PageTaps::Of(app::game->session->scene()).Post(buttonName);
+}
+
+EMSCRIPTEN_KEEPALIVE void jaywalk_back() {
+    if (app::game && app::game->session) app::BackAction::Of(app::game->session->scene()).Post();
+}
+
+// The wasm's own work in the last frame (simulation, culling, batching, issuing GL calls), ms.
+EMSCRIPTEN_KEEPALIVE double jaywalk_frame_work_ms() { return app::game ? app::game->frameWorkMs : 0; }
+
+}  // extern "C"
+
+#endif

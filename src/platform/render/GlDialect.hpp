@@ -1,0 +1,16 @@
+#pragma once
+#include <string>
+
+namespace platform {
+
+// What differs between desktop GL and WebGL2 for the renderer: the first lines of every shader
+// and which context versions are good enough.
+class GlDialect {
+public:
+    // "#version ..." and, for GLSL ES, the default precisions; shader sources start after it.
+    static const char* ShaderHeader();
+    // Empty when the current context can run the renderer, else why not.
+    static std::string CheckContext();
+};
+
+}  // namespace platform

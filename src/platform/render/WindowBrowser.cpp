@@ -1,0 +1,232 @@
+#include "platform/render/Window.hpp"
+
+#ifdef __EMSCRIPTEN__
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "platform/input/Pointer.hpp"
+#include "platform/widgets/Canvas.hpp"
+
+namespace platform {
+namespace {
+
+constexpr const char* kCanvas = "#canvas";
+constexpr int kPress = 1, kRelease = 0;
+// Where a cancelled touch is lifted: off the canvas, so it taps no button.
+constexpr double kNowhere = -1e6;
+
+bool HasPageCanvas() {
+    return EM_ASM_INT(
+               { return typeof document != 'undefined' && !!document.querySelector(UTF8ToString($0)); },
+               kCanvas) != 0;
+}
+
+}  // namespace
+
+struct Window::Handle {
+    EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = 0;
+    long touch = -1;  // the finger that is the pointer; -1 when none is down
+    double cssWidth = 1, cssHeight = 1;
+    ~Handle() {
+        emscripten_html5_remove_all_event_listeners();
+        if (context > 0) emscripten_webgl_destroy_context(context);
+    }
+};
+
+std::unique_ptr<Window> Window::Open(int, int, std::string& error) {
+    if (!HasPageCanvas()) {
+        error = "no window can be opened: no page canvas (not running in a browser)";
+        return nullptr;
+    }
+    EmscriptenWebGLContextAttributes attributes;
+    emscripten_webgl_init_context_attributes(&attributes);
+    attributes.majorVersion = 2;
+    attributes.minorVersion = 0;
+    attributes.alpha = EM_FALSE;
+    attributes.antialias = EM_TRUE;
+    attributes.stencil = EM_FALSE;
+    attributes.premultipliedAlpha = EM_FALSE;
+    auto handle = std::make_unique<Handle>();
+    handle->context = emscripten_webgl_create_context(kCanvas, &attributes);
+    if (handle->context <= 0) {
+        error = "the browser gives no WebGL2 context";
+        return nullptr;
+    }
+    emscripten_webgl_make_context_current(handle->context);
+    std::unique_ptr<Window> window(new Window(std::move(handle)));
+    window->PollEvents();  // sizes the canvas before the first frame
+    return window;
+}
+
+Window::Window(std::unique_ptr<Handle> handle) : handle_(std::move(handle)) {
+    // Returning true keeps the page from scrolling, zooming and making mouse events of touches.
+    emscripten_set_mousedown_callback(kCanvas, this, EM_TRUE,
+                                      [](int, const EmscriptenMouseEvent* e, void* self) -> EM_BOOL {
+                                          auto* w = static_cast<Window*>(self);
+                                          if (e->button != 0) return EM_FALSE;
+                                          w->OnCursor(e->clientX, e->clientY);
+                                          w->OnMouseButton(0, kPress);
+                                          return EM_TRUE;
+                                      });
+    // Releases are heard on the whole page: the mouse may leave the canvas while held.
+    emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE,
+                                    [](int, const EmscriptenMouseEvent* e, void* self) -> EM_BOOL {
+                                        auto* w = static_cast<Window*>(self);
+                                        if (e->button != 0) return EM_FALSE;
+                                        w->OnCursor(e->clientX, e->clientY);
+                                        w->OnMouseButton(0, kRelease);
+                                        return EM_FALSE;
+                                    });
+    emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE,
+                                      [](int, const EmscriptenMouseEvent* e, void* self) -> EM_BOOL {
+                                          static_cast<Window*>(self)->OnCursor(e->clientX, e->clientY);
+                                          return EM_FALSE;
+                                      });
+    const em_touch_callback_func onTouch = [](int type, const EmscriptenTouchEvent* e,
+                                              void* self) -> EM_BOOL {
+        auto* w = static_cast<Window*>(self);
+        for (int i = 0; i < e->numTouches; ++i) {
+            const EmscriptenTouchPoint& t = e->touches[i];
+            if (!t.isChanged) continue;
+            w->OnTouch(type, t.identifier, t.clientX, t.clientY);
+        }
+        return EM_TRUE;
+    };
+    emscripten_set_touchstart_callback(kCanvas, this, EM_TRUE, onTouch);
+    emscripten_set_touchmove_callback(kCanvas, this, EM_TRUE, onTouch);
+    emscripten_set_touchend_callback(kCanvas, this, EM_TRUE, onTouch);
+    emscripten_set_touchcancel_callback(kCanvas, this, EM_TRUE, onTouch);
+    const em_key_callback_func onKey = [](int type, const EmscriptenKeyboardEvent* e, void* self) -> EM_BOOL {
+        if (e->repeat) return std::strcmp(e->code, "Space") == 0;
+        return static_cast<Window*>(self)->OnKeyCode(e->code, type == EMSCRIPTEN_EVENT_KEYDOWN);
+    };
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, onKey);
+    emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, onKey);
+}
+
+Window::~Window() = default;
+
+// The canvas fills the page; its pixels follow the page's size and the device pixel ratio, so a
+// rotation or a resize is picked up by the next frame.
+void Window::PollEvents() {
+    double cssWidth = 0, cssHeight = 0;
+    emscripten_get_element_css_size(kCanvas, &cssWidth, &cssHeight);
+    if (cssWidth < 1 || cssHeight < 1) return;
+    handle_->cssWidth = cssWidth;
+    handle_->cssHeight = cssHeight;
+    const double ratio = emscripten_get_device_pixel_ratio();
+    const int width = static_cast<int>(std::lround(cssWidth * ratio));
+    const int height = static_cast<int>(std::lround(cssHeight * ratio));
+    int current = 0, currentHeight = 0;
+    emscripten_get_canvas_element_size(kCanvas, &current, &currentHeight);
+    if (current != width || currentHeight != height)
+        emscripten_set_canvas_element_size(kCanvas, width, height);
+}
+
+bool Window::shouldClose() const { return false; }  // a page is closed by the browser, not by us
+void Window::RequestClose() {}
+
+void Window::CursorToCanvas(double x, double y, float& cx, float& cy) const {
+    const glm::ivec2 size{static_cast<int>(std::lround(handle_->cssWidth)),
+                          static_cast<int>(std::lround(handle_->cssHeight))};
+    const glm::vec2 p = Canvas::FromWindow({static_cast<float>(x), static_cast<float>(y)}, size);
+    cx = p.x;
+    cy = p.y;
+}
+
+void Window::OnMouseButton(int, int action) {
+    if (!pointer_) return;
+    const glm::vec2 at = pointer_->position();
+    if (action == kPress && !mouseDown_) {
+        mouseDown_ = true;
+        pointer_->QueuePress(at);
+    } else if (action == kRelease && mouseDown_) {
+        mouseDown_ = false;
+        pointer_->QueueRelease(at);
+    }
+}
+
+void Window::OnCursor(double x, double y) {
+    if (!pointer_) return;
+    float cx = 0, cy = 0;
+    CursorToCanvas(x, y, cx, cy);
+    pointer_->QueueMove({cx, cy});
+}
+
+// The first finger down is the pointer until it lifts; other fingers are ignored.
+void Window::OnTouch(int type, long id, double x, double y) {
+    if (!pointer_) return;
+    if (type == EMSCRIPTEN_EVENT_TOUCHSTART) {
+        if (handle_->touch >= 0 || mouseDown_) return;
+        handle_->touch = id;
+        OnCursor(x, y);
+        OnMouseButton(0, kPress);
+        return;
+    }
+    if (id != handle_->touch) return;
+    if (type == EMSCRIPTEN_EVENT_TOUCHCANCEL) x = y = kNowhere;
+    OnCursor(x, y);
+    if (type == EMSCRIPTEN_EVENT_TOUCHEND || type == EMSCRIPTEN_EVENT_TOUCHCANCEL) {
+        OnMouseButton(0, kRelease);
+        handle_->touch = -1;
+    }
+}
+
+bool Window::OnKeyCode(const char* code, bool down) {
+    if (std::strcmp(code, "Space") == 0) {
+        if (!pointer_) return true;
+        if (down && !spaceDown_) pointer_->QueueHold();
+        if (!down && spaceDown_) pointer_->QueueLift();
+        spaceDown_ = down;
+        return true;  // no page scrolling
+    }
+    if (!down) return false;
+    if (std::strcmp(code, "Escape") == 0 && onBack_)
+        onBack_();
+    else if (std::strcmp(code, "KeyP") == 0 && onPause_)
+        onPause_();
+    else if (std::strcmp(code, "KeyN") == 0 && onStep_)
+        onStep_();
+    else
+        return false;
+    return true;
+}
+
+void Window::ToggleFullscreen() {
+    fullscreen_ = EM_ASM_INT({
+        if (document.fullscreenElement) {
+            document.exitFullscreen();
+            return 0;
+        }
+        const request = document.documentElement.requestFullscreen;
+        if (request) request.call(document.documentElement).catch(function(){});
+        return 1;
+    });
+}
+
+void Window::MakeCurrent() {
+    if (emscripten_webgl_get_current_context() != handle_->context)
+        emscripten_webgl_make_context_current(handle_->context);
+}
+
+int Window::width() const {
+    int w = 0, h = 0;
+    emscripten_get_canvas_element_size(kCanvas, &w, &h);
+    return w;
+}
+
+int Window::height() const {
+    int w = 0, h = 0;
+    emscripten_get_canvas_element_size(kCanvas, &w, &h);
+    return h;
+}
+
+void Window::Present() {}  // the browser shows the canvas when the frame's callback returns
+
+}  // namespace platform
+
+#endif

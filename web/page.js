@@ -1,0 +1,195 @@
+// The page around the game: loads jaywalk.wasm with a progress bar, keeps the data folder in
+// IndexedDB, turns the query options into the game's arguments, makes the browser's Back the
+// game's Back, and gives tests window.jaywalk.
+'use strict';
+(function () {
+  const DATA = '/data';
+  const loading = document.getElementById('loading');
+  const fill = loading.querySelector('.fill');
+  const notice = document.getElementById('notice');
+  const popup = document.getElementById('popup');
+
+  function tell(line) {
+    console.error(line);
+    notice.textContent = line;
+    notice.style.display = 'block';
+  }
+
+  // ?ads=none&ad-seconds=2&now=1766400000&data=fresh; other keys are not ours and are left alone.
+  // A bad value is told in one line and the game starts with the defaults.
+  const query = new URLSearchParams(location.search);
+  const args = ['--data-dir', DATA];
+  let fresh = false;
+  if (query.has('data') && query.get('data') !== 'fresh') {
+    tell(`data=${query.get('data')}: expected data=fresh; playing with the default options`);
+  } else {
+    fresh = query.get('data') === 'fresh';
+    for (const key of ['ads', 'ad-seconds', 'now']) {
+      if (query.has(key)) args.push(`--${key}=${query.get(key)}`);
+    }
+  }
+
+  let persistent = false;
+  let syncing = false;
+  let queued = false;
+  const jaywalk = {
+    ready: false,
+    readyAt: 0,  // ms from the start of the navigation to the first frame
+    // Copies of the data folder to IndexedDB still to finish (0: every save is stored).
+    get pendingSaves() { return (syncing ? 1 : 0) + (queued ? 1 : 0); },
+    state: () => Module.UTF8ToString(Module._jaywalk_state()),
+    tap: (name) => Module.ccall('jaywalk_tap', null, ['string'], [String(name)]),
+    back: () => Module._jaywalk_back(),
+  };
+  window.jaywalk = jaywalk;
+
+  // Saves: the data folder is IndexedDB-backed; every save is copied there at once, one copy at
+  // a time, the next one queued behind it.
+  function flush() {
+    if (!persistent) return;
+    if (syncing) { queued = true; return; }
+    syncing = true;
+    Module.FS.syncfs(false, (error) => {
+      syncing = false;
+      if (error) console.error('Jaywalk: saving to IndexedDB failed:', error);
+      if (queued) { queued = false; flush(); }
+    });
+  }
+
+  function removeAll(path) {
+    const FS = Module.FS;
+    for (const name of FS.readdir(path)) {
+      if (name === '.' || name === '..') continue;
+      const child = `${path}/${name}`;
+      if (FS.isDir(FS.stat(child).mode)) { removeAll(child); FS.rmdir(child); } else FS.unlink(child);
+    }
+  }
+
+  function mountData(done) {
+    const FS = Module.FS;
+    FS.mkdir(DATA);
+    try {
+      if (!window.indexedDB) throw new Error('no IndexedDB');
+      FS.mount(FS.filesystems.IDBFS, {}, DATA);
+    } catch (e) {
+      return done(false);
+    }
+    FS.syncfs(true, (error) => {
+      if (error) {
+        try { FS.unmount(DATA); } catch (e) { /* left as a memory folder */ }
+        return done(false);
+      }
+      done(true);
+    });
+  }
+
+  // One game per data folder, as on the desktop: a second tab waits for the first to close,
+  // or each would write its own progress over the other's. Browsers give locks to https pages
+  // (and localhost) only; elsewhere a second tab is not caught.
+  function holdTheDataFolder(then) {
+    if (!navigator.locks) return then();
+    let started = false;
+    let toldBusy = false;
+    const start = () => {
+      if (started) return;
+      started = true;
+      clearTimeout(waiting);
+      if (toldBusy) notice.style.display = 'none';
+      then();
+    };
+    const waiting = setTimeout(() => {
+      toldBusy = true;
+      tell('Jaywalk is open in another tab: it starts here once that one is closed');
+    }, 1000);
+    navigator.locks.request('jaywalk-data', () => {
+      start();
+      return new Promise(() => {});  // held for the page's life
+    }).catch(start);
+  }
+
+  function startWhenDataIsIn() {
+    Module.addRunDependency('data');
+    holdTheDataFolder(() => mountData((ok) => {
+      persistent = ok;
+      if (!ok) {
+        popup.style.display = 'block';
+      } else {
+        if (fresh) { removeAll(DATA); flush(); }
+        if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(() => {});
+      }
+      Module.removeRunDependency('data');
+    }));
+  }
+  popup.querySelector('button').addEventListener('click', () => { popup.style.display = 'none'; });
+
+  // Back: a guard entry in the history catches the Back gesture for the game; when the game
+  // says back leaves (from the menu), the page goes back past it. Browsers only keep entries
+  // made after the player touched the page.
+  let guarded = false;
+  let leaving = false;
+  window.addEventListener('popstate', () => {
+    if (leaving) return;
+    jaywalk.back();
+    history.pushState({ jaywalk: true }, '');
+  });
+
+  // The first tap: fullscreen where the browser allows it, and the Back guard.
+  window.addEventListener('pointerup', (event) => {
+    if (!guarded) { guarded = true; history.pushState({ jaywalk: true }, ''); }
+    const root = document.documentElement;
+    if (event.pointerType === 'touch' && !document.fullscreenElement && root.requestFullscreen && !jaywalk.triedFullscreen) {
+      jaywalk.triedFullscreen = true;
+      root.requestFullscreen({ navigationUI: 'hide' }).catch(() => {});
+    }
+  });
+  for (const type of ['contextmenu', 'gesturestart', 'dblclick', 'selectstart']) {
+    document.addEventListener(type, (event) => event.preventDefault(), { passive: false });
+  }
+
+  // The wasm is fetched here rather than by jaywalk.js, to show how far the download is.
+  function instantiateWasm(imports, accept) {
+    fetch('jaywalk.wasm').then(async (response) => {
+      if (!response.ok) throw new Error(`jaywalk.wasm: HTTP ${response.status}`);
+      const total = Number(response.headers.get('Content-Length')) || 0;
+      const reader = response.body.getReader();
+      const parts = [];
+      let received = 0;
+      for (;;) {
+        const { done, value } = await reader.read();
+        if (done) break;
+        parts.push(value);
+        received += value.length;
+        if (total) fill.style.width = `${Math.min(100, (100 * received) / total)}%`;
+      }
+      const bytes = new Uint8Array(received);
+      let at = 0;
+      for (const part of parts) { bytes.set(part, at); at += part.length; }
+      fill.style.width = '100%';
+      const { instance, module } = await WebAssembly.instantiate(bytes, imports);
+      accept(instance, module);
+    }).catch((error) => tell(`Jaywalk cannot load: ${error.message}`));
+    return {};
+  }
+
+  window.Module = {
+    arguments: args,
+    canvas: document.getElementById('canvas'),
+    instantiateWasm,
+    preRun: [startWhenDataIsIn],
+    print: (text) => console.log(text),
+    printErr: (text) => console.warn(text),
+    jaywalkNotice: tell,
+    jaywalkFlush: flush,
+    jaywalkReady: () => { loading.style.display = 'none'; jaywalk.readyAt = performance.now(); jaywalk.ready = true; },
+    jaywalkLeave: () => { leaving = true; history.go(guarded ? -2 : -1); },
+  };
+
+  if ('serviceWorker' in navigator && window.isSecureContext) {
+    navigator.serviceWorker.register('sw.js').catch((error) => console.warn('Jaywalk: no offline copy:', error));
+  }
+
+  const script = document.createElement('script');
+  script.src = 'jaywalk.js';
+  script.onerror = () => tell('Jaywalk cannot load: jaywalk.js is missing');
+  document.body.appendChild(script);
+})();
