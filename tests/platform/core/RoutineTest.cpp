@@ -171,16 +171,16 @@ class Chain : public platform::Component {
 public:
     std::vector<std::string> log;
     Routine Outer() {
-        log.push_back("outer starts");
+        log.emplace_back("outer starts");
         StartRoutine(Inner());
-        log.push_back("outer goes on");
+        log.emplace_back("outer goes on");
         co_await Wait(0.1);
-        log.push_back("outer ends");
+        log.emplace_back("outer ends");
     }
     Routine Inner() {
-        log.push_back("inner first step");
+        log.emplace_back("inner first step");
         co_await Wait(0.05);
-        log.push_back("inner ends");
+        log.emplace_back("inner ends");
     }
 };
 
