@@ -11,12 +11,11 @@
 #include <filesystem>
 #include <string>
 
+#include "ProcessMemory.hpp"
 #include "app/Autoplay.hpp"
 #include "app/GameSession.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Time.hpp"
-
-#include "ProcessMemory.hpp"
 
 namespace {
 

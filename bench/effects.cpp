@@ -4,10 +4,9 @@
 // frame once warm.
 #include <benchmark/benchmark.h>
 
-#include "CountingAllocator.hpp"
-
 #include <memory>
 
+#include "CountingAllocator.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Scene.hpp"
@@ -15,7 +14,6 @@
 #include "platform/effects/ParticleEffect.hpp"
 #include "platform/effects/PathFollower.hpp"
 #include "platform/physics/BoxCollider.hpp"
-
 
 namespace {
 
@@ -117,7 +115,8 @@ void BM_EffectsFrame(benchmark::State& state) {
         scene.Tick(1.0f / 60);
         ++frames;
     }
-    state.counters["allocs_per_frame"] = static_cast<double>(bench_support::HeapAllocations() - before) / frames;
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(bench_support::HeapAllocations() - before) / frames;
     long live = 0;
     for (const auto& object : scene.objects()) {
         if (auto* e = object->GetComponent<ParticleEffect>())

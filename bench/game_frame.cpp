@@ -9,7 +9,6 @@
 
 #include "CountingAllocator.hpp"
 #include "WalkingGame.hpp"
-
 #include "app/GameSession.hpp"
 #include "content/Finish.hpp"
 #include "content/MainScene.hpp"
@@ -17,7 +16,6 @@
 #include "level/MapCreator.hpp"
 #include "platform/core/Log.hpp"
 #include "player/PlayerController.hpp"
-
 
 namespace {
 
@@ -53,7 +51,8 @@ void BM_GameFrame(benchmark::State& state) {
     auto& player = *game::PlayerController::_instance;
     // Warm: one walk to the finish fills every pool and gives every template a copy to reuse;
     // the timed frames then walk the street again from its start.
-    const float finishZ = game::GameManager::_instance->Map->environment->children().back()->transform().position().z;
+    const float finishZ =
+        game::GameManager::_instance->Map->environment->children().back()->transform().position().z;
     while (player.transform().position().z < finishZ - 10) session.Tick();
     const glm::vec3 p = player.transform().position();
     player.transform().SetPosition({p.x, p.y, 0});

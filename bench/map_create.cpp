@@ -3,14 +3,11 @@
 #include <benchmark/benchmark.h>
 
 #include "CountingAllocator.hpp"
-
-
 #include "content/Finish.hpp"
 #include "content/MainScene.hpp"
 #include "level/MapCreator.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Scene.hpp"
-
 
 namespace {
 

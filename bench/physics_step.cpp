@@ -4,8 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include "CountingAllocator.hpp"
-
-
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Random.hpp"
@@ -13,7 +11,6 @@
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
 #include "platform/physics/Rigidbody.hpp"
-
 
 namespace {
 
@@ -87,7 +84,8 @@ void BM_PhysicsStep(benchmark::State& state) {
     for (const auto& object : scene.objects()) {
         if (auto* rb = object->GetComponent<platform::Rigidbody>(); rb && rb->IsSleeping()) ++sleeping;
     }
-    state.counters["allocs_per_step"] = static_cast<double>(bench_support::HeapAllocations() - allocationsBefore) / steps;
+    state.counters["allocs_per_step"] =
+        static_cast<double>(bench_support::HeapAllocations() - allocationsBefore) / steps;
     state.counters["zone_reports_per_step"] =
         static_cast<double>(ZoneCounter::reports - reportsBefore) / steps;
     state.counters["sleeping_at_end"] = sleeping;
@@ -157,7 +155,8 @@ void BM_StreetStep(benchmark::State& state) {
         scene.Tick(kStep);
         ++steps;
     }
-    state.counters["allocs_per_step"] = static_cast<double>(bench_support::HeapAllocations() - allocationsBefore) / steps;
+    state.counters["allocs_per_step"] =
+        static_cast<double>(bench_support::HeapAllocations() - allocationsBefore) / steps;
     state.counters["colliders"] = platform::PhysicsWorld::Of(scene).colliderCount();
 }
 BENCHMARK(BM_StreetStep)->Unit(benchmark::kMicrosecond);

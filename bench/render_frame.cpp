@@ -1,9 +1,9 @@
 // One rendered frame of a large street: about 2,000 boxes in a few dozen mesh and material
 // pairs, offscreen at 540x960 (Mesa). Measures the CPU time of the frame on the calling thread
 // (Mesa's llvmpipe rasterises on its own threads), the draw calls, and the batching alone.
-#include <algorithm>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <glm/gtc/matrix_transform.hpp>
 #include <memory>

@@ -3,12 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include "CountingAllocator.hpp"
-
-
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Scene.hpp"
-
 
 namespace {
 
@@ -42,9 +39,10 @@ void BM_SceneTick(benchmark::State& state) {
         ++frames;
     }
     state.counters["ns_per_object"] =
-        benchmark::Counter(static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate |
-                                                           benchmark::Counter::kInvert);
-    state.counters["allocs_per_frame"] = static_cast<double>(bench_support::HeapAllocations() - before) / frames;
+        benchmark::Counter(static_cast<double>(count),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(bench_support::HeapAllocations() - before) / frames;
 }
 BENCHMARK(BM_SceneTick)->Arg(1000)->Unit(benchmark::kMicrosecond);
 

@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "CountingAllocator.hpp"
+#include "ProcessMemory.hpp"
+#include "WalkingGame.hpp"
 #include "app/GameSession.hpp"
 #include "content/HazardBlocks.hpp"
 #include "flow/GameManager.hpp"
@@ -26,9 +28,6 @@
 #include "platform/core/Time.hpp"
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/physics/Rigidbody.hpp"
-
-#include "ProcessMemory.hpp"
-#include "WalkingGame.hpp"
 
 namespace {
 
@@ -93,7 +92,8 @@ void BM_StreetSoak(benchmark::State& state) {
         const auto wallStart = std::chrono::steady_clock::now();
         while (platform::Time::time() - start < kSoakSeconds) {
             glm::vec3 p = walker.transform().position();
-            if (p.z < finishZ + 5) walker.transform().SetPosition(p + glm::vec3(0, 0, kWalkSpeed * options.dt));
+            if (p.z < finishZ + 5)
+                walker.transform().SetPosition(p + glm::vec3(0, 0, kWalkSpeed * options.dt));
             const long allocationsBefore = bench_support::HeapAllocations();
             session.Tick();
             if (!resident.empty()) {
@@ -105,7 +105,8 @@ void BM_StreetSoak(benchmark::State& state) {
                 nextSample += 60;
             }
         }
-        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+        const double wall =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
         state.SetIterationTime(wall);
         state.counters["blocks"] = static_cast<double>(blocks);
         state.counters["sim_s_per_wall_s"] = kSoakSeconds / wall;
@@ -124,7 +125,8 @@ void BM_StreetSoak(benchmark::State& state) {
         }
         state.counters["objects_at_end"] = static_cast<double>(scene.objects().size());
         if (auto* pool = manager.car_pooler->GetComponent<game::ObjPooler>()) {
-            state.counters["cars_made"] = static_cast<double>(pool->poolAmount + static_cast<int>(pool->inUse.size()));
+            state.counters["cars_made"] =
+                static_cast<double>(pool->poolAmount + static_cast<int>(pool->inUse.size()));
         }
     }
     std::filesystem::remove_all(folder);

@@ -90,7 +90,8 @@ std::string CheckLines(const std::string& text) {
     std::size_t start = 0;
     while (start <= text.size()) {
         const std::size_t end = std::min(text.find('\n', start), text.size());
-        if (std::string finding = OutputLine::Check(text.substr(start, end - start), "the help or version text");
+        if (std::string finding =
+                OutputLine::Check(text.substr(start, end - start), "the help or version text");
             !finding.empty())
             return finding;
         start = end + 1;
@@ -116,12 +117,13 @@ std::string CheckOptions(const app::AppOptions& o) {
     if (!std::isfinite(o.dt) || o.dt < 0.0001f || o.dt > 1) return "--dt taken as " + std::to_string(o.dt);
     if (!std::isfinite(o.adSeconds) || o.adSeconds < 0 || o.adSeconds > 600)
         return "--ad-seconds taken as " + std::to_string(o.adSeconds);
-    if (o.width < 16 || o.width > 8192 || o.height < 16 || o.height > 8192) return "--size out of range taken";
+    if (o.width < 16 || o.width > 8192 || o.height < 16 || o.height > 8192)
+        return "--size out of range taken";
     if (o.levels < 0 || o.levels > 100000 || (o.levels > 0 && !o.autoplay)) return "--levels taken wrongly";
     if (o.now && (*o.now < 0 || *o.now > 253402300799)) return "--now out of range taken";
     if (!o.script.empty() && !platform::InputScript::CheckFile(o.script)) return "--script taken but unfit";
-    for (const auto& [path, option] : {std::pair{&o.dumpState, "--dump-state"}, {&o.screenshot, "--screenshot"},
-                                       {&o.logFile, "--log"}}) {
+    for (const auto& [path, option] :
+         {std::pair{&o.dumpState, "--dump-state"}, {&o.screenshot, "--screenshot"}, {&o.logFile, "--log"}}) {
         if (std::string finding = CheckOutput(*path, option); !finding.empty()) return finding;
     }
     return {};

@@ -10,7 +10,7 @@ namespace fuzzing {
 
 namespace {
 constexpr FuzzTarget kTargets[] = {
-    {"nrbf_decoder", &SaveFileHarness::Run},     {"prefs", &PrefsHarness::Run},
+    {"nrbf_decoder", &SaveFileHarness::Run},    {"prefs", &PrefsHarness::Run},
     {"push_message", &PushMessageHarness::Run}, {"input_script", &InputScriptHarness::Run},
     {"command_line", &CommandLineHarness::Run},
 };

@@ -23,7 +23,8 @@ std::string CheckReprint(const ScriptAction& action) {
     const std::string line = action.Text();
     const auto again = InputScript::Parse(line, "printed");
     if (const auto* error = std::get_if<ScriptError>(&again))
-        return "line " + std::to_string(action.line) + " printed as a line that is refused: " + error->message();
+        return "line " + std::to_string(action.line) +
+               " printed as a line that is refused: " + error->message();
     const auto& actions = std::get<InputScript>(again).actions();
     if (actions.size() != 1 || !Same(actions[0], action))
         return "line " + std::to_string(action.line) + " printed as a line that reads as another action";

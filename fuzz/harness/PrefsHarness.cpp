@@ -52,7 +52,8 @@ bool SameValue(const PrefsFile::Value& a, const PrefsFile::Value& b) {
 }
 
 bool SameValues(const PrefsFile::Values& a, const PrefsFile::Values& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](const auto& x, const auto& y) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](const auto& x, const auto& y) {
                return x.first == y.first && SameValue(x.second, y.second);
            });
 }
@@ -103,7 +104,8 @@ std::string CheckLoaded(const Prefs& store, const std::string& text, const Prefs
             const auto* number = std::get_if<double>(&value);
             const bool plain = !ruled && (!number || std::isfinite(*number));
             const auto entry = entries.find(key);
-            if (plain && entry != entries.end() && entry->second == 1) return "the plain value of " + key + " is dropped";
+            if (plain && entry != entries.end() && entry->second == 1)
+                return "the plain value of " + key + " is dropped";
             continue;
         }
         if (!Answers(store, key, value)) return "the store holds another value than the file for " + key;
@@ -112,7 +114,8 @@ std::string CheckLoaded(const Prefs& store, const std::string& text, const Prefs
         return "the purse reads as a negative or not a number";
     for (const auto& [key, value] : parsed.values) {
         const auto* number = std::get_if<double>(&value);
-        if (number && !std::isfinite(*number) && store.HasKey(key)) return "a value that is not finite is kept";
+        if (number && !std::isfinite(*number) && store.HasKey(key))
+            return "a value that is not finite is kept";
     }
     return {};
 }
@@ -140,7 +143,8 @@ std::string CheckFiles(const Prefs& store, const std::string& text, bool damaged
     if (damaged) return hasRewritten ? "a damaged prefs.json was written over" : "";
     if (!hasRewritten) return "prefs.json was not rewritten without the values left out";
     const PrefsFile::Parsed again = PrefsFile::Parse(rewritten);
-    if (again.damage || !again.problems.empty()) return "prefs.json rewritten without its bad values is refused";
+    if (again.damage || !again.problems.empty())
+        return "prefs.json rewritten without its bad values is refused";
     for (const auto& [key, value] : again.values) {
         if (!Answers(store, key, value)) return "prefs.json is rewritten with another value for " + key;
     }

@@ -75,7 +75,8 @@ bool Autoplay::AnswerScreens() {
     if (Active("CollectCoins")) return Tap("CollectCoins");
     if (Active("close")) return Tap("close");
     if (Active("PlayButton")) {
-        recorder_.MenuSettled(platform::Prefs::Current().GetFloat(game::PrefKeys::kCoins, 0), platform::Time::time());
+        recorder_.MenuSettled(platform::Prefs::Current().GetFloat(game::PrefKeys::kCoins, 0),
+                              platform::Time::time());
         if (!finished()) Tap("PlayButton");
         return true;
     }

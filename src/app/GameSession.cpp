@@ -24,10 +24,14 @@ namespace {
 
 platform::AdServiceMode ServiceMode(AdMode mode) {
     switch (mode) {
-        case AdMode::ready: return platform::AdServiceMode::ready;
-        case AdMode::none: return platform::AdServiceMode::none;
-        case AdMode::skip: return platform::AdServiceMode::skip;
-        case AdMode::fail: return platform::AdServiceMode::fail;
+        case AdMode::ready:
+            return platform::AdServiceMode::ready;
+        case AdMode::none:
+            return platform::AdServiceMode::none;
+        case AdMode::skip:
+            return platform::AdServiceMode::skip;
+        case AdMode::fail:
+            return platform::AdServiceMode::fail;
     }
     return platform::AdServiceMode::ready;
 }

@@ -27,7 +27,8 @@ json Vec3(glm::vec3 v) { return json::array({v.x, v.y, v.z}); }
 // The blocks of the street in order and where its finish stands; null without a street.
 json Street() {
     const auto* flow = game::GameManager::_instance;
-    if (!flow || !flow->Map || !flow->Map->environment || flow->Map->environment->isDestroyPending()) return nullptr;
+    if (!flow || !flow->Map || !flow->Map->environment || flow->Map->environment->isDestroyPending())
+        return nullptr;
     const auto& pieces = flow->Map->environment->children();
     json blocks = json::array();
     json finishZ = nullptr;

@@ -55,9 +55,7 @@ WindowRunner::~WindowRunner() {
     renderer_.reset();
 }
 
-bool WindowRunner::running() const {
-    return !window_->shouldClose() && !session_.quitRequested();
-}
+bool WindowRunner::running() const { return !window_->shouldClose() && !session_.quitRequested(); }
 
 void WindowRunner::Frame(double elapsed) {
     platform::Scene& scene = session_.scene();

@@ -17,7 +17,8 @@ void BlockKit::LayRoad(GameObject& root, float length, const std::vector<ArtOpen
     root.AddComponent<game::PuzzlePiece>().next = next;
 }
 
-GameObject& BlockKit::Child(GameObject& parent, const std::string& name, glm::vec3 localPosition, float yawDegrees) {
+GameObject& BlockKit::Child(GameObject& parent, const std::string& name, glm::vec3 localPosition,
+                            float yawDegrees) {
     GameObject& child = parent.scene().CreateObject(name, &parent);
     child.transform().SetLocalPosition(localPosition);
     if (yawDegrees != 0) child.transform().SetLocalEulerAngles(glm::vec3(0, yawDegrees, 0));
@@ -30,7 +31,8 @@ game::Trigger& BlockKit::Zone(GameObject& parent, const std::string& name, glm::
     return zone.AddComponent<game::Trigger>();
 }
 
-GameObject& BlockKit::HazardVolume(GameObject& parent, const std::string& name, glm::vec3 center, glm::vec3 size) {
+GameObject& BlockKit::HazardVolume(GameObject& parent, const std::string& name, glm::vec3 center,
+                                   glm::vec3 size) {
     GameObject& volume = Child(parent, name, center);
     volume.SetTag("enemy");
     volume.AddComponent<platform::BoxCollider>(size).SetTrigger(true);
@@ -45,7 +47,8 @@ void BlockKit::SolidHazard(GameObject& object, glm::vec3 size, glm::vec3 center)
 platform::Rigidbody& BlockKit::GlidingBody(GameObject& object) {
     auto& body = object.AddComponent<platform::Rigidbody>();
     body.SetUseGravity(false);
-    body.SetConstraints(platform::RigidbodyConstraints::FreezePositionY | platform::RigidbodyConstraints::FreezeRotation);
+    body.SetConstraints(platform::RigidbodyConstraints::FreezePositionY |
+                        platform::RigidbodyConstraints::FreezeRotation);
     return body;
 }
 

@@ -64,8 +64,6 @@ const platform::Prefab& Blocks::Slider() {
     return prefab;
 }
 
-std::vector<game::Block> Blocks::PlainBlocks() {
-    return {{&Plain(), 1}, {&Crosswalk(), 1}, {&Slider(), 1}};
-}
+std::vector<game::Block> Blocks::PlainBlocks() { return {{&Plain(), 1}, {&Crosswalk(), 1}, {&Slider(), 1}}; }
 
 }  // namespace content

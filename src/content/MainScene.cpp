@@ -59,7 +59,8 @@ GameObject& BuildCarPool(GameObject& root) {
     GameObject& pool = root.scene().CreateObject("CarPool", &root);
     pool.AddComponent<game::ObjPooler>();
     for (float side : {-1.0f, 1.0f}) {
-        auto& volume = pool.AddComponent<platform::BoxCollider>(glm::vec3(4, 10, 1000), glm::vec3(side * 30, 5, 480));
+        auto& volume =
+            pool.AddComponent<platform::BoxCollider>(glm::vec3(4, 10, 1000), glm::vec3(side * 30, 5, 480));
         volume.SetTrigger(true);
     }
     return pool;

@@ -1,6 +1,5 @@
 #pragma once
 #include <glm/glm.hpp>
-
 #include <vector>
 
 #include "content/ArtBuildings.hpp"
@@ -16,7 +15,8 @@ public:
 
     // Road, sidewalks, houses, lamps and trees from the object's z = 0 to z = length; no houses
     // at the openings (side streets that traffic comes out of).
-    static void AddRoad(platform::GameObject& parent, float length, const std::vector<ArtOpening>& openings = {});
+    static void AddRoad(platform::GameObject& parent, float length,
+                        const std::vector<ArtOpening>& openings = {});
     // Zebra stripes across the road at local z.
     static void AddZebra(platform::GameObject& parent, float z);
     // A box of this size drawn on the object, centred on it.

@@ -67,7 +67,8 @@ game::ObjPooler& OwnPool(GameObject& root, float z) {
 game::Spawner& CrossingSpawner(GameObject& root, float laneZ, float height, game::ObjPooler& pool) {
     GameObject& at = BlockKit::Child(root, "Spawner", glm::vec3(-11, height, laneZ), 90);
     auto& spawner = at.AddComponent<game::Spawner>();
-    spawner.trigger = &BlockKit::Zone(root, "ArmingZone", glm::vec3(0, 1.5f, laneZ - 5.5f), glm::vec3(4, 3, 3));
+    spawner.trigger =
+        &BlockKit::Zone(root, "ArmingZone", glm::vec3(0, 1.5f, laneZ - 5.5f), glm::vec3(4, 3, 3));
     spawner.trigger2 = &BlockKit::Zone(root, "DespawnZone", glm::vec3(12, 1.5f, laneZ), glm::vec3(2, 3, 3));
     spawner.pooler = &pool;
     return spawner;
@@ -208,7 +209,8 @@ const platform::Prefab& TrafficBlocks::CrashCar() {
     // Drawn only: the crash gives each copy its body, hull and tag.
     static const platform::Prefab prefab("CrashCar", [](GameObject& root) {
         HazardLook::Draw(root, HazardLook::CarBody(kPaints[3]));
-        HazardLook::Draw(BlockKit::Child(root, "Cab", glm::vec3(0, 0.7f, -0.3f)), HazardLook::CarCab(kPaints[3]));
+        HazardLook::Draw(BlockKit::Child(root, "Cab", glm::vec3(0, 0.7f, -0.3f)),
+                         HazardLook::CarCab(kPaints[3]));
         root.AddComponent<platform::AudioSource>(std::string(game::cue::kCrashCar), true);
     });
     return prefab;

@@ -18,10 +18,10 @@ public:
     platform::Ref<Trigger> trigger1;
     const platform::Prefab* car = nullptr;
 
-    static constexpr float kPeriod = 7;             // seconds between cars
-    static constexpr float kLifetime = 4;           // seconds a car lives at most
-    static constexpr float kAfterExit = 2;          // seconds a car lives after leaving the zone
-    static constexpr float kSpeed = 20;             // units per second along world -x
+    static constexpr float kPeriod = 7;     // seconds between cars
+    static constexpr float kLifetime = 4;   // seconds a car lives at most
+    static constexpr float kAfterExit = 2;  // seconds a car lives after leaving the zone
+    static constexpr float kSpeed = 20;     // units per second along world -x
 
     void OnTriggerTripped(TrigStatus s, platform::GameObject& obj);
     void spawn();

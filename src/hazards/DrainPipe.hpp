@@ -14,7 +14,7 @@ namespace game {
 // spouts again; the stream's volume is active only while it runs. Owned by its object.
 class DrainPipe : public platform::Component {
 public:
-    platform::Ref<platform::ParticleEffect> water;     // the stream
+    platform::Ref<platform::ParticleEffect> water;       // the stream
     platform::Ref<platform::GameObject> water_collider;  // the stream's volume
 
     void TurnOn();

@@ -17,9 +17,9 @@ class Trigger;
 // and only this hazard's routine removes them.
 class FallingSigns : public platform::Component {
 public:
-    platform::Ref<Trigger> trigger1;                 // where a fallen sign comes to rest
-    platform::Ref<platform::GameObject> spawnPos;    // pose of every new sign
-    std::vector<const platform::Prefab*> Prefabs;    // sign templates, no body of their own
+    platform::Ref<Trigger> trigger1;               // where a fallen sign comes to rest
+    platform::Ref<platform::GameObject> spawnPos;  // pose of every new sign
+    std::vector<const platform::Prefab*> Prefabs;  // sign templates, no body of their own
 
     static constexpr float kRemoveAfter = 3;  // seconds from the report to the removal
     static constexpr float kNextAfter = 1;    // seconds from the removal to the next sign

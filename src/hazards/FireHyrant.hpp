@@ -32,8 +32,8 @@ public:
     void OnEffectStopped() override;
 
 private:
-    bool effectFinish = true;    // no leak is running
-    std::int32_t leakTime = 0;   // seconds, drawn once
+    bool effectFinish = true;   // no leak is running
+    std::int32_t leakTime = 0;  // seconds, drawn once
 };
 
 }  // namespace game

@@ -24,8 +24,8 @@ public:
     platform::Ref<Trigger> trigger2;
     platform::Ref<platform::ParticleEffect> explosion;
 
-    static constexpr glm::vec3 kThrowUp{0, 25, 0};        // units per second
-    static constexpr glm::vec3 kThrowBack{0, -10, -10};   // units per second
+    static constexpr glm::vec3 kThrowUp{0, 25, 0};       // units per second
+    static constexpr glm::vec3 kThrowBack{0, -10, -10};  // units per second
 
     void OntriggerTripped(TrigStatus s, platform::GameObject& obj);
     void OntriggerTripped1(TrigStatus s, platform::GameObject& obj);

@@ -13,7 +13,8 @@ void Rotator::OnStart() {
 
 void Rotator::OnUpdate() {
     // 6 = 360 degrees per turn / 60 seconds per minute.
-    const float degrees = static_cast<float>(direction) * 6.0f * rotationsPerMinute * platform::Time::deltaTime();
+    const float degrees =
+        static_cast<float>(direction) * 6.0f * rotationsPerMinute * platform::Time::deltaTime();
     transform().Rotate(glm::vec3(0, degrees, 0));
 }
 

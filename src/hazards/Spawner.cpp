@@ -17,9 +17,7 @@ void Spawner::OnDisable() {
     if (trigger2) trigger2->TriggerTripped.Remove(this, &Spawner::OnTriggerTripped2);
 }
 
-void Spawner::OnStart() {
-    i = platform::Random::Range(0, static_cast<int>(prefabs.size()) - 1);
-}
+void Spawner::OnStart() { i = platform::Random::Range(0, static_cast<int>(prefabs.size()) - 1); }
 
 void Spawner::OnTriggerTripped(TrigStatus s, platform::GameObject& obj) {
     if (s != TrigStatus::enter || !obj.CompareTag("Player")) return;

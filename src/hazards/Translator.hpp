@@ -10,9 +10,9 @@ namespace game {
 // Owned by its object.
 class Translator : public platform::Component {
 public:
-    float speed = 1;                  // straight line: units per second per unit of direction;
-                                      // back and forth: scales elapsed time
-    glm::vec3 direction{0, 0, 0};     // straight line: world direction, not normalised
+    float speed = 1;               // straight line: units per second per unit of direction;
+                                   // back and forth: scales elapsed time
+    glm::vec3 direction{0, 0, 0};  // straight line: world direction, not normalised
 
     // Scene data: back-and-forth mode and its far end on world x (units, greater than 0).
     void SetPingPong(bool on) { isPingPong = on; }

@@ -4,8 +4,12 @@
 
 namespace game {
 
-void Trigger::OnTriggerEnter(platform::Collider& other) { TriggerTripped.Raise(TrigStatus::enter, other.gameObject()); }
+void Trigger::OnTriggerEnter(platform::Collider& other) {
+    TriggerTripped.Raise(TrigStatus::enter, other.gameObject());
+}
 
-void Trigger::OnTriggerExit(platform::Collider& other) { TriggerTripped.Raise(TrigStatus::exit, other.gameObject()); }
+void Trigger::OnTriggerExit(platform::Collider& other) {
+    TriggerTripped.Raise(TrigStatus::exit, other.gameObject());
+}
 
 }  // namespace game

@@ -19,7 +19,7 @@ public:
     std::vector<Block> blocks;
     glm::vec3 offset{0, 0, 7.5f};  // kept with the data; the build does not use it
     glm::vec3 currentNext{0};
-    platform::Ref<platform::GameObject> environment;  // "Env"
+    platform::Ref<platform::GameObject> environment;                   // "Env"
     std::vector<platform::Ref<platform::GameObject>> generatedBlocks;  // unused
 
     void create(int level);

@@ -53,9 +53,13 @@ platform::Animator* PlayerController::FirstAnimator() const {
     return gameObject().GetComponentInChildren<platform::Animator>();
 }
 
-platform::Rigidbody* PlayerController::body() const { return gameObject().GetComponent<platform::Rigidbody>(); }
+platform::Rigidbody* PlayerController::body() const {
+    return gameObject().GetComponent<platform::Rigidbody>();
+}
 
-platform::BoxCollider* PlayerController::box() const { return gameObject().GetComponent<platform::BoxCollider>(); }
+platform::BoxCollider* PlayerController::box() const {
+    return gameObject().GetComponent<platform::BoxCollider>();
+}
 
 void PlayerController::anim_reset() {
     if (auto* a = FirstAnimator()) a->SetBool("walk", false);
@@ -156,7 +160,9 @@ void PlayerController::OnEnemyContact(const platform::GameObject& other) {
     platform::Log::Info("Death");
 }
 
-void PlayerController::OnCollisionEnter(const platform::Collision& collision) { OnEnemyContact(*collision.gameObject); }
+void PlayerController::OnCollisionEnter(const platform::Collision& collision) {
+    OnEnemyContact(*collision.gameObject);
+}
 
 void PlayerController::OnTriggerEnter(platform::Collider& other) {
     platform::GameObject& obj = other.gameObject();
@@ -202,7 +208,8 @@ void PlayerController::Dress() {
     const Charactor* entry = ShopManager::_instance->getCharactor(charactorId);
     if (!entry) {
         // The record is left as it is; the player wears the default outfit meanwhile.
-        platform::Log::Warning("The character \"" + charactorId + "\" is not in the catalogue; wearing \"default\".");
+        platform::Log::Warning("The character \"" + charactorId +
+                               "\" is not in the catalogue; wearing \"default\".");
         entry = ShopManager::_instance->getCharactor("default");
         if (!entry) return;
     }

@@ -19,8 +19,8 @@ app::CommandLineResult Parse(std::vector<std::string> args) {
 }
 
 TEST(CommandLineTest, GoodOptionsAreParsed) {
-    auto result = Parse({"--headless", "--seconds", "2.5", "--dt", "0.02", "--ads", "skip", "--size", "1080x1920",
-                         "--now", "1766400000", "--autoplay", "--levels", "5", "--quiet"});
+    auto result = Parse({"--headless", "--seconds", "2.5", "--dt", "0.02", "--ads", "skip", "--size",
+                         "1080x1920", "--now", "1766400000", "--autoplay", "--levels", "5", "--quiet"});
     ASSERT_TRUE(std::holds_alternative<app::AppOptions>(result));
     const auto& o = std::get<app::AppOptions>(result);
     EXPECT_TRUE(o.headless);

@@ -13,9 +13,9 @@ namespace {
 
 using platform::GameObject;
 
-constexpr float kSpeed = 4;         // the player's walking speed, units per second
-constexpr int kFramesPerStep = 3;   // a hold-or-go decision every 0.05 s
-constexpr double kPatience = 60;    // seconds a careful player may wait in one block
+constexpr float kSpeed = 4;        // the player's walking speed, units per second
+constexpr int kFramesPerStep = 3;  // a hold-or-go decision every 0.05 s
+constexpr double kPatience = 60;   // seconds a careful player may wait in one block
 
 // Runs the block with a stand-in that walks to the waiting point and stays there, samples
 // which stretches of the centre line any hazard occupies, and searches for a plan of holds and
@@ -46,7 +46,8 @@ double PlanThrough(const game::Block& block, float hold, int seed, double lateBy
         std::vector<char> next(reach.size(), 0);
         bool any = false;
         for (int k = 0; k < cells; ++k) {
-            const bool from = reach[static_cast<std::size_t>(k)] || (k > 0 && reach[static_cast<std::size_t>(k - 1)]);
+            const bool from =
+                reach[static_cast<std::size_t>(k)] || (k > 0 && reach[static_cast<std::size_t>(k - 1)]);
             if (!from || bench.HazardAt(hold + static_cast<float>(k) * cell)) continue;
             next[static_cast<std::size_t>(k)] = 1;
             any = true;
@@ -54,7 +55,8 @@ double PlanThrough(const game::Block& block, float hold, int seed, double lateBy
         reach.swap(next);
         if (reach.back()) return platform::Time::time() - arrived;
         if (!any) {
-            *why = "the waiting point and every place reached were hit at " + std::to_string(platform::Time::time());
+            *why = "the waiting point and every place reached were hit at " +
+                   std::to_string(platform::Time::time());
             return -1;
         }
     }

@@ -160,15 +160,16 @@ TEST_F(HazardBlocksTest, EveryZoneAndSceneFieldOfEveryHazardIsLinked) {
         world.scene().Destroy(b);
     }
     const std::map<std::string, int> expected{
-        {"Spawner", 2},      {"CarSpawner", 2},      {"CarCrash", 1}, {"TrafficLight", 1}, {"FallingSigns", 1},
-        {"UnderContrction", 1}, {"Hammer", 1},       {"Gangster", 1}, {"RandomSpawner", 1}, {"RadomReverse", 1},
-        {"FireHyrant", 1},   {"DrainPipe", 1},       {"TreeCut", 1}};
+        {"Spawner", 2},         {"CarSpawner", 2}, {"CarCrash", 1}, {"TrafficLight", 1},  {"FallingSigns", 1},
+        {"UnderContrction", 1}, {"Hammer", 1},     {"Gangster", 1}, {"RandomSpawner", 1}, {"RadomReverse", 1},
+        {"FireHyrant", 1},      {"DrainPipe", 1},  {"TreeCut", 1}};
     EXPECT_EQ(listeners, expected);
 }
 
 TEST_F(HazardBlocksTest, WhatHazardsMakeThemselvesBringsNoBodyOfItsOwn) {
-    for (const platform::Prefab* made : {&content::StreetHazardBlocks::Sign(0), &content::StreetHazardBlocks::Sign(1),
-                                         &content::StreetHazardBlocks::Chunk(), &content::TrafficBlocks::CrashCar()}) {
+    for (const platform::Prefab* made :
+         {&content::StreetHazardBlocks::Sign(0), &content::StreetHazardBlocks::Sign(1),
+          &content::StreetHazardBlocks::Chunk(), &content::TrafficBlocks::CrashCar()}) {
         GameObject& copy = world.scene().Instantiate(*made);
         EXPECT_TRUE(All<platform::Rigidbody>(copy).empty()) << made->name();
         EXPECT_TRUE(All<platform::Collider>(copy).empty()) << made->name();
@@ -196,7 +197,9 @@ TEST_F(HazardBlocksTest, TrafficDespawnZonesLieBeyondTheSidewalksWhereThePlayerN
 // speed (it is never hit: only the hazards are under test).
 class LiveBlock {
 public:
-    explicit LiveBlock(const platform::Prefab& block) : bench(world.scene()) { world.scene().Instantiate(block); }
+    explicit LiveBlock(const platform::Prefab& block) : bench(world.scene()) {
+        world.scene().Instantiate(block);
+    }
 
     // Runs `seconds`, returning the most top-level objects named `name` seen at once.
     std::size_t Run(double seconds, const std::string& name = "") {
@@ -234,8 +237,9 @@ TEST(HazardBlocksLive, ZonesReportThroughPhysicsWhatTheirHazardsWaitFor) {
 }
 
 TEST(HazardBlocksLive, PooledTrafficIsHandedBackByTheDespawnZones) {
-    for (const platform::Prefab* block : {&content::TrafficBlocks::Crossing(), &content::TrafficBlocks::Construction(),
-                                          &content::TrafficBlocks::CarLane()}) {
+    for (const platform::Prefab* block :
+         {&content::TrafficBlocks::Crossing(), &content::TrafficBlocks::Construction(),
+          &content::TrafficBlocks::CarLane()}) {
         LiveBlock live(*block);
         live.Run(40);
         int idle = 0;  // idle objects in every pool, the car pool's and the block's own

@@ -70,7 +70,8 @@ TEST(CommandLineRun, AScriptPlaysAndTheDumpHoldsEveryField) {
     EXPECT_EQ(dump["audio"]["played"]["music_play"], 1);
     EXPECT_GE(dump["audio"]["played"]["step"], 2);
     EXPECT_GE(static_cast<long>(dump["profile"]["frames"]), summary.frames);
-    for (const char* phase : {"physics", "fixedUpdate", "update", "routines", "render", "endOfFrame", "destruction"}) {
+    for (const char* phase :
+         {"physics", "fixedUpdate", "update", "routines", "render", "endOfFrame", "destruction"}) {
         ASSERT_TRUE(dump["profile"].contains(phase)) << phase;
         EXPECT_GE(static_cast<double>(dump["profile"][phase]), 0.0) << phase;
     }

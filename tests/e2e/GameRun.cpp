@@ -9,8 +9,8 @@
 #include "platform/input/Pointer.hpp"
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/widgets/WidgetRouter.hpp"
-#include "ui/UIManager.hpp"
 #include "player/PlayerController.hpp"
+#include "ui/UIManager.hpp"
 
 namespace e2e {
 

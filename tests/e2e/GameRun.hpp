@@ -6,9 +6,9 @@
 #include "app/AppOptions.hpp"
 #include "app/GameSession.hpp"
 #include "flow/GameState.hpp"
-#include "player/PlayerState.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Time.hpp"
+#include "player/PlayerState.hpp"
 #include "support/TempFolder.hpp"
 
 namespace e2e {

@@ -43,7 +43,8 @@ TEST_F(Purse, PaysOutOnlyWhatItHolds) {
     struct Case {
         float purse, amount, result, left;
     };
-    for (const Case& c : {Case{10, 10, 10, 0}, {10, 0, 0, 10}, {0, 0, 0, 0}, {10, 11, -1, 10}, {100, 35, 35, 65}}) {
+    for (const Case& c :
+         {Case{10, 10, 10, 0}, {10, 0, 0, 10}, {0, 0, 0, 0}, {10, 11, -1, 10}, {100, 35, 35, 65}}) {
         SetPurse(c.purse);
         const std::size_t popups = PopUps().size();
         EXPECT_EQ(player().HasCoins(c.amount), c.result >= 0);

@@ -14,7 +14,8 @@ using game::PlayerState;
 using platform::AnimatorCall;
 
 long CameraTriggers(const char* name) {
-    return game::GameManager::_instance->CameraBlendStates->record().Count(AnimatorCall::Kind::SetTrigger, name);
+    return game::GameManager::_instance->CameraBlendStates->record().Count(AnimatorCall::Kind::SetTrigger,
+                                                                           name);
 }
 
 float ModelYaw() { return game::PlayerController::_instance->model->transform().eulerAngles().y; }
@@ -34,7 +35,8 @@ TEST(SceneContent, TheCameraAndTheModelFollowTheRun) {
     ASSERT_TRUE(run.RunUntil([] { return GameRun::playerState() == PlayerState::preDeath; }, 1));
     platform::Destroy(enemy);
     EXPECT_EQ(CameraTriggers("Death"), 1);
-    EXPECT_EQ(game::PlayerController::_instance->anim->record().Count(AnimatorCall::Kind::SetTrigger, "die"), 1);
+    EXPECT_EQ(game::PlayerController::_instance->anim->record().Count(AnimatorCall::Kind::SetTrigger, "die"),
+              1);
 
     ASSERT_TRUE(run.RunUntil([] { return GameRun::gameState() == game::GameState::menu; }, 9));
     EXPECT_EQ(CameraTriggers("Menu"), 1);

@@ -33,8 +33,9 @@ TEST(GameManager, EveryWriteAnnouncesAndHandlersStillReadTheOldValue) {
     flow.gameState(GameState::play);
     flow.gameState(GameState::menu);
     GameManager::GameStateChange.Remove(&watcher, &StateWatcher::OnChange);
-    const std::vector<std::pair<GameState, GameState>> expected = {
-        {GameState::play, GameState::menu}, {GameState::play, GameState::play}, {GameState::menu, GameState::play}};
+    const std::vector<std::pair<GameState, GameState>> expected = {{GameState::play, GameState::menu},
+                                                                   {GameState::play, GameState::play},
+                                                                   {GameState::menu, GameState::play}};
     EXPECT_EQ(watcher.seen, expected);
     EXPECT_EQ(flow.gameState(), GameState::menu);
 }

@@ -26,12 +26,14 @@ TEST(OutputLineTest, FindsRawControlCharactersAndPassesPlainText) {
         {"a\rb", 1},
         {"\x1B[2J", 0},
         {"del\x7F", 3},
-        {"c1 \xC2\x85", 3},          // U+0085, a line break to some readers
-        {"ls \xE2\x80\xA8", 3},      // U+2028
-        {"csi \x9B" "2J", 4},        // a lone C1 byte, CSI on 8-bit terminals
-        {"over \xC0\x8A", 5},        // an overlong newline
-        {"cut \xE2\x80", 4},         // a sequence cut short
-        {"sur \xED\xA0\x80", 4},     // a surrogate
+        {"c1 \xC2\x85", 3},      // U+0085, a line break to some readers
+        {"ls \xE2\x80\xA8", 3},  // U+2028
+        {"csi \x9B"
+         "2J",
+         4},                      // a lone C1 byte, CSI on 8-bit terminals
+        {"over \xC0\x8A", 5},     // an overlong newline
+        {"cut \xE2\x80", 4},      // a sequence cut short
+        {"sur \xED\xA0\x80", 4},  // a surrogate
     };
     for (const Case& c : cases) EXPECT_EQ(OutputLine::RawControlAt(c.line), c.at) << c.line;
     EXPECT_EQ(OutputLine::RawControlAt(std::string_view("nul\0", 4)), 3u);  // a NUL, past a C string's end
@@ -40,11 +42,11 @@ TEST(OutputLineTest, FindsRawControlCharactersAndPassesPlainText) {
 // Whatever the fuzzer writes, a path on the command line stays inside the scratch folder.
 TEST(CommandLineHarnessTest, ArgumentsStayInTheScratchFolder) {
     static constexpr char kInput[] = "--log=/etc/x\0/tmp/y\0../../z\0dir/shot.png\0a//b\0--script\0...";
-    const std::vector<std::string> expected = {"--log=etc/x", "tmp/y", "._/._/z", "dir/shot.png", "a/b",
-                                               "--script", "._."};
-    EXPECT_EQ(CommandLineHarness::Arguments(
-                  {reinterpret_cast<const std::uint8_t*>(kInput), sizeof kInput - 1}),
-              expected);
+    const std::vector<std::string> expected = {"--log=etc/x", "tmp/y",    "._/._/z", "dir/shot.png",
+                                               "a/b",         "--script", "._."};
+    EXPECT_EQ(
+        CommandLineHarness::Arguments({reinterpret_cast<const std::uint8_t*>(kInput), sizeof kInput - 1}),
+        expected);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
-#include "hazards/CarCrash.hpp"
-
 #include <gtest/gtest.h>
 
+#include "hazards/CarCrash.hpp"
 #include "hazards/DestroyTimer.hpp"
 #include "platform/physics/MeshCollider.hpp"
 #include "support/HazardKit.hpp"
@@ -78,8 +77,8 @@ TEST(CarCrashLifetime, ACarGoesFourSecondsAfterItWasMadeOrTwoSecondsAfterItLeftT
         double leaveAt;  // seconds after it was made; negative: never leaves
         double goneAt;
     };
-    for (const Case& c : {Case{"stays inside", -1, 4}, Case{"leaves after 1 s", 1, 3},
-                          Case{"leaves after 3 s", 3, 4}}) {
+    for (const Case& c :
+         {Case{"stays inside", -1, 4}, Case{"leaves after 1 s", 1, 3}, Case{"leaves after 3 s", 3, 4}}) {
         testing_support::TestWorld local;
         HazardKit k(local.scene());
         auto& z = k.Zone("CrashZone");

@@ -1,11 +1,10 @@
-#include "hazards/CarSpawner.hpp"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <set>
 
 #include "flow/GameManager.hpp"
+#include "hazards/CarSpawner.hpp"
 #include "hazards/Translator.hpp"
 #include "level/ObjPooler.hpp"
 #include "support/HazardKit.hpp"

@@ -1,10 +1,9 @@
-#include "hazards/DrainPipe.hpp"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <set>
 
+#include "hazards/DrainPipe.hpp"
 #include "platform/effects/ParticleEffect.hpp"
 #include "support/HazardKit.hpp"
 #include "support/TestWorld.hpp"

@@ -1,7 +1,6 @@
-#include "hazards/FallingSigns.hpp"
-
 #include <gtest/gtest.h>
 
+#include "hazards/FallingSigns.hpp"
 #include "hazards/RefId.hpp"
 #include "platform/physics/MeshCollider.hpp"
 #include "support/HazardKit.hpp"

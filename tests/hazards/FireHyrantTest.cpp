@@ -1,9 +1,8 @@
-#include "hazards/FireHyrant.hpp"
-
 #include <gtest/gtest.h>
 
 #include <set>
 
+#include "hazards/FireHyrant.hpp"
 #include "platform/effects/ParticleEffect.hpp"
 #include "support/HazardKit.hpp"
 #include "support/TestWorld.hpp"
@@ -66,7 +65,8 @@ TEST(FireHyrantTest, ItLeaksOnceEveryPeriodOrBackToBackWhenTheEffectOutlastsIt) 
         ASSERT_GT(starts.size(), 3u) << c.what;
         EXPECT_NEAR(starts[0], world.dt(), 1e-6) << c.what << ": the first leak is in the first frame";
         for (std::size_t k = 0; k + 1 < starts.size(); ++k) {
-            EXPECT_NEAR(ends[k] - starts[k], c.effect, 1.5 * world.dt()) << c.what << ": volume on for the jet";
+            EXPECT_NEAR(ends[k] - starts[k], c.effect, 1.5 * world.dt())
+                << c.what << ": volume on for the jet";
         }
         if (c.effect < static_cast<float>(period)) {
             for (std::size_t k = 1; k < starts.size(); ++k) {

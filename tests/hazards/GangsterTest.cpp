@@ -1,7 +1,6 @@
-#include "hazards/Gangster.hpp"
-
 #include <gtest/gtest.h>
 
+#include "hazards/Gangster.hpp"
 #include "platform/effects/Animator.hpp"
 #include "platform/effects/PathFollower.hpp"
 #include "support/HazardKit.hpp"
@@ -60,8 +59,9 @@ TEST_F(GangsterTest, OthersLeaveHimWalking) {
 }
 
 TEST_F(GangsterTest, ThePlayerEnteringAndLeavingEachStopHimWhereHeIsAndStartAFight) {
-    const std::vector<AnimatorCall::Kind> order{AnimatorCall::Kind::ResetTrigger, AnimatorCall::Kind::ResetTrigger,
-                                                AnimatorCall::Kind::ResetTrigger, AnimatorCall::Kind::SetTrigger};
+    const std::vector<AnimatorCall::Kind> order{
+        AnimatorCall::Kind::ResetTrigger, AnimatorCall::Kind::ResetTrigger, AnimatorCall::Kind::ResetTrigger,
+        AnimatorCall::Kind::SetTrigger};
     const std::vector<std::string> names{"walking", "idle", "fight", "fight"};
     for (TrigStatus status : {TrigStatus::enter, TrigStatus::exit}) {
         anim->record().Clear();

@@ -1,7 +1,6 @@
-#include "hazards/Hammer.hpp"
-
 #include <gtest/gtest.h>
 
+#include "hazards/Hammer.hpp"
 #include "platform/effects/ParticleEffect.hpp"
 #include "support/HazardKit.hpp"
 #include "support/TestWorld.hpp"

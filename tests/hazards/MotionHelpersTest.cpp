@@ -46,8 +46,14 @@ TEST(Translator, PingPongFormulaAtKeyTimes) {
         double t;
         float x;
     };
-    for (const Case& c : {Case{1, 3, 0, 0}, {1, 3, 3, 3}, {1, 3, 6, 0}, {1, 3, 1.5, 1.5f}, {2, 3, 1.5, 3},
-                          {1, 3, 1000.5, 1.5f}, {1, 0, 2, 0}, {1, -1, 2, 0}}) {
+    for (const Case& c : {Case{1, 3, 0, 0},
+                          {1, 3, 3, 3},
+                          {1, 3, 6, 0},
+                          {1, 3, 1.5, 1.5f},
+                          {2, 3, 1.5, 3},
+                          {1, 3, 1000.5, 1.5f},
+                          {1, 0, 2, 0},
+                          {1, -1, 2, 0}}) {
         EXPECT_NEAR(game::Translator::PingPongX(c.speed, c.delta, c.t), c.x, 1e-4)
             << "speed " << c.speed << " delta " << c.delta << " t " << c.t;
     }
@@ -74,7 +80,8 @@ TEST(Translator, StraightLineMovesByDirectionTimesSpeed) {
         float speed;
         glm::vec3 perSecond;
     };
-    for (const Case& c : {Case{{0, 0, 0}, 5, {0, 0, 0}}, {{0, 0, 2}, 3, {0, 0, 6}}, {{-1, 0, 0}, 7.5f, {-7.5f, 0, 0}}}) {
+    for (const Case& c :
+         {Case{{0, 0, 0}, 5, {0, 0, 0}}, {{0, 0, 2}, 3, {0, 0, 6}}, {{-1, 0, 0}, 7.5f, {-7.5f, 0, 0}}}) {
         TestWorld world(0.02f);
         platform::GameObject& car = world.scene().CreateObject("car");
         car.transform().SetPosition(glm::vec3(1, 0, 0));

@@ -1,10 +1,9 @@
-#include "hazards/RadomReverse.hpp"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <set>
 
+#include "hazards/RadomReverse.hpp"
 #include "support/HazardKit.hpp"
 #include "support/TestWorld.hpp"
 

@@ -1,7 +1,6 @@
-#include "hazards/RandomSpawner.hpp"
-
 #include <gtest/gtest.h>
 
+#include "hazards/RandomSpawner.hpp"
 #include "hazards/RefId.hpp"
 #include "platform/physics/MeshCollider.hpp"
 #include "support/HazardKit.hpp"
@@ -87,7 +86,8 @@ TEST_F(RandomSpawnerTest, APieceIsASpinningFallingMarkedHazardCopiedFromTheFirst
 TEST_F(RandomSpawnerTest, ATemplateWithItsOwnBodyAndHullKeepsThem) {
     const platform::Prefab heavy("Brick", [](GameObject& root) {
         root.AddComponent<platform::Rigidbody>().SetMass(40);
-        root.AddComponent<platform::MeshCollider>(std::vector<glm::vec3>{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}});
+        root.AddComponent<platform::MeshCollider>(
+            std::vector<glm::vec3>{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}});
     });
     spawner->prefab = {&heavy};
     spawner->spawn(*spawner->spawnpoints[0]);

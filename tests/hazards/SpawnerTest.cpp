@@ -1,9 +1,8 @@
-#include "hazards/Spawner.hpp"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "hazards/Spawner.hpp"
 #include "level/ObjPooler.hpp"
 #include "support/HazardKit.hpp"
 #include "support/TestWorld.hpp"
@@ -61,7 +60,8 @@ TEST_F(SpawnerTest, ThePlayersEntrySendsOneAtOnceAcrossTheStreet) {
     GameObject& sent = *pool->inUse.front();
     EXPECT_TRUE(sent.activeInHierarchy());
     EXPECT_NEAR(glm::distance(sent.transform().position(), glm::vec3(-9, 0.5f, 6)), 0, 1e-5);
-    EXPECT_NEAR(std::abs(glm::dot(sent.transform().localRotation(), spawner->transform().localRotation())), 1, 1e-5);
+    EXPECT_NEAR(std::abs(glm::dot(sent.transform().localRotation(), spawner->transform().localRotation())), 1,
+                1e-5);
     EXPECT_EQ(sent.GetComponent<platform::Rigidbody>()->velocity(), glm::vec3(7, 0, 0));
 }
 

@@ -1,7 +1,6 @@
-#include "hazards/TrafficLight.hpp"
-
 #include <gtest/gtest.h>
 
+#include "hazards/TrafficLight.hpp"
 #include "support/HazardKit.hpp"
 #include "support/TestWorld.hpp"
 

@@ -1,7 +1,6 @@
-#include "hazards/TreeCut.hpp"
-
 #include <gtest/gtest.h>
 
+#include "hazards/TreeCut.hpp"
 #include "platform/effects/Animator.hpp"
 #include "support/HazardKit.hpp"
 #include "support/TestWorld.hpp"

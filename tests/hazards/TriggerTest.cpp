@@ -26,7 +26,8 @@ public:
         if (zone) zone->TriggerTripped.Remove(this, &Listener::Heard);
     }
     void Heard(TrigStatus status, platform::GameObject& obj) {
-        heard->push_back(gameObject().name() + (status == TrigStatus::enter ? " enter " : " exit ") + obj.name());
+        heard->push_back(gameObject().name() + (status == TrigStatus::enter ? " enter " : " exit ") +
+                         obj.name());
     }
 };
 

@@ -1,10 +1,9 @@
-#include "hazards/UnderContrction.hpp"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <set>
 
+#include "hazards/UnderContrction.hpp"
 #include "support/HazardKit.hpp"
 #include "support/TestWorld.hpp"
 

@@ -57,9 +57,12 @@ TEST_F(WinTest, AnythingButAnEnemyStartsAllFourOnEnterAndOnExit) {
         TrigStatus status;
         int playing;
     };
-    for (const Case& c : {Case{"Player", TrigStatus::enter, 4}, {"Player", TrigStatus::exit, 4},
-                          {"Untagged", TrigStatus::enter, 4}, {"enemy", TrigStatus::enter, 0},
-                          {"enemy", TrigStatus::exit, 0}, {"Enemy", TrigStatus::exit, 4}}) {
+    for (const Case& c : {Case{"Player", TrigStatus::enter, 4},
+                          {"Player", TrigStatus::exit, 4},
+                          {"Untagged", TrigStatus::enter, 4},
+                          {"enemy", TrigStatus::enter, 0},
+                          {"enemy", TrigStatus::exit, 0},
+                          {"Enemy", TrigStatus::exit, 4}}) {
         world.Run(1);  // every effect has finished
         ASSERT_EQ(Playing(), 0);
         zone->TriggerTripped.Raise(c.status, Body(c.tag));
@@ -84,7 +87,7 @@ TEST_F(WinTest, AnUnlinkedZoneMeansNoListener) {
     world.Step();
     unlinked.SetEnabled(false);
     unlinked.SetEnabled(true);
-    EXPECT_EQ(zone->TriggerTripped.Count(), listeners);  // it joined no zone, not even by mistake
+    EXPECT_EQ(zone->TriggerTripped.Count(), listeners);            // it joined no zone, not even by mistake
     unlinked.OntriggerTripped(TrigStatus::enter, Body("Player"));  // and has nothing to play
     EXPECT_EQ(Playing(), 0);
 }

@@ -50,8 +50,16 @@ TEST_F(MapCreatorTest, BlockCountFollowsTheLevel) {
         int level;
         int minBlocks, maxBlocks;
     };
-    for (const Case& c : {Case{-3, 0, 0}, {0, 0, 0}, {1, 0, 0}, {2, 1, 1}, {5, 1, 1}, {9, 1, 1}, {10, 2, 8},
-                          {37, 2, 8}, {60, 2, 8}, {2147483647, 2, 8}}) {
+    for (const Case& c : {Case{-3, 0, 0},
+                          {0, 0, 0},
+                          {1, 0, 0},
+                          {2, 1, 1},
+                          {5, 1, 1},
+                          {9, 1, 1},
+                          {10, 2, 8},
+                          {37, 2, 8},
+                          {60, 2, 8},
+                          {2147483647, 2, 8}}) {
         const std::vector<Piece> street = Build(c.level);
         ASSERT_FALSE(street.empty());
         const int blocks = static_cast<int>(street.size()) - 1;

@@ -1,8 +1,7 @@
-#include "level/ObjPooler.hpp"
-
 #include <gtest/gtest.h>
 
 #include "hazards/spawn_ref.hpp"
+#include "level/ObjPooler.hpp"
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/physics/Rigidbody.hpp"
 #include "support/HazardKit.hpp"
@@ -163,7 +162,8 @@ TEST_F(ObjPoolerTest, SpawnRegularActivatesAtTheMarkersPose) {
     ASSERT_NE(obj, nullptr);
     EXPECT_TRUE(obj->activeInHierarchy());
     EXPECT_NEAR(glm::distance(obj->transform().position(), glm::vec3(3, 1, 7)), 0, 1e-5);
-    EXPECT_NEAR(glm::abs(glm::dot(obj->transform().localRotation(), marker.transform().localRotation())), 1, 1e-5);
+    EXPECT_NEAR(glm::abs(glm::dot(obj->transform().localRotation(), marker.transform().localRotation())), 1,
+                1e-5);
 }
 
 TEST_F(ObjPoolerTest, ItsVolumeTakesBackOnlyMarkedBodies) {
@@ -191,7 +191,8 @@ TEST(ObjPoolerVolume, BodiesDrivingIntoTheVolumeAreTakenBackOnlyWhenMarked) {
     HazardKit kit(world.scene());
     GameObject& poolObject = kit.Object("CarPool", glm::vec3(0, 0, 0));
     auto& pool = poolObject.AddComponent<ObjPooler>();
-    poolObject.AddComponent<platform::BoxCollider>(glm::vec3(4, 10, 40), glm::vec3(30, 5, 0)).SetTrigger(true);
+    poolObject.AddComponent<platform::BoxCollider>(glm::vec3(4, 10, 40), glm::vec3(30, 5, 0))
+        .SetTrigger(true);
     world.Step();
     const platform::Prefab car("Car", [](GameObject& root) {
         root.AddComponent<platform::Rigidbody>().SetUseGravity(false);

@@ -24,7 +24,9 @@ protected:
     PlayerControllerTest() : player(world.scene().CreateObject("Player").AddComponent<PlayerController>()) {
         PlayerController::PlayerStateChange.Add(&announced, &Announced::OnChange);
     }
-    ~PlayerControllerTest() override { PlayerController::PlayerStateChange.Remove(&announced, &Announced::OnChange); }
+    ~PlayerControllerTest() override {
+        PlayerController::PlayerStateChange.Remove(&announced, &Announced::OnChange);
+    }
 
     // A collider on an object with this tag, for trigger contacts.
     platform::BoxCollider& Volume(const std::string& tag) {
@@ -53,7 +55,8 @@ TEST_F(PlayerControllerTest, OnlyARealChangeIsAnnouncedBeforeItIsStored) {
     player.playerState(PlayerState::prepare);  // the initial value
     player.playerState(PlayerState::alive);
     player.playerState(PlayerState::alive);
-    const std::vector<std::pair<PlayerState, PlayerState>> expected = {{PlayerState::alive, PlayerState::prepare}};
+    const std::vector<std::pair<PlayerState, PlayerState>> expected = {
+        {PlayerState::alive, PlayerState::prepare}};
     EXPECT_EQ(announced.seen, expected);
 }
 
@@ -87,7 +90,8 @@ TEST_F(PlayerControllerTest, EnemyContactRule) {
 }
 
 TEST_F(PlayerControllerTest, TheWinVolumeWinsFromAnyState) {
-    for (PlayerState from : {PlayerState::alive, PlayerState::secondLife, PlayerState::preDeath, PlayerState::die}) {
+    for (PlayerState from :
+         {PlayerState::alive, PlayerState::secondLife, PlayerState::preDeath, PlayerState::die}) {
         Put(from);
         player.OnTriggerEnter(Volume("WIN"));
         EXPECT_EQ(player.playerState(), PlayerState::win) << game::PlayerStateName(from);

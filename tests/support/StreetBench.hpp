@@ -25,7 +25,8 @@ public:
         platform::GameObject& poolObject = scene.CreateObject("CarPool");
         carPool = &poolObject.AddComponent<game::ObjPooler>();
         for (float side : {-1.0f, 1.0f}) {
-            poolObject.AddComponent<platform::BoxCollider>(glm::vec3(4, 10, 500), glm::vec3(side * 30, 5, 200))
+            poolObject
+                .AddComponent<platform::BoxCollider>(glm::vec3(4, 10, 500), glm::vec3(side * 30, 5, 200))
                 .SetTrigger(true);
         }
         platform::GameObject& managerObject = scene.CreateObject("GameManager");
@@ -54,7 +55,8 @@ public:
     // "enemy" colliders (solid, or active triggers) overlapping the stand-in's box at z.
     bool HazardAt(float z, float margin = 0.05f) {
         out_.clear();
-        platform::PhysicsWorld::Of(scene_).OverlapBox(glm::vec3(0, 1, z), glm::vec3(0.4f + margin, 0.95f, 0.4f + margin),
+        platform::PhysicsWorld::Of(scene_).OverlapBox(glm::vec3(0, 1, z),
+                                                      glm::vec3(0.4f + margin, 0.95f, 0.4f + margin),
                                                       glm::quat(1, 0, 0, 0), out_, true);
         for (platform::Collider* c : out_) {
             if (c->gameObject().CompareTag("enemy")) return true;

@@ -27,8 +27,8 @@ inline std::vector<std::string> UnreadableKinds() {
 }
 
 // False when the file could not be made.
-inline bool MakeUnreadable(const std::string& kind, const std::string& path, const std::vector<std::uint8_t>& bytes,
-                           FaultyFileSystem& fs) {
+inline bool MakeUnreadable(const std::string& kind, const std::string& path,
+                           const std::vector<std::uint8_t>& bytes, FaultyFileSystem& fs) {
     if (kind == "FIFO") return ::mkfifo(path.c_str(), 0644) == 0;
     if (kind == "folder") return std::filesystem::create_directory(path);
     TempFolder::Write(path, bytes);

@@ -1,10 +1,10 @@
 #pragma once
-#include "platform/core/Coroutine.hpp"
 #include <cstdint>
 #include <exception>
 #include <utility>
 
 #include "platform/core/BlockPool.hpp"
+#include "platform/core/Coroutine.hpp"
 
 namespace platform {
 

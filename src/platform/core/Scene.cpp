@@ -14,9 +14,7 @@ constexpr double kWaitTolerance = 1e-3;
 
 void Destroy(GameObject& object) { object.scene().Destroy(object); }
 
-Scene::Scene() {
-    Time::Reset();
-}
+Scene::Scene() { Time::Reset(); }
 
 Scene::~Scene() {
     routines_.StopEverything();

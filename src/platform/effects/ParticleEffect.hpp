@@ -21,9 +21,9 @@ class GameObject;
 // next effects phase). Particles are emitted during its first `duration` seconds (bursts and
 // a steady rate), then the effect keeps playing until its last particle is gone, and in that
 // frame it stops (with OnEffectStopped on its object's components when reportStop is set):
-// at `duration` after Play when every particle has died by then, later otherwise. A looping effect emits until Stop(). Play() during a run starts the run
-// over, keeping the particles in the air. Deactivating the object ends the run at once and
-// clears its particles, without a stop notification.
+// at `duration` after Play when every particle has died by then, later otherwise. A looping effect emits
+// until Stop(). Play() during a run starts the run over, keeping the particles in the air. Deactivating the
+// object ends the run at once and clears its particles, without a stop notification.
 //
 // With `collides` set, each particle's move of a frame is a segment query against the physics
 // world; the object that carries the collider hit gets OnParticleHit(emitter) on its

@@ -131,11 +131,10 @@ InputScript::Result InputScript::Parse(std::string_view text, const std::string&
         if (empty) continue;
         if (!script.actions_.empty() && action.time < script.actions_.back().time) {
             // Written as read back, so two times that differ never print alike.
-            return ScriptError{fileName, lineNumber,
-                               "time " + ScriptAction::TimeText(action.time) +
-                                   " comes before the previous action's time " +
-                                   ScriptAction::TimeText(script.actions_.back().time) +
-                                   "; list the actions in time order"};
+            return ScriptError{
+                fileName, lineNumber,
+                "time " + ScriptAction::TimeText(action.time) + " comes before the previous action's time " +
+                    ScriptAction::TimeText(script.actions_.back().time) + "; list the actions in time order"};
         }
         action.line = lineNumber;
         script.actions_.push_back(std::move(action));

@@ -27,11 +27,21 @@ void Pointer::SampleInput() {
 
 void Pointer::Apply(const Pending& event) {
     switch (event.kind) {
-        case Kind::press: Press(event.point); break;
-        case Kind::move: Move(event.point); break;
-        case Kind::release: Release(event.point); break;
-        case Kind::hold: Hold(); break;
-        case Kind::lift: Lift(); break;
+        case Kind::press:
+            Press(event.point);
+            break;
+        case Kind::move:
+            Move(event.point);
+            break;
+        case Kind::release:
+            Release(event.point);
+            break;
+        case Kind::hold:
+            Hold();
+            break;
+        case Kind::lift:
+            Lift();
+            break;
     }
 }
 

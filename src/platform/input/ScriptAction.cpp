@@ -14,11 +14,16 @@ std::string ScriptAction::TimeText(double time) { return ShortestText(time); }
 
 const char* ScriptAction::KindName(Kind kind) {
     switch (kind) {
-        case Kind::hold: return "hold";
-        case Kind::release: return "release";
-        case Kind::tap: return "tap";
-        case Kind::back: return "back";
-        case Kind::quit: return "quit";
+        case Kind::hold:
+            return "hold";
+        case Kind::release:
+            return "release";
+        case Kind::tap:
+            return "tap";
+        case Kind::back:
+            return "back";
+        case Kind::quit:
+            return "quit";
     }
     return "?";
 }

@@ -30,11 +30,21 @@ void ScriptPlayer::SampleInput() {
 
 void ScriptPlayer::Apply(const ScriptAction& action) {
     switch (action.kind) {
-        case ScriptAction::Kind::hold: pointer_.Hold(); break;
-        case ScriptAction::Kind::release: pointer_.Lift(); break;
-        case ScriptAction::Kind::tap: router_.TapByName(action.button); break;
-        case ScriptAction::Kind::back: Back(); break;
-        case ScriptAction::Kind::quit: quit_ = true; break;
+        case ScriptAction::Kind::hold:
+            pointer_.Hold();
+            break;
+        case ScriptAction::Kind::release:
+            pointer_.Lift();
+            break;
+        case ScriptAction::Kind::tap:
+            router_.TapByName(action.button);
+            break;
+        case ScriptAction::Kind::back:
+            Back();
+            break;
+        case ScriptAction::Kind::quit:
+            quit_ = true;
+            break;
     }
 }
 

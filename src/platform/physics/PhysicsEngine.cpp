@@ -89,7 +89,6 @@ void PhysicsEngine::Keep(std::unique_ptr<ColliderProxy> record) {
     spareColliders_.push_back(std::move(record));
 }
 
-
 void PhysicsEngine::Changed(ColliderProxy& proxy) {
     if (proxy.listed) return;
     proxy.listed = true;

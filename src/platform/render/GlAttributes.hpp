@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/render/Gl.hpp"
-
 #include <cstddef>
+
+#include "platform/render/Gl.hpp"
 
 namespace platform {
 

@@ -1,10 +1,9 @@
 #pragma once
 // Internal to platform/render: includes GL.
-#include "platform/render/Gl.hpp"
-
 #include "platform/render/CanvasBatch.hpp"
 #include "platform/render/Font.hpp"
 #include "platform/render/FrameStats.hpp"
+#include "platform/render/Gl.hpp"
 #include "platform/render/GlProgram.hpp"
 
 namespace platform {

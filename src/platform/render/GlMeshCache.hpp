@@ -1,11 +1,10 @@
 #pragma once
 // Internal to platform/render: includes GL.
-#include "platform/render/Gl.hpp"
-
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
 
+#include "platform/render/Gl.hpp"
 #include "platform/render/Mesh.hpp"
 
 namespace platform {

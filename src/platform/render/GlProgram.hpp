@@ -1,8 +1,8 @@
 #pragma once
 // Internal to platform/render: includes GL. Game code never includes this header.
-#include "platform/render/Gl.hpp"
-
 #include <string>
+
+#include "platform/render/Gl.hpp"
 
 namespace platform {
 

@@ -1,11 +1,10 @@
 #pragma once
 // Internal to platform/render: includes GL.
-#include "platform/render/Gl.hpp"
-
 #include <glm/glm.hpp>
 #include <vector>
 
 #include "platform/render/FrameStats.hpp"
+#include "platform/render/Gl.hpp"
 #include "platform/render/GlMeshCache.hpp"
 #include "platform/render/GlProgram.hpp"
 #include "platform/render/SceneBatcher.hpp"

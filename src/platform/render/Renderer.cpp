@@ -1,10 +1,9 @@
 #include "platform/render/Renderer.hpp"
 
-#include "platform/render/Gl.hpp"
-
 #include <chrono>
 #include <stdexcept>
 
+#include "platform/render/Gl.hpp"
 #include "platform/render/GlCanvasRenderer.hpp"
 #include "platform/render/GlDialect.hpp"
 #include "platform/render/GlSceneRenderer.hpp"

@@ -1,8 +1,8 @@
 #pragma once
 // Internal to platform/render: includes GL.
-#include "platform/render/Gl.hpp"
-
 #include <glm/glm.hpp>
+
+#include "platform/render/Gl.hpp"
 
 namespace platform {
 

@@ -8,7 +8,8 @@ namespace platform {
 
 void AdListeners::Add(AdListener& listener) {
     if (Reachable(&listener)) return;
-    std::erase_if(entries_, [&](const Entry& e) { return e.listener == &listener; });  // a dead one at that address
+    std::erase_if(entries_,
+                  [&](const Entry& e) { return e.listener == &listener; });  // a dead one at that address
     Entry entry{&listener, std::nullopt};
     if (const auto* object = dynamic_cast<const Object*>(&listener)) entry.object = object->id();
     entries_.push_back(entry);
@@ -24,11 +25,17 @@ bool AdListeners::Reachable(const AdListener* listener) const {
     });
 }
 
-void AdListeners::QueueReady(const std::string& placementId) { queue_.push_back({Callback::Kind::ready, placementId}); }
+void AdListeners::QueueReady(const std::string& placementId) {
+    queue_.push_back({Callback::Kind::ready, placementId});
+}
 
-void AdListeners::QueueError(const std::string& message) { queue_.push_back({Callback::Kind::error, message}); }
+void AdListeners::QueueError(const std::string& message) {
+    queue_.push_back({Callback::Kind::error, message});
+}
 
-void AdListeners::QueueStart(const std::string& placementId) { queue_.push_back({Callback::Kind::start, placementId}); }
+void AdListeners::QueueStart(const std::string& placementId) {
+    queue_.push_back({Callback::Kind::start, placementId});
+}
 
 void AdListeners::QueueFinish(const std::string& placementId, AdShowResult result) {
     queue_.push_back({Callback::Kind::finish, placementId, result});
@@ -48,10 +55,18 @@ void AdListeners::Deliver() {
 
 void AdListeners::Call(AdListener& listener, const Callback& callback) {
     switch (callback.kind) {
-        case Callback::Kind::ready: listener.OnReady(callback.text); break;
-        case Callback::Kind::error: listener.OnError(callback.text); break;
-        case Callback::Kind::start: listener.OnStart(callback.text); break;
-        case Callback::Kind::finish: listener.OnFinish(callback.text, callback.result); break;
+        case Callback::Kind::ready:
+            listener.OnReady(callback.text);
+            break;
+        case Callback::Kind::error:
+            listener.OnError(callback.text);
+            break;
+        case Callback::Kind::start:
+            listener.OnStart(callback.text);
+            break;
+        case Callback::Kind::finish:
+            listener.OnFinish(callback.text, callback.result);
+            break;
     }
 }
 

@@ -19,7 +19,8 @@ LocalAdService::LocalAdService(Scene& scene, LocalAdSettings settings)
 }
 
 const LocalAdService::Placement* LocalAdService::Find(const std::string& placementId) const {
-    auto it = std::find_if(placements_.begin(), placements_.end(), [&](const Placement& p) { return p.id == placementId; });
+    auto it = std::find_if(placements_.begin(), placements_.end(),
+                           [&](const Placement& p) { return p.id == placementId; });
     return it == placements_.end() ? nullptr : &*it;
 }
 
@@ -43,7 +44,8 @@ bool LocalAdService::IsReady(const std::string& placementId) const {
 
 void LocalAdService::Show(const std::string& placementId) {
     if (!initialized_) {
-        listeners_.QueueError("Show(" + placementId + ") before Initialize: the advert service is not initialised");
+        listeners_.QueueError("Show(" + placementId +
+                              ") before Initialize: the advert service is not initialised");
         return;
     }
     if (!IsReady(placementId)) {
@@ -70,10 +72,13 @@ void LocalAdService::Skip() {
 
 AdShowResult LocalAdService::ResultAtEnd() const {
     switch (settings_.mode) {
-        case AdServiceMode::skip: return AdShowResult::skipped;
-        case AdServiceMode::fail: return AdShowResult::failed;
+        case AdServiceMode::skip:
+            return AdShowResult::skipped;
+        case AdServiceMode::fail:
+            return AdShowResult::failed;
         case AdServiceMode::ready:
-        case AdServiceMode::none: break;
+        case AdServiceMode::none:
+            break;
     }
     return AdShowResult::finished;
 }

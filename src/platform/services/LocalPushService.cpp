@@ -11,7 +11,9 @@ constexpr std::size_t kTokenBytes = 32;
 }  // namespace
 
 LocalPushService::LocalPushService(const std::filesystem::path& dataFolder, LocalPushSettings settings)
-    : settings_(settings), inbox_(dataFolder / "inbox", settings.maxFileBytes), token_(SystemEntropy::HexString(kTokenBytes)) {}
+    : settings_(settings),
+      inbox_(dataFolder / "inbox", settings.maxFileBytes),
+      token_(SystemEntropy::HexString(kTokenBytes)) {}
 
 void LocalPushService::SampleInput() {
     if (!tokenIssued_) {

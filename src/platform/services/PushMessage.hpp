@@ -6,9 +6,9 @@ namespace platform {
 
 // A push message as the client hands it over.
 struct PushMessage {
-    std::string from;       // sender identifier
+    std::string from;  // sender identifier
     std::string messageId;
-    std::string title;      // the notification's two lines
+    std::string title;  // the notification's two lines
     std::string body;
     std::map<std::string, std::string> data;  // key/value payload
 };

@@ -19,7 +19,9 @@ void Button::AddSceneHandler(const Object& owner, Handler handler) {
     Append(scene_, std::move(handler), owner.id());
 }
 
-Button::ListenerId Button::AddListener(Handler handler) { return Append(runtime_, std::move(handler), std::nullopt); }
+Button::ListenerId Button::AddListener(Handler handler) {
+    return Append(runtime_, std::move(handler), std::nullopt);
+}
 
 Button::ListenerId Button::AddListener(const Object& owner, Handler handler) {
     return Append(runtime_, std::move(handler), owner.id());

@@ -5,7 +5,9 @@
 
 namespace platform {
 
-Slider::Slider(float minValue, float maxValue, float value) : min_(minValue), max_(maxValue) { SetValue(value); }
+Slider::Slider(float minValue, float maxValue, float value) : min_(minValue), max_(maxValue) {
+    SetValue(value);
+}
 
 float Slider::Clamp(float v) const {
     if (v < min_) return min_;

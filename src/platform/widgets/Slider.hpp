@@ -11,7 +11,7 @@ namespace platform {
 class Slider : public Component {
 public:
     glm::vec4 backgroundColor{0.2f, 0.2f, 0.2f, 1};  // RGBA, 0..1
-    glm::vec4 fillColor{0.3f, 0.8f, 0.3f, 1};         // RGBA, 0..1
+    glm::vec4 fillColor{0.3f, 0.8f, 0.3f, 1};        // RGBA, 0..1
 
     Slider() = default;
     Slider(float minValue, float maxValue, float value);

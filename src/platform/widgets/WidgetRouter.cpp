@@ -24,7 +24,8 @@ Button* WidgetRouter::HitTest(glm::vec2 canvasPoint) const {
         const RectTransform& widget = **it;
         if (!widget.rect().Contains(canvasPoint)) continue;
         const GameObject& object = widget.gameObject();
-        if (auto* button = object.GetComponent<Button>(); button && button->isActiveAndEnabled()) return button;
+        if (auto* button = object.GetComponent<Button>(); button && button->isActiveAndEnabled())
+            return button;
         if (BlocksTaps(object)) return nullptr;
     }
     return nullptr;

@@ -1,7 +1,7 @@
 // Included first and alone: the header must bring everything it uses.
-#include "platform/core/Event.hpp"
-
 #include <gtest/gtest.h>
+
+#include "platform/core/Event.hpp"
 
 namespace {
 

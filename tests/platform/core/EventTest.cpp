@@ -58,8 +58,8 @@ TEST_F(EventTest, RemoveTakesTheLastMatchOnly) {
 
 TEST_F(EventTest, RemovingWhatWasNeverAddedDoesNothing) {
     event.Add(&a, &Listener::OnValue);
-    event.Remove(&b, &Listener::OnValue);   // other instance
-    event.Remove(&a, &Listener::OnOther);   // other method
+    event.Remove(&b, &Listener::OnValue);  // other instance
+    event.Remove(&a, &Listener::OnOther);  // other method
     event.Raise(2);
     EXPECT_EQ(heard, (std::vector<std::string>{"a:2"}));
     EXPECT_EQ(event.Count(), 2u);

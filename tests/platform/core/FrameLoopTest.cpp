@@ -17,12 +17,9 @@ TEST(FrameLoopTest, PhysicsStepsFollowTheAccumulator) {
         std::vector<int> stepsPerFrame;
     };
     const std::vector<Case> cases = {
-        {0.02f, 3, {1, 1, 1}},
-        {0.01f, 4, {0, 1, 0, 1}},
-        {0.03f, 4, {1, 2, 1, 2}},
-        {1.0f / 60, 6, {0, 1, 1, 1, 1, 1}},
-        {0.05f, 4, {2, 3, 2, 3}},
-        {1.0f, 2, {16, 16}},  // capped: a long frame does not snowball
+        {0.02f, 3, {1, 1, 1}},    {0.01f, 4, {0, 1, 0, 1}},
+        {0.03f, 4, {1, 2, 1, 2}}, {1.0f / 60, 6, {0, 1, 1, 1, 1, 1}},
+        {0.05f, 4, {2, 3, 2, 3}}, {1.0f, 2, {16, 16}},  // capped: a long frame does not snowball
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "dt " << c.dt);

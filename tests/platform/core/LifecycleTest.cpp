@@ -53,13 +53,21 @@ TEST_F(LifecycleTest, HooksRunInTheDocumentedOrder) {
         std::vector<std::string> expected;
     };
     const std::vector<Case> cases = {
-        {"instantiate then one frame", false, [](Scene&, GameObject&) {}, true,
+        {"instantiate then one frame",
+         false,
+         [](Scene&, GameObject&) {},
+         true,
          {"root.create", "root.enable", "child.create", "child.enable", "leaf.create", "leaf.enable",
           "root.start", "child.start", "leaf.start", "root.update", "child.update", "leaf.update"}},
-        {"deactivate: children first, at once", true, [](Scene&, GameObject& root) { root.SetActive(false); },
-         false, {"leaf.disable", "child.disable", "root.disable"}},
-        {"destroy: children first, at the end of the frame", true,
-         [](Scene& scene, GameObject& root) { scene.Destroy(root); }, true,
+        {"deactivate: children first, at once",
+         true,
+         [](Scene&, GameObject& root) { root.SetActive(false); },
+         false,
+         {"leaf.disable", "child.disable", "root.disable"}},
+        {"destroy: children first, at the end of the frame",
+         true,
+         [](Scene& scene, GameObject& root) { scene.Destroy(root); },
+         true,
          {"root.update", "child.update", "leaf.update", "leaf.disable", "leaf.destroy", "child.disable",
           "child.destroy", "root.disable", "root.destroy"}},
     };
@@ -153,8 +161,8 @@ TEST_F(LifecycleTest, DestroyingTheSceneRunsDisableAndDestroy) {
         local.Step();
         calls.clear();
     }
-    EXPECT_EQ(calls, (std::vector<std::string>{"leaf.disable", "leaf.destroy", "child.disable", "child.destroy",
-                                               "root.disable", "root.destroy"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"leaf.disable", "leaf.destroy", "child.disable",
+                                               "child.destroy", "root.disable", "root.destroy"}));
 }
 
 TEST_F(LifecycleTest, FindsComponentsAndObjects) {

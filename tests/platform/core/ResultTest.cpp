@@ -1,9 +1,9 @@
-#include "platform/core/Result.hpp"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+
+#include "platform/core/Result.hpp"
 
 namespace {
 

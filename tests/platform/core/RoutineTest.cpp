@@ -76,19 +76,14 @@ TEST(RoutineWaits, ResumeAtTheFirstFrameThatReachesTheWait) {
         long resumeFrame;  // Time::frameCount() when it resumes
     };
     const std::vector<Case> cases = {
-        {0.02f, 0.0, 0, 1},     // Wait(0): the next frame
-        {0.02f, 0.0, 5, 6},
-        {0.02f, 0.02, 0, 1},
-        {0.02f, 0.5, 0, 25},
-        {0.02f, 0.5, 10, 35},
-        {0.02f, 0.03, 0, 2},    // 0.04 is the first frame time at or past 0.03
-        {1.0f / 60, 2.0, 0, 120},
-        {1.0f / 60, 5.0, 60, 360},
-        {0.1f, 0.7, 0, 7},
-        {0.3f, 0.5, 0, 2},
+        {0.02f, 0.0, 0, 1},  // Wait(0): the next frame
+        {0.02f, 0.0, 5, 6},       {0.02f, 0.02, 0, 1},       {0.02f, 0.5, 0, 25}, {0.02f, 0.5, 10, 35},
+        {0.02f, 0.03, 0, 2},  // 0.04 is the first frame time at or past 0.03
+        {1.0f / 60, 2.0, 0, 120}, {1.0f / 60, 5.0, 60, 360}, {0.1f, 0.7, 0, 7},   {0.3f, 0.5, 0, 2},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "dt " << c.dt << " wait " << c.seconds << " from frame " << c.startFrame);
+        SCOPED_TRACE(testing::Message()
+                     << "dt " << c.dt << " wait " << c.seconds << " from frame " << c.startFrame);
         testing_support::TestWorld world(c.dt);
         auto& runner = world.scene().CreateObject("r").AddComponent<Runner>();
         world.Step(static_cast<int>(c.startFrame));

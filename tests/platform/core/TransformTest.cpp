@@ -27,8 +27,8 @@ TEST(TransformTest, EulerAnglesTurnAboutZThenXThenY) {
 }
 
 TEST(TransformTest, EulerAnglesRoundTrip) {
-    const std::vector<glm::vec3> angles = {{0, 0, 0},   {0, 90, 0},    {30, 45, 60},  {10, 200, 300},
-                                           {350, 5, 0}, {0, 0, 180},   {45, 270, 15}, {80, 10, 20}};
+    const std::vector<glm::vec3> angles = {{0, 0, 0},   {0, 90, 0},  {30, 45, 60},  {10, 200, 300},
+                                           {350, 5, 0}, {0, 0, 180}, {45, 270, 15}, {80, 10, 20}};
     for (glm::vec3 a : angles) {
         SCOPED_TRACE(testing::Message() << a.x << ", " << a.y << ", " << a.z);
         ExpectNear(Transform::ToEuler(Transform::FromEuler(a)), a);
@@ -78,8 +78,8 @@ TEST(TransformTest, ReparentingCanKeepOrDropTheWorldPose) {
 // The world matrix worked out from scratch: every local pose up the chain, no kept state.
 glm::mat4 Recomputed(const platform::GameObject& object) {
     const Transform& t = object.transform();
-    const glm::mat4 local = glm::translate(glm::mat4(1), t.localPosition()) * glm::mat4_cast(t.localRotation()) *
-                            glm::scale(glm::mat4(1), t.localScale());
+    const glm::mat4 local = glm::translate(glm::mat4(1), t.localPosition()) *
+                            glm::mat4_cast(t.localRotation()) * glm::scale(glm::mat4(1), t.localScale());
     return object.parent() ? Recomputed(*object.parent()) * local : local;
 }
 
@@ -116,7 +116,8 @@ TEST_P(WorldPoseAfterMoves, EqualsThePoseRecomputedFromScratch) {
     chain.sibling->transform().SetLocalPosition({-1, 0, 0});
     chain.other->transform().SetLocalPosition({5, 0, 0});
     chain.other->transform().SetLocalEulerAngles({0, 0, 45});
-    const std::vector<platform::GameObject*> all{chain.root, chain.parent, chain.child, chain.sibling, chain.other};
+    const std::vector<platform::GameObject*> all{chain.root, chain.parent, chain.child, chain.sibling,
+                                                 chain.other};
     for (auto* o : all) (void)o->transform().position();  // every pose kept before the move
 
     GetParam().move(chain);
@@ -133,34 +134,52 @@ TEST_P(WorldPoseAfterMoves, EqualsThePoseRecomputedFromScratch) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Moves, WorldPoseAfterMoves,
-    ::testing::Values(
-        MoveCase{"RootMoves", [](Chain& c) { c.root->transform().SetLocalPosition({4, 0, -2}); }},
-        MoveCase{"RootTurnsInTheWorld", [](Chain& c) { c.root->transform().SetEulerAngles({0, 0, 60}); }},
-        MoveCase{"ParentScales", [](Chain& c) { c.parent->transform().SetLocalScale({1, 3, 1}); }},
-        MoveCase{"ParentPlacedInTheWorld", [](Chain& c) { c.parent->transform().SetPosition({0, 0, 9}); }},
-        MoveCase{"ChildPlacedInTheWorld", [](Chain& c) { c.child->transform().SetPosition({-3, 1, 2}); }},
-        MoveCase{"ChildTurnedThenParentMoved",
-                 [](Chain& c) {
-                     c.child->transform().Rotate({0, 45, 0});
-                     c.parent->transform().Translate({0, 2, 0});
-                 }},
-        MoveCase{"ParentMovedThenChildRead",
-                 [](Chain& c) {
-                     c.parent->transform().SetLocalPosition({2, 2, 2});
-                     (void)c.child->transform().position();
-                     c.root->transform().SetLocalScale({0.5f, 0.5f, 0.5f});
-                 }},
-        MoveCase{"ParentLeavesKeepingItsPose", [](Chain& c) { c.parent->SetParent(nullptr); }},
-        MoveCase{"ParentMovesUnderAnotherDroppingItsPose", [](Chain& c) { c.parent->SetParent(c.other, false); }},
-        MoveCase{"NewParentMovesAfterward",
-                 [](Chain& c) {
-                     c.parent->SetParent(c.other);
-                     c.other->transform().SetLocalPosition({0, -4, 0});
-                 }},
-        MoveCase{"OnlyASiblingMoves", [](Chain& c) { c.sibling->transform().SetLocalPosition({0, 7, 0}); }},
-        MoveCase{"NothingMoves", [](Chain&) {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Moves, WorldPoseAfterMoves,
+                         ::testing::Values(MoveCase{"RootMoves",
+                                                    [](Chain& c) {
+                                                        c.root->transform().SetLocalPosition({4, 0, -2});
+                                                    }},
+                                           MoveCase{"RootTurnsInTheWorld",
+                                                    [](Chain& c) {
+                                                        c.root->transform().SetEulerAngles({0, 0, 60});
+                                                    }},
+                                           MoveCase{"ParentScales",
+                                                    [](Chain& c) {
+                                                        c.parent->transform().SetLocalScale({1, 3, 1});
+                                                    }},
+                                           MoveCase{"ParentPlacedInTheWorld",
+                                                    [](Chain& c) {
+                                                        c.parent->transform().SetPosition({0, 0, 9});
+                                                    }},
+                                           MoveCase{"ChildPlacedInTheWorld",
+                                                    [](Chain& c) {
+                                                        c.child->transform().SetPosition({-3, 1, 2});
+                                                    }},
+                                           MoveCase{"ChildTurnedThenParentMoved",
+                                                    [](Chain& c) {
+                                                        c.child->transform().Rotate({0, 45, 0});
+                                                        c.parent->transform().Translate({0, 2, 0});
+                                                    }},
+                                           MoveCase{"ParentMovedThenChildRead",
+                                                    [](Chain& c) {
+                                                        c.parent->transform().SetLocalPosition({2, 2, 2});
+                                                        (void)c.child->transform().position();
+                                                        c.root->transform().SetLocalScale({0.5f, 0.5f, 0.5f});
+                                                    }},
+                                           MoveCase{"ParentLeavesKeepingItsPose",
+                                                    [](Chain& c) { c.parent->SetParent(nullptr); }},
+                                           MoveCase{"ParentMovesUnderAnotherDroppingItsPose",
+                                                    [](Chain& c) { c.parent->SetParent(c.other, false); }},
+                                           MoveCase{"NewParentMovesAfterward",
+                                                    [](Chain& c) {
+                                                        c.parent->SetParent(c.other);
+                                                        c.other->transform().SetLocalPosition({0, -4, 0});
+                                                    }},
+                                           MoveCase{"OnlyASiblingMoves",
+                                                    [](Chain& c) {
+                                                        c.sibling->transform().SetLocalPosition({0, 7, 0});
+                                                    }},
+                                           MoveCase{"NothingMoves", [](Chain&) {}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

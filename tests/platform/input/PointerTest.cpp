@@ -26,7 +26,8 @@ protected:
 
     platform::Button& PlayButton() {
         auto& object = world.scene().CreateObject("PlayButton");
-        object.AddComponent<platform::RectTransform>(glm::vec2(0.5f), glm::vec2(0.5f), glm::vec2(0), glm::vec2(200, 100));
+        object.AddComponent<platform::RectTransform>(glm::vec2(0.5f), glm::vec2(0.5f), glm::vec2(0),
+                                                     glm::vec2(200, 100));
         auto& button = object.AddComponent<platform::Button>();
         button.AddSceneHandler([this] { ++clicks; });
         return button;
@@ -44,7 +45,7 @@ TEST_F(PointerTest, QueuedEventsApplyAtTheNextInputPhase) {
 }
 
 TEST_F(PointerTest, HeldWhileEitherThePointOrTheHoldIsDown) {
-    pointer.QueueHold();       // space bar down
+    pointer.QueueHold();         // space bar down
     pointer.QueuePress({1, 1});  // and the mouse
     world.Step();
     pointer.QueueRelease({1, 1});

@@ -40,7 +40,8 @@ protected:
     platform::GameObject& Button(const std::string& name) {
         auto& object = world.scene().CreateObject(name);
         auto& button = object.AddComponent<platform::Button>();
-        button.AddSceneHandler([this, name] { clicks.push_back(name + "@" + std::to_string(platform::Time::time())); });
+        button.AddSceneHandler(
+            [this, name] { clicks.push_back(name + "@" + std::to_string(platform::Time::time())); });
         return object;
     }
 };
@@ -64,7 +65,8 @@ TEST_F(ScriptPlayerTest, ActionBetweenFramesAppliesOnTheNextFrame) {
 
 TEST_F(ScriptPlayerTest, TapByNameClicksTheButtonAndUnknownNamesOnlyWarn) {
     Button("PlayButton");
-    ScriptPlayer::Play(world.scene(), ScriptOf("0.1 tap PlayButton\n0.3 tap NoSuchButton\n0.3 tap PlayButton\n"));
+    ScriptPlayer::Play(world.scene(),
+                       ScriptOf("0.1 tap PlayButton\n0.3 tap NoSuchButton\n0.3 tap PlayButton\n"));
     const std::size_t warnings = platform::Log::Count(platform::LogLevel::Warning);
     world.Run(0.5);
     ASSERT_EQ(clicks.size(), 2u);
@@ -89,8 +91,9 @@ TEST_F(ScriptPlayerTest, QuitRaisesTheFlagAndStopsLaterActions) {
 
 TEST_F(ScriptPlayerTest, ScriptHoldDoesNotTapTheButtonUnderThePointer) {
     // The whole canvas, so it lies under the pointer wherever that rests.
-    Button("PlayButton").AddComponent<platform::RectTransform>(glm::vec2(0.5f), glm::vec2(0.5f), glm::vec2(0),
-                                                               glm::vec2(1080, 1920));
+    Button("PlayButton")
+        .AddComponent<platform::RectTransform>(glm::vec2(0.5f), glm::vec2(0.5f), glm::vec2(0),
+                                               glm::vec2(1080, 1920));
     ScriptPlayer::Play(world.scene(), ScriptOf("0.1 hold\n0.2 release\n"));
     world.Run(0.5);
     EXPECT_TRUE(clicks.empty());

@@ -14,15 +14,18 @@
 
 namespace {
 
-using platform::AdShowResult;
 using platform::AdServiceMode;
+using platform::AdShowResult;
 using platform::LocalAdService;
 
 const char* Name(AdShowResult r) {
     switch (r) {
-        case AdShowResult::failed: return "failed";
-        case AdShowResult::skipped: return "skipped";
-        case AdShowResult::finished: return "finished";
+        case AdShowResult::failed:
+            return "failed";
+        case AdShowResult::skipped:
+            return "skipped";
+        case AdShowResult::finished:
+            return "finished";
     }
     return "?";
 }
@@ -39,7 +42,9 @@ struct Recorder : platform::Component, platform::AdListener {
     void OnReady(const std::string& p) override { Note("ready " + p); }
     void OnError(const std::string& m) override { Note("error " + m); }
     void OnStart(const std::string& p) override { Note("start " + p); }
-    void OnFinish(const std::string& p, AdShowResult r) override { Note(std::string("finish ") + p + " " + Name(r)); }
+    void OnFinish(const std::string& p, AdShowResult r) override {
+        Note(std::string("finish ") + p + " " + Name(r));
+    }
 };
 
 class AdServiceTest : public testing::Test {
@@ -105,7 +110,7 @@ TEST_P(AdModeTest, AdvertRunsItsSecondsAndEndsAsTheModeSays) {
     Show(service, "Revive");
     EXPECT_TRUE(listener.calls.empty());  // nothing from inside Show
     EXPECT_TRUE(service.showing());
-    EXPECT_NE(SkipButton(), nullptr);  // the overlay is up at once
+    EXPECT_NE(SkipButton(), nullptr);      // the overlay is up at once
     EXPECT_FALSE(service.IsReady("Buy"));  // one advert at a time
     world.Step(10);                        // t = 3.0
     EXPECT_NEAR(service.remainingSeconds(), 2.0, 1e-6);
@@ -169,7 +174,8 @@ TEST_F(AdServiceTest, SkipButtonTappedByNameEndsTheAdvertAsSkipped) {
 TEST_F(AdServiceTest, OverlayTakesPointerTapsAndBlocksTheScreensBeneath) {
     // A menu button filling the canvas, beneath the advert.
     auto& menu = world.scene().CreateObject("PlayButton");
-    menu.AddComponent<platform::RectTransform>(glm::vec2(0.5f), glm::vec2(0.5f), glm::vec2(0), glm::vec2(1080, 1920));
+    menu.AddComponent<platform::RectTransform>(glm::vec2(0.5f), glm::vec2(0.5f), glm::vec2(0),
+                                               glm::vec2(1080, 1920));
     int menuTaps = 0;
     menu.AddComponent<platform::Button>().AddSceneHandler([&] { ++menuTaps; });
     auto& service = Service();
@@ -219,7 +225,8 @@ TEST_F(AdServiceTest, ListenerThatShowsFromItsCallbackHearsTheStartNextFrame) {
     service.AddListener(shower);
     service.Initialize("game", false);
     world.Run(1.5);
-    EXPECT_EQ(shower.calls, (std::vector<std::string>{"ready Revive @1.0", "ready Buy @1.0", "start Buy @1.1"}));
+    EXPECT_EQ(shower.calls,
+              (std::vector<std::string>{"ready Revive @1.0", "ready Buy @1.0", "start Buy @1.1"}));
 }
 
 }  // namespace

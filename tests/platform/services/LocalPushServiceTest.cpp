@@ -53,7 +53,9 @@ protected:
     Listener* listener = nullptr;
     std::size_t warningsBefore = 0;
 
-    std::size_t Warnings() const { return platform::Log::Count(platform::LogLevel::Warning) - warningsBefore; }
+    std::size_t Warnings() const {
+        return platform::Log::Count(platform::LogLevel::Warning) - warningsBefore;
+    }
 
     LocalPushService& Start() {
         auto& service = world.scene().AddSystem<LocalPushService>(data);
@@ -67,7 +69,8 @@ protected:
     static std::vector<std::string> Names(const fs::path& folder) {
         std::vector<std::string> names;
         std::error_code ignored;
-        for (const auto& entry : fs::directory_iterator(folder, ignored)) names.push_back(entry.path().filename().string());
+        for (const auto& entry : fs::directory_iterator(folder, ignored))
+            names.push_back(entry.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
     }

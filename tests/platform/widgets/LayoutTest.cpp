@@ -62,7 +62,8 @@ class PlaceTest : public testing::TestWithParam<PlaceCase> {};
 TEST_P(PlaceTest, RectangleFollowsAnchorPivotOffsetAndSize) {
     testing_support::TestWorld world;
     auto& parentObject = world.scene().CreateObject("panel");
-    parentObject.AddComponent<RectTransform>(glm::vec2(0, 0), glm::vec2(0, 0), glm::vec2(100, 200), glm::vec2(400, 800));
+    parentObject.AddComponent<RectTransform>(glm::vec2(0, 0), glm::vec2(0, 0), glm::vec2(100, 200),
+                                             glm::vec2(400, 800));
     // An object without a RectTransform in between does not change the layout.
     auto& plain = world.scene().CreateObject("group", &parentObject);
     auto& object = world.scene().CreateObject("widget", &plain);
@@ -73,12 +74,12 @@ TEST_P(PlaceTest, RectangleFollowsAnchorPivotOffsetAndSize) {
     EXPECT_EQ(rect.parentRect(), (CanvasRect{{100, 200}, {500, 1000}}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PlaceTest, testing::ValuesIn(kPlaceCases),
-                         [](const auto& info) {
-                             std::string n = info.param.name;
-                             for (char& ch : n) if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                             return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, PlaceTest, testing::ValuesIn(kPlaceCases), [](const auto& info) {
+    std::string n = info.param.name;
+    for (char& ch : n)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return n;
+});
 
 TEST(LayoutTest, TopLevelWidgetIsPlacedOnTheWholeCanvas) {
     testing_support::TestWorld world;
@@ -94,7 +95,8 @@ TEST(LayoutTest, MovingAParentMovesItsChildren) {
     auto& panel = world.scene().CreateObject("panel");
     auto& panelRect = panel.AddComponent<RectTransform>();
     auto& child = world.scene().CreateObject("child", &panel);
-    auto& childRect = child.AddComponent<RectTransform>(glm::vec2(0, 0), glm::vec2(0, 0), glm::vec2(0, 0), glm::vec2(10, 10));
+    auto& childRect = child.AddComponent<RectTransform>(glm::vec2(0, 0), glm::vec2(0, 0), glm::vec2(0, 0),
+                                                        glm::vec2(10, 10));
     const glm::vec2 before = childRect.rect().min;
     panelRect.offset = {30, -40};
     EXPECT_EQ(childRect.rect().min, before + glm::vec2(30, -40));

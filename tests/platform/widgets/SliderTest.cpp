@@ -16,14 +16,10 @@ struct ClampCase {
 };
 
 const ClampCase kClampCases[] = {
-    {"inside", 0, 40, 3.2f, 3.2f},
-    {"below_min", 0, 40, -5, 0},
-    {"above_max", 0, 40, 41, 40},
-    {"at_max", 0, 40, 40, 40},
-    {"negative_range", -10, -2, 0, -2},
-    {"min_equals_max", 5, 5, 7, 5},
-    {"infinity", 0, 40, INFINITY, 40},
-    {"minus_infinity", 0, 40, -INFINITY, 0},
+    {"inside", 0, 40, 3.2f, 3.2f},      {"below_min", 0, 40, -5, 0},
+    {"above_max", 0, 40, 41, 40},       {"at_max", 0, 40, 40, 40},
+    {"negative_range", -10, -2, 0, -2}, {"min_equals_max", 5, 5, 7, 5},
+    {"infinity", 0, 40, INFINITY, 40},  {"minus_infinity", 0, 40, -INFINITY, 0},
 };
 
 class SliderClampTest : public testing::TestWithParam<ClampCase> {};

@@ -42,7 +42,9 @@ protected:
         button.AddSceneHandler([this, label] { clicks.push_back(label); });
         return button;
     }
-    std::string Label(const Button& b) const { return b.gameObject().name() + "#" + std::to_string(b.serial()); }
+    std::string Label(const Button& b) const {
+        return b.gameObject().name() + "#" + std::to_string(b.serial());
+    }
 };
 
 TEST_F(WidgetRouterTest, TapGoesToTheButtonUnderThePoint) {
@@ -61,8 +63,8 @@ TEST_F(WidgetRouterTest, TopmostIsLastInDrawOrder) {
     Button& panelButton = AddButtonTo(panel);
     Button& firstChild = AddButton("first", {0, 0}, {200, 200}, &panel);
     Button& secondChild = AddButton("second", {100, 100}, {200, 200}, &panel);
-    EXPECT_EQ(router.HitTest({50, 50}), &firstChild);    // child over parent
-    EXPECT_EQ(router.HitTest({150, 150}), &secondChild); // later sibling over earlier
+    EXPECT_EQ(router.HitTest({50, 50}), &firstChild);     // child over parent
+    EXPECT_EQ(router.HitTest({150, 150}), &secondChild);  // later sibling over earlier
     EXPECT_EQ(router.HitTest({350, 350}), &panelButton);
     Button& overlay = AddButton("overlay", {0, 0}, {1080, 1920});  // a later top-level object
     EXPECT_EQ(router.HitTest({150, 150}), &overlay);
