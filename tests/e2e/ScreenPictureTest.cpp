@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -328,18 +329,27 @@ TEST_P(ScreenPictureTest, FitsTheScreenReadablyAndClearOfTheCharacter) {
 }
 
 // Phones from 16:9 to 21:9, a 4:3 tablet and a landscape desktop window.
+// Case names a person can read: "shop_short_of_coins_1080x2400".
+std::string CaseName(const ::testing::TestParamInfo<std::tuple<int, glm::ivec2>>& info) {
+    std::string name = Screens()[static_cast<std::size_t>(std::get<0>(info.param))].name;
+    for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    const glm::ivec2 size = std::get<1>(info.param);
+    return name + "_" + std::to_string(size.x) + "x" + std::to_string(size.y);
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenPictureTest,
                          ::testing::Combine(::testing::Range(0, 7),
                                             ::testing::Values(glm::ivec2(540, 960), glm::ivec2(1080, 1920),
                                                               glm::ivec2(1080, 2400), glm::ivec2(1080, 2520),
-                                                              glm::ivec2(768, 1024), glm::ivec2(1280, 720))));
+                                                              glm::ivec2(768, 1024), glm::ivec2(1280, 720))),
+                         CaseName);
 
 // The screens met less often, on the phone shapes from 16:9 to 20:9 and in landscape.
 INSTANTIATE_TEST_SUITE_P(MoreScreens, ScreenPictureTest,
                          ::testing::Combine(::testing::Range(7, 14),
                                             ::testing::Values(glm::ivec2(540, 960), glm::ivec2(1080, 1920),
-                                                              glm::ivec2(1080, 2400),
-                                                              glm::ivec2(1280, 720))));
+                                                              glm::ivec2(1080, 2400), glm::ivec2(1280, 720))),
+                         CaseName);
 
 // "enlarge" is seen: the counter swells on screen, and settles back to the same picture.
 TEST(CoinCounterPicture, TheSwellChangesPixelsAndSettlesBack) {
