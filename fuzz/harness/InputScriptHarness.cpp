@@ -1,8 +1,8 @@
 #include "harness/InputScriptHarness.hpp"
 
+#include <cctype>
 #include <cstring>
 #include <string_view>
-#include <variant>
 
 #include "harness/OutputLine.hpp"
 #include "platform/input/InputScript.hpp"
@@ -12,7 +12,6 @@ namespace {
 
 using platform::InputScript;
 using platform::ScriptAction;
-using platform::ScriptError;
 
 bool Same(const ScriptAction& a, const ScriptAction& b) {
     // The bits of the time, so that -0 and 0 or two NaNs cannot pass for each other.
@@ -22,10 +21,10 @@ bool Same(const ScriptAction& a, const ScriptAction& b) {
 std::string CheckReprint(const ScriptAction& action) {
     const std::string line = action.Text();
     const auto again = InputScript::Parse(line, "printed");
-    if (const auto* error = std::get_if<ScriptError>(&again))
+    if (!again)
         return "line " + std::to_string(action.line) +
-               " printed as a line that is refused: " + error->message();
-    const auto& actions = std::get<InputScript>(again).actions();
+               " printed as a line that is refused: " + again.message();
+    const auto& actions = again->actions();
     if (actions.size() != 1 || !Same(actions[0], action))
         return "line " + std::to_string(action.line) + " printed as a line that reads as another action";
     return {};
@@ -36,11 +35,16 @@ std::string CheckReprint(const ScriptAction& action) {
 std::string InputScriptHarness::Run(std::span<const std::uint8_t> input) {
     const std::string_view text(reinterpret_cast<const char*>(input.data()), input.size());
     const auto parsed = InputScript::Parse(text, "fuzz.txt");
-    if (const auto* error = std::get_if<ScriptError>(&parsed)) {
-        if (error->line < 1) return "a refused script names no line";
-        return OutputLine::Check(error->message(), "the script error");
+    if (!parsed) {
+        // "fuzz.txt:<line>: <what>": a text read whole fails at one of its lines.
+        const std::string& error = parsed.message();
+        const std::string prefix = "fuzz.txt:";
+        if (error.rfind(prefix, 0) != 0 || error.size() <= prefix.size() ||
+            !std::isdigit(static_cast<unsigned char>(error[prefix.size()])) || error[prefix.size()] == '0')
+            return "a refused script names no line";
+        return OutputLine::Check(error, "the script error");
     }
-    const auto& actions = std::get<InputScript>(parsed).actions();
+    const auto& actions = parsed->actions();
     for (std::size_t i = 0; i < actions.size(); ++i) {
         if (i > 0 && actions[i].time < actions[i - 1].time) return "an accepted script goes back in time";
         if (std::string finding = CheckReprint(actions[i]); !finding.empty()) return finding;

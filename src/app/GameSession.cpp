@@ -1,7 +1,6 @@
 #include "app/GameSession.hpp"
 
 #include <exception>
-#include <variant>
 
 #include "app/Autoplay.hpp"
 #include "app/BackAction.hpp"
@@ -46,8 +45,8 @@ std::optional<std::string> GameSession::Prepare() {
     prepared_ = true;
     if (!options_.script.empty()) {
         auto loaded = platform::InputScript::Load(options_.script);
-        if (auto* error = std::get_if<platform::ScriptError>(&loaded)) return error->message();
-        loadedScript_ = std::move(std::get<platform::InputScript>(loaded));
+        if (!loaded) return loaded.message();
+        loadedScript_ = std::move(loaded).value();
     }
     folder_ = platform::DataFolder::Resolve(options_.dataDir);
     if (folder_.empty()) return "no data folder: give --data-dir, or set XDG_DATA_HOME or HOME";

@@ -103,18 +103,18 @@ Status InputScript::CheckFile(const std::string& path) {
     return Status::Error(ScriptError{path, 0, std::move(what)}.message());
 }
 
-InputScript::Result InputScript::Load(const std::string& path) {
+Result<InputScript> InputScript::Load(const std::string& path) {
     // Non-blocking, so a pipe with no writer is refused below instead of waited on.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return ScriptError{path, 0, CannotRead(errno)};
+    if (fd < 0) return Status::Error(ScriptError{path, 0, CannotRead(errno)}.message());
     std::string text;
     std::string what = ReadAll(fd, text);
     ::close(fd);
-    if (!what.empty()) return ScriptError{path, 0, std::move(what)};
+    if (!what.empty()) return Status::Error(ScriptError{path, 0, std::move(what)}.message());
     return Parse(text, path);
 }
 
-InputScript::Result InputScript::Parse(std::string_view text, const std::string& fileName) {
+Result<InputScript> InputScript::Parse(std::string_view text, const std::string& fileName) {
     InputScript script;
     int lineNumber = 0;
     while (!text.empty() || lineNumber == 0) {
@@ -125,16 +125,16 @@ InputScript::Result InputScript::Parse(std::string_view text, const std::string&
 
         ScriptAction action;
         bool empty = false;
-        if (std::string what = ParseLine(line, action, empty); !what.empty()) {
-            return ScriptError{fileName, lineNumber, what};
-        }
+        if (Status parsed = ParseLine(line, action, empty); !parsed)
+            return Status::Error(ScriptError{fileName, lineNumber, parsed.message()}.message());
         if (empty) continue;
         if (!script.actions_.empty() && action.time < script.actions_.back().time) {
             // Written as read back, so two times that differ never print alike.
-            return ScriptError{
+            return Status::Error(ScriptError{
                 fileName, lineNumber,
                 "time " + ScriptAction::TimeText(action.time) + " comes before the previous action's time " +
-                    ScriptAction::TimeText(script.actions_.back().time) + "; list the actions in time order"};
+                    ScriptAction::TimeText(script.actions_.back().time) + "; list the actions in time order"}
+                                     .message());
         }
         action.line = lineNumber;
         script.actions_.push_back(std::move(action));
@@ -142,25 +142,26 @@ InputScript::Result InputScript::Parse(std::string_view text, const std::string&
     return script;
 }
 
-std::string InputScript::ParseLine(std::string_view line, ScriptAction& action, bool& empty) {
+Status InputScript::ParseLine(std::string_view line, ScriptAction& action, bool& empty) {
     line = Trim(line.substr(0, line.find('#')));
     empty = line.empty();
-    if (empty) return {};
+    if (empty) return Status::Ok();
 
     std::string_view rest;
     const std::string_view timeWord = NextWord(line, rest);
-    if (std::string what = ParseTime(timeWord, action.time); !what.empty()) return what;
-    if (rest.empty()) return "no action after the time; " + std::string(kExpected);
+    if (std::string what = ParseTime(timeWord, action.time); !what.empty()) return Status::Error(what);
+    if (rest.empty()) return Status::Error("no action after the time; " + std::string(kExpected));
 
     const std::string_view kindWord = NextWord(rest, rest);
-    if (!KindOf(kindWord, action.kind)) return "unknown action " + Quoted(kindWord) + "; " + kExpected;
+    if (!KindOf(kindWord, action.kind))
+        return Status::Error("unknown action " + Quoted(kindWord) + "; " + kExpected);
     if (action.kind == ScriptAction::Kind::tap) {
-        if (rest.empty()) return "tap needs the object name of a button";
+        if (rest.empty()) return Status::Error("tap needs the object name of a button");
         action.button = std::string(rest);
-        return {};
+        return Status::Ok();
     }
-    if (!rest.empty()) return "unexpected " + Quoted(rest) + " after " + std::string(kindWord);
-    return {};
+    if (!rest.empty()) return Status::Error("unexpected " + Quoted(rest) + " after " + std::string(kindWord));
+    return Status::Ok();
 }
 
 }  // namespace platform

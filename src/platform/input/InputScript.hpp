@@ -2,9 +2,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
+#include "platform/core/Result.hpp"
 #include "platform/core/Status.hpp"
 #include "platform/input/ScriptAction.hpp"
 #include "platform/input/ScriptError.hpp"
@@ -20,21 +20,19 @@ namespace platform {
 // Owns its actions; ScriptPlayer plays them.
 class InputScript {
 public:
-    using Result = std::variant<InputScript, ScriptError>;
-
     static constexpr std::uintmax_t kMaxBytes = 1024 * 1024;
 
     // Whether the file can be a script (a regular file of at most kMaxBytes), without reading it.
     static Status CheckFile(const std::string& path);
-    static Result Load(const std::string& path);
+    static Result<InputScript> Load(const std::string& path);
     // `fileName` names the source in errors.
-    static Result Parse(std::string_view text, const std::string& fileName);
+    static Result<InputScript> Parse(std::string_view text, const std::string& fileName);
 
     const std::vector<ScriptAction>& actions() const { return actions_; }
 
 private:
-    // Empty `what` when the line holds an action or nothing.
-    static std::string ParseLine(std::string_view line, ScriptAction& action, bool& empty);
+    // Ok when the line holds an action or nothing; the error says what is wrong with it.
+    static Status ParseLine(std::string_view line, ScriptAction& action, bool& empty);
 
     std::vector<ScriptAction> actions_;
 };

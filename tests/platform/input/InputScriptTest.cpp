@@ -16,7 +16,6 @@ namespace {
 
 using platform::InputScript;
 using platform::ScriptAction;
-using platform::ScriptError;
 using Kind = ScriptAction::Kind;
 
 TEST(InputScriptTest, ParsesActionsCommentsAndBlankLines) {
@@ -30,8 +29,8 @@ TEST(InputScriptTest, ParsesActionsCommentsAndBlankLines) {
         "4 back\n"
         "4 quit\n",
         "run.txt");
-    ASSERT_TRUE(std::holds_alternative<InputScript>(result)) << std::get<ScriptError>(result).message();
-    const auto& actions = std::get<InputScript>(result).actions();
+    ASSERT_TRUE(result.ok()) << result.message();
+    const auto& actions = result.value().actions();
     ASSERT_EQ(actions.size(), 6u);
     EXPECT_EQ(actions[0].kind, Kind::tap);
     EXPECT_EQ(actions[0].button, "PlayButton");
@@ -49,8 +48,8 @@ TEST(InputScriptTest, ParsesActionsCommentsAndBlankLines) {
 TEST(InputScriptTest, EmptyScriptIsValid) {
     for (const char* text : {"", "\n\n", "# nothing yet\n"}) {
         const auto result = InputScript::Parse(text, "empty.txt");
-        ASSERT_TRUE(std::holds_alternative<InputScript>(result)) << text;
-        EXPECT_TRUE(std::get<InputScript>(result).actions().empty());
+        ASSERT_TRUE(result.ok()) << text;
+        EXPECT_TRUE(result.value().actions().empty());
     }
 }
 
@@ -102,8 +101,8 @@ class BadScriptTest : public testing::TestWithParam<BadCase> {};
 
 TEST_P(BadScriptTest, ErrorNamesFileLineAndWhatIsWrong) {
     const auto result = InputScript::Parse(GetParam().text, "s.txt");
-    ASSERT_TRUE(std::holds_alternative<ScriptError>(result));
-    EXPECT_EQ(std::get<ScriptError>(result).message(), GetParam().message);
+    ASSERT_TRUE(!result.ok());
+    EXPECT_EQ(result.message(), GetParam().message);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BadScriptTest, testing::ValuesIn(kBadCases),
@@ -119,16 +118,16 @@ TEST_F(ScriptFileTest, LoadsAFile) {
     const auto path = dir / "play.txt";
     std::ofstream(path) << "1 hold\n2 release\n";
     const auto result = InputScript::Load(path.string());
-    ASSERT_TRUE(std::holds_alternative<InputScript>(result));
-    EXPECT_EQ(std::get<InputScript>(result).actions().size(), 2u);
+    ASSERT_TRUE(result.ok());
+    EXPECT_EQ(result.value().actions().size(), 2u);
 }
 
 TEST_F(ScriptFileTest, BadLineInAFileNamesThePath) {
     const auto path = dir / "play.txt";
     std::ofstream(path) << "1 hold\n2 relase\n";
     const auto result = InputScript::Load(path.string());
-    ASSERT_TRUE(std::holds_alternative<ScriptError>(result));
-    EXPECT_EQ(std::get<ScriptError>(result).message(),
+    ASSERT_TRUE(!result.ok());
+    EXPECT_EQ(result.message(),
               path.string() + ":2: unknown action 'relase'; expected hold, release, tap, back or quit");
 }
 
@@ -136,9 +135,9 @@ TEST_F(ScriptFileTest, AFileNameIsEchoedEscaped) {
     const auto path = dir / "a\nb.txt";
     std::ofstream(path) << "1 jump\n";
     const auto result = InputScript::Load(path.string());
-    ASSERT_TRUE(std::holds_alternative<ScriptError>(result));
+    ASSERT_TRUE(!result.ok());
     EXPECT_EQ(
-        std::get<ScriptError>(result).message(),
+        result.message(),
         dir.string() + "/a\\nb.txt:1: unknown action 'jump'; expected hold, release, tap, back or quit");
 }
 
@@ -173,23 +172,23 @@ TEST_F(ScriptFileTest, OnlyARegularFileOfAtMostOneMebibyteIsRead) {
         const auto loaded = InputScript::Load(path);
         if (c.why.empty()) {
             EXPECT_TRUE(checked.ok()) << checked.message();
-            EXPECT_TRUE(std::holds_alternative<InputScript>(loaded));
+            EXPECT_TRUE(loaded.ok());
             continue;
         }
         EXPECT_EQ(checked.message(), path + ": " + c.why);
-        ASSERT_TRUE(std::holds_alternative<ScriptError>(loaded));
-        EXPECT_EQ(std::get<ScriptError>(loaded).message(), path + ": " + c.why);
+        ASSERT_TRUE(!loaded.ok());
+        EXPECT_EQ(loaded.message(), path + ": " + c.why);
     }
 }
 
 TEST_F(ScriptFileTest, MissingFileOrFolderIsAnErrorWithoutALine) {
     const auto missing = InputScript::Load((dir / "absent.txt").string());
-    ASSERT_TRUE(std::holds_alternative<ScriptError>(missing));
-    EXPECT_EQ(std::get<ScriptError>(missing).message(),
+    ASSERT_TRUE(!missing.ok());
+    EXPECT_EQ(missing.message(),
               (dir / "absent.txt").string() + ": cannot read the script: No such file or directory");
     const auto folder = InputScript::Load(dir.string());
-    ASSERT_TRUE(std::holds_alternative<ScriptError>(folder));
-    EXPECT_EQ(std::get<ScriptError>(folder).message(), dir.string() + ": is a folder, not a script file");
+    ASSERT_TRUE(!folder.ok());
+    EXPECT_EQ(folder.message(), dir.string() + ": is a folder, not a script file");
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <variant>
 
 #include "platform/input/InputScript.hpp"
 
@@ -9,7 +8,6 @@ namespace {
 
 using platform::InputScript;
 using platform::ScriptAction;
-using platform::ScriptError;
 
 // A line as written, and as the action it holds prints back.
 struct PrintCase {
@@ -32,14 +30,14 @@ class ScriptActionTextTest : public testing::TestWithParam<PrintCase> {};
 
 TEST_P(ScriptActionTextTest, PrintsTheLineThatReadsBackAsTheSameAction) {
     const auto parsed = InputScript::Parse(GetParam().line, "s.txt");
-    ASSERT_TRUE(std::holds_alternative<InputScript>(parsed)) << std::get<ScriptError>(parsed).message();
-    const ScriptAction& action = std::get<InputScript>(parsed).actions().at(0);
+    ASSERT_TRUE(parsed.ok()) << parsed.message();
+    const ScriptAction& action = parsed.value().actions().at(0);
     const std::string text = action.Text();
     EXPECT_EQ(text, GetParam().text);
 
     const auto again = InputScript::Parse(text, "s.txt");
-    ASSERT_TRUE(std::holds_alternative<InputScript>(again));
-    const ScriptAction& reread = std::get<InputScript>(again).actions().at(0);
+    ASSERT_TRUE(again.ok());
+    const ScriptAction& reread = again.value().actions().at(0);
     EXPECT_EQ(reread.time, action.time);  // exactly: the text is the number's shortest exact form
     EXPECT_EQ(reread.kind, action.kind);
     EXPECT_EQ(reread.button, action.button);

@@ -19,7 +19,7 @@ using platform::ScriptPlayer;
 
 InputScript ScriptOf(const char* text) {
     auto result = InputScript::Parse(text, "test script");
-    return std::get<InputScript>(std::move(result));
+    return std::move(result).value();
 }
 
 // Game code reading the pointer each frame, as the player controller does.
