@@ -34,8 +34,8 @@ public:
         options.dataDir = folder_;
         options.now = 1766400000;
         session_ = std::make_unique<app::GameSession>(options);
-        if (const auto error = session_->Start()) {
-            error_ = *error;
+        if (const platform::Status started = session_->Start(); !started) {
+            error_ = started.message();
             return;
         }
         for (int i = 0; i < 360; ++i) session_->Tick();  // start-up behind the loading panel

@@ -49,8 +49,8 @@ void BM_AutoplaySoak(benchmark::State& state) {
         const auto exceptions = platform::Log::Count(platform::LogLevel::Exception);
         {
             app::GameSession session(options);
-            if (session.Start()) {
-                state.SkipWithError("the session did not start");
+            if (const platform::Status started = session.Start(); !started) {
+                state.SkipWithError(started.message().c_str());
                 return;
             }
             const auto start = std::chrono::steady_clock::now();

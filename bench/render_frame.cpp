@@ -173,8 +173,8 @@ void RenderGameStreet(benchmark::State& state, bool playing) {
         options.autoplay = playing;
         options.levels = 100000;
         app::GameSession session(options);
-        if (auto failed = session.Start()) {
-            state.SkipWithError(failed->c_str());
+        if (const platform::Status started = session.Start(); !started) {
+            state.SkipWithError(started.message().c_str());
             return;
         }
         auto& game = *game::GameManager::_instance;

@@ -62,8 +62,8 @@ void BM_StreetSoak(benchmark::State& state) {
         options.quiet = true;
         options.dataDir = folder;
         app::GameSession session(options);
-        if (auto error = session.Start()) {
-            state.SkipWithError(error->c_str());
+        if (const platform::Status started = session.Start(); !started) {
+            state.SkipWithError(started.message().c_str());
             return;
         }
         platform::Scene& scene = session.scene();

@@ -76,8 +76,8 @@ int BrowserGame::Main(int argc, char** argv) {
     platform::Log::SetStdout(!options.quiet);
     game = new Game;
     game->session = std::make_unique<GameSession>(options);
-    if (const auto error = game->session->Start()) {
-        Tell("The game cannot start: " + *error);
+    if (const platform::Status started = game->session->Start(); !started) {
+        Tell("The game cannot start: " + started.message());
         return 1;
     }
     std::string error;

@@ -41,27 +41,28 @@ GameSession::GameSession(AppOptions options) : options_(std::move(options)) {}
 
 GameSession::~GameSession() = default;
 
-std::optional<std::string> GameSession::Prepare() {
+platform::Status GameSession::Prepare() {
     prepared_ = true;
     if (!options_.script.empty()) {
         auto loaded = platform::InputScript::Load(options_.script);
-        if (!loaded) return loaded.message();
+        if (!loaded) return loaded.status();
         loadedScript_ = std::move(loaded).value();
     }
     folder_ = platform::DataFolder::Resolve(options_.dataDir);
-    if (folder_.empty()) return "no data folder: give --data-dir, or set XDG_DATA_HOME or HOME";
-    return std::nullopt;
+    if (folder_.empty())
+        return platform::Status::Error("no data folder: give --data-dir, or set XDG_DATA_HOME or HOME");
+    return platform::Status::Ok();
 }
 
-std::optional<std::string> GameSession::Start() {
+platform::Status GameSession::Start() {
     if (!prepared_) {
-        if (auto error = Prepare()) return error;
+        if (platform::Status prepared = Prepare(); !prepared) return prepared;
     }
     const std::string& folder = folder_;
     auto lock = platform::DataFolderLock::Acquire(platform::DataFolder(folder));
     if (!lock) {
         folderBusy_ = true;
-        return lock.message();
+        return lock.status();
     }
     lock_ = std::move(*lock);
     platform::DataFolder::SetCurrent(platform::DataFolder(folder));
@@ -85,14 +86,14 @@ std::optional<std::string> GameSession::Start() {
         script_->SetBackHandler([back = back_] { return back->Apply(); });
     }
     if (options_.autoplay) autoplay_ = &Autoplay::Install(*scene_, options_.levels);
-    if (const platform::Status status = audio_.Install(*scene_, options_); !status) return status.message();
+    if (platform::Status installed = audio_.Install(*scene_, options_); !installed) return installed;
 
     try {
         content::MainScene::Load(*scene_);
     } catch (const std::exception& e) {
-        return std::string("the main scene cannot be built: ") + e.what();
+        return platform::Status::Error(std::string("the main scene cannot be built: ") + e.what());
     }
-    return std::nullopt;
+    return platform::Status::Ok();
 }
 
 void GameSession::Tick() { scene_->Tick(options_.dt); }
@@ -117,13 +118,14 @@ RunSummary GameSession::Run() {
     return summary;
 }
 
-std::optional<std::string> GameSession::CloseAudio() {
-    if (const platform::Status status = audio_.Close(); !status) return "--audio-out: " + status.message();
-    return std::nullopt;
+platform::Status GameSession::CloseAudio() {
+    if (const platform::Status closed = audio_.Close(); !closed)
+        return platform::Status::Error("--audio-out: " + closed.message());
+    return platform::Status::Ok();
 }
 
-std::optional<std::string> GameSession::WriteStateDump() const {
-    if (options_.dumpState.empty()) return std::nullopt;
+platform::Status GameSession::WriteStateDump() const {
+    if (options_.dumpState.empty()) return platform::Status::Ok();
     return StateDump::Write(options_.dumpState, scene_.get());
 }
 

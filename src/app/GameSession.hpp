@@ -7,6 +7,7 @@
 #include "app/AudioSetup.hpp"
 #include "app/RunSummary.hpp"
 #include "platform/core/Scene.hpp"
+#include "platform/core/Status.hpp"
 #include "platform/input/InputScript.hpp"
 #include "platform/storage/DataFolderLock.hpp"
 
@@ -30,12 +31,12 @@ public:
     GameSession& operator=(const GameSession&) = delete;
 
     // Reads and checks the script and finds the data folder, before anything is written (the
-    // log file included): an error message when the run cannot go on. Start() does it when it
-    // was not done.
-    std::optional<std::string> Prepare();
+    // log file included): an error when the run cannot go on. Start() does it when it was not
+    // done.
+    platform::Status Prepare();
     // Locks and installs the data folder, the clock and the services and builds the main scene. An error
-    // message when the run cannot start.
-    std::optional<std::string> Start();
+    // when the run cannot start.
+    platform::Status Start();
     // Start failed because another game holds the data folder.
     bool folderBusy() const { return folderBusy_; }
 
@@ -47,12 +48,12 @@ public:
     // levels are played) or the script quits.
     RunSummary Run();
 
-    // Writes the state dump when the options ask for one; an error message when it fails.
-    std::optional<std::string> WriteStateDump() const;
+    // Writes the state dump when the options ask for one.
+    platform::Status WriteStateDump() const;
     // A window plays its sound aloud: the machine's device, or silence with a warning.
     void OpenAudioDevice() { audio_.OpenDevice(*scene_); }
-    // Completes --audio-out's file; an error message when it could not be written.
-    std::optional<std::string> CloseAudio();
+    // Completes --audio-out's file.
+    platform::Status CloseAudio();
 
     platform::Scene& scene() { return *scene_; }
     const AppOptions& options() const { return options_; }

@@ -17,16 +17,17 @@ Screenshot::Screenshot(std::unique_ptr<platform::OffscreenSurface> surface) : su
 
 Screenshot::~Screenshot() = default;
 
-std::optional<std::string> Screenshot::Capture(platform::Scene& scene, const std::string& path) {
+platform::Status Screenshot::Capture(platform::Scene& scene, const std::string& path) {
     try {
         platform::Renderer renderer(*surface_);
         renderer.RenderFrame(scene);
     } catch (const std::runtime_error& e) {
-        return std::string("cannot draw the screenshot: ") + e.what();
+        return platform::Status::Error(std::string("cannot draw the screenshot: ") + e.what());
     }
     std::string error;
-    if (!surface_->WritePng(path, error)) return "cannot write the screenshot: " + error;
-    return std::nullopt;
+    if (!surface_->WritePng(path, error))
+        return platform::Status::Error("cannot write the screenshot: " + error);
+    return platform::Status::Ok();
 }
 
 }  // namespace app

@@ -1,7 +1,8 @@
 #pragma once
 #include <memory>
-#include <optional>
 #include <string>
+
+#include "platform/core/Status.hpp"
 
 namespace platform {
 class Scene;
@@ -20,7 +21,7 @@ public:
     ~Screenshot();
 
     // Draws the scene as it stands and writes the file; an error message when that fails.
-    std::optional<std::string> Capture(platform::Scene& scene, const std::string& path);
+    platform::Status Capture(platform::Scene& scene, const std::string& path);
 
 private:
     explicit Screenshot(std::unique_ptr<platform::OffscreenSurface> surface);

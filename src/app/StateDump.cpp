@@ -129,13 +129,14 @@ json StateDump::Capture(const platform::Scene* scene) {
     return dump;
 }
 
-std::optional<std::string> StateDump::Write(const std::string& path, const platform::Scene* scene) {
+platform::Status StateDump::Write(const std::string& path, const platform::Scene* scene) {
+    const platform::Status failed = platform::Status::Error("cannot write the state dump " + path);
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) return "cannot write the state dump " + path;
+    if (!out) return failed;
     out << Capture(scene).dump(2) << '\n';
     out.close();
-    if (!out) return "cannot write the state dump " + path;
-    return std::nullopt;
+    if (!out) return failed;
+    return platform::Status::Ok();
 }
 
 }  // namespace app

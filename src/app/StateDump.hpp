@@ -1,7 +1,8 @@
 #pragma once
 #include <nlohmann/json.hpp>
-#include <optional>
 #include <string>
+
+#include "platform/core/Status.hpp"
 
 namespace platform {
 class Scene;
@@ -16,8 +17,8 @@ namespace app {
 class StateDump {
 public:
     static nlohmann::json Capture(const platform::Scene* scene = nullptr);
-    // Writes Capture(scene) to the file; an error message when it cannot.
-    static std::optional<std::string> Write(const std::string& path, const platform::Scene* scene);
+    // Writes Capture(scene) to the file.
+    static platform::Status Write(const std::string& path, const platform::Scene* scene);
 };
 
 }  // namespace app

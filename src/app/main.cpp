@@ -41,8 +41,8 @@ int main(int argc, char** argv) {
 
     // Everything that can refuse the run does so before anything is written, the log included.
     app::GameSession session(options);
-    if (const auto error = session.Prepare()) {
-        Tell(*error);
+    if (const platform::Status prepared = session.Prepare(); !prepared) {
+        Tell(prepared.message());
         return 2;
     }
     // Offscreen GL is checked before the run, so a machine without it runs and writes nothing.
@@ -60,8 +60,8 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    if (const auto error = session.Start()) {
-        Tell(*error);
+    if (const platform::Status started = session.Start(); !started) {
+        Tell(started.message());
         platform::Log::CloseFile();
         return session.folderBusy() ? 3 : 2;
     }
@@ -83,17 +83,17 @@ int main(int argc, char** argv) {
             status = 1;
         }
     }
-    if (const auto error = session.CloseAudio()) {
-        Tell(*error);
+    if (const platform::Status closed = session.CloseAudio(); !closed) {
+        Tell(closed.message());
         status = 1;
     }
-    if (const auto error = session.WriteStateDump()) {
-        Tell(*error);
+    if (const platform::Status dumped = session.WriteStateDump(); !dumped) {
+        Tell(dumped.message());
         status = 1;
     }
     if (screenshot) {
-        if (const auto error = screenshot->Capture(session.scene(), options.screenshot)) {
-            Tell(*error);
+        if (const platform::Status shot = screenshot->Capture(session.scene(), options.screenshot); !shot) {
+            Tell(shot.message());
             status = 2;
         }
     }

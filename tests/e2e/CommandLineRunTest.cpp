@@ -36,7 +36,7 @@ TEST(CommandLineRun, AScriptPlaysAndTheDumpHoldsEveryField) {
     run.Start();
     const app::RunSummary summary = run.session().Run();
     EXPECT_NEAR(summary.gameSeconds, 8, 0.02);
-    ASSERT_FALSE(run.session().WriteStateDump().has_value());
+    ASSERT_TRUE(run.session().WriteStateDump()) << "the dump is written";
 
     const nlohmann::json dump = nlohmann::json::parse(std::ifstream(scratch + "/state.json"));
     for (const char* key : {"time", "paused", "gameState", "playerState", "level", "coins", "coinRewardTime",
@@ -88,7 +88,7 @@ TEST(CommandLineRun, TheDumpOfAPausedRunSaysItIsPaused) {
     run.options().seconds = 60;
     run.Start();
     run.session().Run();
-    ASSERT_FALSE(run.session().WriteStateDump().has_value());
+    ASSERT_TRUE(run.session().WriteStateDump()) << "the dump is written";
     const nlohmann::json dump = nlohmann::json::parse(std::ifstream(scratch + "/state.json"));
     EXPECT_EQ(dump["paused"], true);
     EXPECT_EQ(dump["gameState"], "play");
@@ -117,9 +117,9 @@ TEST(CommandLineRun, ABadScriptStopsBeforeTheDataFolderIsTouched) {
     const std::string& scratch = scratchFolder.path();
     run.options().script = WriteFile(scratch, "bad.txt", "1 hold\n2 jump\n");
     app::GameSession session(run.options());
-    const auto error = session.Start();
-    ASSERT_TRUE(error.has_value());
-    EXPECT_NE(error->find("bad.txt:2"), std::string::npos) << *error;
+    const platform::Status started = session.Start();
+    ASSERT_FALSE(started);
+    EXPECT_NE(started.message().find("bad.txt:2"), std::string::npos) << started.message();
     EXPECT_TRUE(std::filesystem::is_empty(run.folder()));
 }
 
@@ -133,10 +133,10 @@ TEST(CommandLineRun, ASecondGameOnTheSameFolderStopsAndNamesIt) {
     const auto before = std::distance(std::filesystem::directory_iterator(run.folder()), {});
     {
         app::GameSession second(run.options());
-        const auto error = second.Start();
-        ASSERT_TRUE(error.has_value());
+        const platform::Status started = second.Start();
+        ASSERT_FALSE(started);
         EXPECT_TRUE(second.folderBusy());
-        EXPECT_EQ(*error, "the data folder " + run.folder() + " is in use by another game");
+        EXPECT_EQ(started.message(), "the data folder " + run.folder() + " is in use by another game");
     }
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(run.folder()), {}), before);
     run.Start();  // the first one has ended: the folder is free again

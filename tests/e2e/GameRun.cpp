@@ -33,8 +33,8 @@ GameRun::~GameRun() {
 
 void GameRun::Start() {
     session_ = std::make_unique<app::GameSession>(options_);
-    const auto error = session_->Start();
-    ASSERT_FALSE(error.has_value()) << *error;
+    const platform::Status started = session_->Start();
+    ASSERT_TRUE(started) << started.message();
 }
 
 void GameRun::Step(int frames) {

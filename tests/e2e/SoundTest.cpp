@@ -45,8 +45,8 @@ public:
     }
     // Ends the file and reads it back.
     WavClip Clip() {
-        const auto error = run.session().CloseAudio();
-        EXPECT_FALSE(error.has_value()) << *error;
+        const platform::Status closed = run.session().CloseAudio();
+        EXPECT_TRUE(closed) << closed.message();
         return WavClip::Read(wav_);
     }
     // Where a sound started at game time `t` is in the file: a frame's mix is written at its end

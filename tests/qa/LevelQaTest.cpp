@@ -44,7 +44,7 @@ TEST_P(LevelQa, EveryLevelIsWonWithAtMostOneRevive) {
     const std::size_t exceptions = platform::Log::Count(platform::LogLevel::Exception);
 
     app::GameSession session(options);
-    ASSERT_FALSE(session.Start().has_value());
+    ASSERT_TRUE(session.Start());
     session.Run();
     const app::Autoplay& player = *session.autoplay();
     const std::string table = player.table().Text();
