@@ -112,15 +112,14 @@ struct FrameTotals {
 void BM_RenderFrame(benchmark::State& state) {
     Log::SetStdout(false);
     const bool overview = state.range(0) != 0;
-    std::string error;
-    auto surface = OffscreenSurface::Create(540, 960, error);
-    if (!surface) {
-        state.SkipWithError(error.c_str());
+    auto created = OffscreenSurface::Create(540, 960);
+    if (!created) {
+        state.SkipWithError(created.message().c_str());
         return;
     }
     Scene scene;
     BuildLargeStreet(scene, overview);
-    Renderer renderer(*surface);
+    Renderer renderer(**created);
     for (int i = 0; i < 5; ++i) renderer.RenderFrame(scene);  // meshes uploaded, buffers sized
     FrameTotals totals;
     for (auto _ : state) {
@@ -157,10 +156,9 @@ void RenderGameStreet(benchmark::State& state, bool playing) {
     Log::SetStdout(false);
     char pattern[] = "/tmp/jaywalk-render-bench-XXXXXX";
     const char* folder = mkdtemp(pattern);
-    std::string error;
-    auto surface = OffscreenSurface::Create(540, 960, error);
-    if (!folder || !surface) {
-        state.SkipWithError(folder ? error.c_str() : "no temporary data folder");
+    auto created = OffscreenSurface::Create(540, 960);
+    if (!folder || !created) {
+        state.SkipWithError(folder ? created.message().c_str() : "no temporary data folder");
         return;
     }
     {
@@ -186,7 +184,7 @@ void RenderGameStreet(benchmark::State& state, bool playing) {
             while (game.gameState() != game::GameState::play && Time::time() < 60) session.Tick();
             for (int i = 0; i < 120; ++i) session.Tick();  // two seconds into the street
         }
-        Renderer renderer(*surface);
+        Renderer renderer(**created);
         for (int i = 0; i < 5; ++i) renderer.RenderFrame(session.scene());
         FrameTotals totals;
         for (auto _ : state) {

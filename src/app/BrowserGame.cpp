@@ -80,12 +80,12 @@ int BrowserGame::Main(int argc, char** argv) {
         Tell("The game cannot start: " + started.message());
         return 1;
     }
-    std::string error;
-    game->runner = WindowRunner::Open(*game->session, error);
-    if (!game->runner) {
-        Tell("The game cannot draw: " + error);
+    auto opened = WindowRunner::Open(*game->session);
+    if (!opened) {
+        Tell("The game cannot draw: " + opened.message());
         return 1;
     }
+    game->runner = std::move(opened).value();
     game->lastFrame = emscripten_get_now();
     emscripten_set_main_loop(OnFrame, 0, 0);
     return 0;

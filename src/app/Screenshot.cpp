@@ -7,10 +7,10 @@
 
 namespace app {
 
-std::unique_ptr<Screenshot> Screenshot::Prepare(int width, int height, std::string& error) {
-    auto surface = platform::OffscreenSurface::Create(width, height, error);
-    if (!surface) return nullptr;
-    return std::unique_ptr<Screenshot>(new Screenshot(std::move(surface)));
+platform::Result<std::unique_ptr<Screenshot>> Screenshot::Prepare(int width, int height) {
+    auto surface = platform::OffscreenSurface::Create(width, height);
+    if (!surface) return surface.status();
+    return std::unique_ptr<Screenshot>(new Screenshot(std::move(surface).value()));
 }
 
 Screenshot::Screenshot(std::unique_ptr<platform::OffscreenSurface> surface) : surface_(std::move(surface)) {}
@@ -24,9 +24,8 @@ platform::Status Screenshot::Capture(platform::Scene& scene, const std::string& 
     } catch (const std::runtime_error& e) {
         return platform::Status::Error(std::string("cannot draw the screenshot: ") + e.what());
     }
-    std::string error;
-    if (!surface_->WritePng(path, error))
-        return platform::Status::Error("cannot write the screenshot: " + error);
+    if (const platform::Status written = surface_->WritePng(path); !written)
+        return platform::Status::Error("cannot write the screenshot: " + written.message());
     return platform::Status::Ok();
 }
 

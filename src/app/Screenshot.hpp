@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/core/Status.hpp"
+#include "platform/core/Result.hpp"
 
 namespace platform {
 class Scene;
@@ -16,11 +16,11 @@ namespace app {
 // runs or is written. Owns the offscreen surface.
 class Screenshot {
 public:
-    // Null, with `error` set, when no offscreen GL can be had.
-    static std::unique_ptr<Screenshot> Prepare(int width, int height, std::string& error);
+    // The screenshot to take, or why no offscreen GL can be had.
+    static platform::Result<std::unique_ptr<Screenshot>> Prepare(int width, int height);
     ~Screenshot();
 
-    // Draws the scene as it stands and writes the file; an error message when that fails.
+    // Draws the scene as it stands and writes the file.
     platform::Status Capture(platform::Scene& scene, const std::string& path);
 
 private:

@@ -20,14 +20,13 @@ constexpr double kLongestFrame = 1.0 / 20.0;
 constexpr double kShortestFrame = 1.0 / 500.0;
 }  // namespace
 
-std::unique_ptr<WindowRunner> WindowRunner::Open(GameSession& session, std::string& error) {
-    auto window = platform::Window::Open(session.options().width, session.options().height, error);
-    if (!window) return nullptr;
+platform::Result<std::unique_ptr<WindowRunner>> WindowRunner::Open(GameSession& session) {
+    auto window = platform::Window::Open(session.options().width, session.options().height);
+    if (!window) return window.status();
     try {
-        return std::unique_ptr<WindowRunner>(new WindowRunner(session, std::move(window)));
+        return std::unique_ptr<WindowRunner>(new WindowRunner(session, std::move(window).value()));
     } catch (const std::runtime_error& e) {
-        error = std::string("the window cannot draw: ") + e.what();
-        return nullptr;
+        return platform::Status::Error(std::string("the window cannot draw: ") + e.what());
     }
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/RunSummary.hpp"
+#include "platform/core/Result.hpp"
 
 namespace platform {
 class Window;
@@ -21,8 +22,8 @@ class BackAction;
 // session (and its scene) must outlive it.
 class WindowRunner {
 public:
-    // Null, with `error` set, when no window can be opened (no display, no GL 3.3).
-    static std::unique_ptr<WindowRunner> Open(GameSession& session, std::string& error);
+    // The runner, or why no window can be opened (no display, no GL 3.3).
+    static platform::Result<std::unique_ptr<WindowRunner>> Open(GameSession& session);
     ~WindowRunner();
 
     // Frames until the window closes, the script quits or back quits from the menu.

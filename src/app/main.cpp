@@ -48,12 +48,12 @@ int main(int argc, char** argv) {
     // Offscreen GL is checked before the run, so a machine without it runs and writes nothing.
     std::unique_ptr<app::Screenshot> screenshot;
     if (!options.screenshot.empty()) {
-        std::string error;
-        screenshot = app::Screenshot::Prepare(options.width, options.height, error);
-        if (!screenshot) {
-            Tell("--screenshot: " + error);
+        auto prepared = app::Screenshot::Prepare(options.width, options.height);
+        if (!prepared) {
+            Tell("--screenshot: " + prepared.message());
             return 2;
         }
+        screenshot = std::move(prepared).value();
     }
     if (!options.logFile.empty() && !platform::Log::OpenFile(options.logFile)) {
         Tell("cannot open the log file " + options.logFile);
@@ -67,9 +67,11 @@ int main(int argc, char** argv) {
     }
     std::unique_ptr<app::WindowRunner> window;
     if (!options.headless) {
-        std::string error;
-        window = app::WindowRunner::Open(session, error);
-        if (!window) Tell(error + "; running headless instead");
+        auto opened = app::WindowRunner::Open(session);
+        if (opened)
+            window = std::move(opened).value();
+        else
+            Tell(opened.message() + "; running headless instead");
     }
     const app::RunSummary summary = window ? window->Run() : session.Run();
     window.reset();

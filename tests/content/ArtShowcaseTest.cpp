@@ -28,11 +28,11 @@ std::string Flat(std::string name) {
 class ArtShowcaseTest : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(ArtShowcaseTest, RendersAColourfulPicture) {
-    std::string error;
     if (GetParam().rfind("block:", 0) == 0 && !std::getenv("JAYWALK_ART_SHOWCASE"))
         GTEST_SKIP() << "block views only on request";
-    auto surface = OffscreenSurface::Create(540, 960, error);
-    if (!surface) GTEST_SKIP() << "no offscreen GL here: " << error;
+    auto created = OffscreenSurface::Create(540, 960);
+    if (!created) GTEST_SKIP() << "no offscreen GL here: " << created.message();
+    const std::unique_ptr<OffscreenSurface> surface = std::move(created).value();
     platform::Scene scene;
     art_test::BuildShowcase(scene, GetParam());
     scene.Tick(1.0f / 60);
@@ -53,7 +53,8 @@ TEST_P(ArtShowcaseTest, RendersAColourfulPicture) {
     testing_support::TempFolder folder;
     const char* keep = std::getenv("JAYWALK_ART_SHOWCASE");
     const std::string path = (keep ? std::string(keep) : folder.path()) + "/art-" + Flat(GetParam()) + ".png";
-    ASSERT_TRUE(surface->WritePng(path, error)) << error;
+    const platform::Status written = surface->WritePng(path);
+    ASSERT_TRUE(written) << written.message();
 }
 
 // The kit's own shots, then one view of every hazard block.

@@ -56,9 +56,9 @@ TEST(RunFrames, PicturesOfARunOnRequest) {
     int width = 1080, height = 2400;
     std::sscanf(Env("JAYWALK_RUN_SIZE", "1080x2400").c_str(), "%dx%d", &width, &height);
 
-    std::string error;
-    auto surface = platform::OffscreenSurface::Create(width, height, error);
-    if (!surface) GTEST_SKIP() << "no offscreen GL here: " << error;
+    auto created = platform::OffscreenSurface::Create(width, height);
+    if (!created) GTEST_SKIP() << "no offscreen GL here: " << created.message();
+    const std::unique_ptr<platform::OffscreenSurface> surface = std::move(created).value();
     const bool reckless = std::getenv("JAYWALK_RUN_RECKLESS") != nullptr;
     GameRun run;
     run.options().autoplay = !reckless;
@@ -71,7 +71,8 @@ TEST(RunFrames, PicturesOfARunOnRequest) {
         renderer.RenderFrame(run.session().scene());
         char name[160];
         std::snprintf(name, sizeof name, "%s/t%06.2f-%s.png", folder, GameRun::Now(), why.c_str());
-        ASSERT_TRUE(surface->WritePng(name, error)) << error;
+        const platform::Status written = surface->WritePng(name);
+        ASSERT_TRUE(written) << written.message();
     };
     double next = 0;
     game::PlayerState last = GameRun::playerState();

@@ -67,9 +67,9 @@ struct Picture {
 };
 
 Picture Render(platform::Scene& scene, glm::ivec2 size, bool widgets) {
-    std::string error;
-    auto surface = platform::OffscreenSurface::Create(size.x, size.y, error);
-    if (!surface) return {};
+    auto created = platform::OffscreenSurface::Create(size.x, size.y);
+    if (!created) return {};
+    const std::unique_ptr<platform::OffscreenSurface> surface = std::move(created).value();
     {
         platform::Renderer renderer(*surface);
         renderer.SetDrawWidgets(widgets);
@@ -251,9 +251,8 @@ TEST_P(ScreenPictureTest, FitsTheScreenReadablyAndClearOfTheCharacter) {
     const glm::ivec2 size = std::get<1>(GetParam());
     SCOPED_TRACE(std::string(screen.name) + " at " + std::to_string(size.x) + "x" + std::to_string(size.y));
     {
-        std::string error;
-        if (!platform::OffscreenSurface::Create(size.x, size.y, error))
-            GTEST_SKIP() << "no offscreen GL in this environment (" << error << ")";
+        const auto probe = platform::OffscreenSurface::Create(size.x, size.y);
+        if (!probe) GTEST_SKIP() << "no offscreen GL in this environment (" << probe.message() << ")";
     }
     GameRun run;
     run.options().width = size.x;
@@ -268,10 +267,10 @@ TEST_P(ScreenPictureTest, FitsTheScreenReadablyAndClearOfTheCharacter) {
         std::string name = std::string(keep) + "-" + screen.name + "-" + std::to_string(size.x) + "x" +
                            std::to_string(size.y) + ".png";
         for (char& c : name) c = c == ' ' ? '_' : c;
-        std::string error;
-        auto surface = platform::OffscreenSurface::Create(size.x, size.y, error);
-        platform::Renderer(*surface).RenderFrame(scene);
-        surface->WritePng(name, error);
+        auto surface = platform::OffscreenSurface::Create(size.x, size.y);
+        ASSERT_TRUE(surface) << surface.message();
+        platform::Renderer(**surface).RenderFrame(scene);
+        EXPECT_TRUE((*surface)->WritePng(name));
     }
     ASSERT_EQ(picture.rgba.size(), static_cast<std::size_t>(size.x) * size.y * 4);
     EXPECT_GT(picture.DistinctColours(), 64u) << "a real picture, not a flat fill";
@@ -355,9 +354,8 @@ INSTANTIATE_TEST_SUITE_P(MoreScreens, ScreenPictureTest,
 TEST(CoinCounterPicture, TheSwellChangesPixelsAndSettlesBack) {
     const glm::ivec2 size(540, 960);
     {
-        std::string error;
-        if (!platform::OffscreenSurface::Create(size.x, size.y, error))
-            GTEST_SKIP() << "no offscreen GL in this environment (" << error << ")";
+        const auto probe = platform::OffscreenSurface::Create(size.x, size.y);
+        if (!probe) GTEST_SKIP() << "no offscreen GL in this environment (" << probe.message() << ")";
     }
     GameRun run;
     run.Start();

@@ -100,21 +100,16 @@ struct OffscreenSurface::Context {
     }
 };
 
-std::unique_ptr<OffscreenSurface> OffscreenSurface::Create(int width, int height, std::string& error) {
-    if (width <= 0 || height <= 0 || width > 8192 || height > 8192) {
-        error = "the offscreen size must be 1 to 8192 pixels each way";
-        return nullptr;
-    }
+Result<std::unique_ptr<OffscreenSurface>> OffscreenSurface::Create(int width, int height) {
+    if (width <= 0 || height <= 0 || width > 8192 || height > 8192)
+        return Status::Error("the offscreen size must be 1 to 8192 pixels each way");
     auto context = std::make_unique<Context>();
-    error = context->Open();
+    std::string error = context->Open();
     if (error.empty()) {
         if (epoxy_gl_version() < 33) error = "the GL driver offers version below 3.3";
     }
     if (error.empty()) error = context->MakeFramebuffers(width, height);
-    if (!error.empty()) {
-        error = "no OpenGL for offscreen rendering: " + error;
-        return nullptr;
-    }
+    if (!error.empty()) return Status::Error("no OpenGL for offscreen rendering: " + error);
     // Leave no context current: Mesa refuses a window's GLX context while an EGL one is.
     eglMakeCurrent(context->display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     return std::unique_ptr<OffscreenSurface>(new OffscreenSurface(width, height, std::move(context)));
@@ -156,8 +151,8 @@ std::vector<std::uint8_t> OffscreenSurface::ReadPixels() {
     return topDown;
 }
 
-bool OffscreenSurface::WritePng(const std::string& path, std::string& error) {
-    return PngFile::Write(path, width_, height_, ReadPixels(), error);
+Status OffscreenSurface::WritePng(const std::string& path) {
+    return PngFile::Write(path, width_, height_, ReadPixels());
 }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Result.hpp"
 #include "platform/render/RenderTarget.hpp"
 
 namespace platform {
@@ -13,8 +14,8 @@ namespace platform {
 // back. Owns the context and framebuffers; a Renderer made for it must be destroyed first.
 class OffscreenSurface final : public RenderTarget {
 public:
-    // Null, with `error` telling why, when no GL context can be had this way.
-    static std::unique_ptr<OffscreenSurface> Create(int width, int height, std::string& error);
+    // The surface, or why no GL context can be had this way.
+    static Result<std::unique_ptr<OffscreenSurface>> Create(int width, int height);
     ~OffscreenSurface() override;
 
     void MakeCurrent() override;
@@ -25,8 +26,8 @@ public:
 
     // The last presented frame as RGBA, top row first.
     std::vector<std::uint8_t> ReadPixels();
-    // Present()ed frame to a PNG file; false with `error` set on failure.
-    bool WritePng(const std::string& path, std::string& error);
+    // Present()ed frame to a PNG file.
+    Status WritePng(const std::string& path);
 
 private:
     struct Context;

@@ -28,13 +28,12 @@ struct Window::Handle {
     }
 };
 
-std::unique_ptr<Window> Window::Open(int width, int height, std::string& error) {
+Result<std::unique_ptr<Window>> Window::Open(int width, int height) {
     glfwSetErrorCallback(RecordError);
     lastGlfwError.clear();
     if (!glfwInit()) {
-        error = "no window can be opened: " +
-                (lastGlfwError.empty() ? std::string("GLFW cannot start") : lastGlfwError);
-        return nullptr;
+        return Status::Error("no window can be opened: " +
+                             (lastGlfwError.empty() ? std::string("GLFW cannot start") : lastGlfwError));
     }
     auto handle = std::make_unique<Handle>();
     glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
@@ -44,10 +43,7 @@ std::unique_ptr<Window> Window::Open(int width, int height, std::string& error) 
     glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
     glfwWindowHint(GLFW_SAMPLES, 4);
     handle->window = glfwCreateWindow(width, height, "Jaywalk", nullptr, nullptr);
-    if (!handle->window) {
-        error = "no OpenGL 3.3 window can be opened: " + lastGlfwError;
-        return nullptr;
-    }
+    if (!handle->window) return Status::Error("no OpenGL 3.3 window can be opened: " + lastGlfwError);
     glfwMakeContextCurrent(handle->window);
     glfwSwapInterval(1);  // vsync
     std::unique_ptr<Window> window(new Window(std::move(handle)));

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/Result.hpp"
 #include "platform/render/RenderTarget.hpp"
 
 namespace platform {
@@ -20,8 +21,8 @@ class Pointer;
 // and it never closes itself.
 class Window final : public RenderTarget {
 public:
-    // Null, with `error` telling why (no display, no GL 3.3), when no window can be opened.
-    static std::unique_ptr<Window> Open(int width, int height, std::string& error);
+    // The window, or why none can be opened (no display, no GL 3.3).
+    static Result<std::unique_ptr<Window>> Open(int width, int height);
     ~Window() override;
 
     // Events since the last call go to the pointer (queued for the scene's input phase) and

@@ -37,11 +37,9 @@ struct Window::Handle {
     }
 };
 
-std::unique_ptr<Window> Window::Open(int, int, std::string& error) {
-    if (!HasPageCanvas()) {
-        error = "no window can be opened: no page canvas (not running in a browser)";
-        return nullptr;
-    }
+Result<std::unique_ptr<Window>> Window::Open(int, int) {
+    if (!HasPageCanvas())
+        return Status::Error("no window can be opened: no page canvas (not running in a browser)");
     EmscriptenWebGLContextAttributes attributes;
     emscripten_webgl_init_context_attributes(&attributes);
     attributes.majorVersion = 2;
@@ -52,10 +50,7 @@ std::unique_ptr<Window> Window::Open(int, int, std::string& error) {
     attributes.premultipliedAlpha = EM_FALSE;
     auto handle = std::make_unique<Handle>();
     handle->context = emscripten_webgl_create_context(kCanvas, &attributes);
-    if (handle->context <= 0) {
-        error = "the browser gives no WebGL2 context";
-        return nullptr;
-    }
+    if (handle->context <= 0) return Status::Error("the browser gives no WebGL2 context");
     emscripten_webgl_make_context_current(handle->context);
     std::unique_ptr<Window> window(new Window(std::move(handle)));
     window->PollEvents();  // sizes the canvas before the first frame
@@ -133,7 +128,7 @@ void Window::RequestClose() {}
 void Window::CursorToCanvas(double x, double y, float& cx, float& cy) const {
     const glm::ivec2 size{static_cast<int>(std::lround(handle_->cssWidth)),
                           static_cast<int>(std::lround(handle_->cssHeight))};
-    const glm::vec2 p = Canvas::FromWindow({static_cast<float>(x), static_cast<float>(y)}, size);
+    const glm::vec2 p = Canvas::FromScreen({static_cast<float>(x), static_cast<float>(y)}, size);
     cx = p.x;
     cy = p.y;
 }

@@ -15,9 +15,9 @@ namespace render_test {
 class OffscreenTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string error;
-        probe_ = platform::OffscreenSurface::Create(8, 8, error);
-        if (!probe_) GTEST_SKIP() << "no offscreen GL in this environment (" << error << ")";
+        auto probe = platform::OffscreenSurface::Create(8, 8);
+        if (!probe) GTEST_SKIP() << "no offscreen GL in this environment (" << probe.message() << ")";
+        probe_ = std::move(probe).value();
     }
     std::unique_ptr<platform::OffscreenSurface> probe_;
     testing_support::TempFolder temp_;

@@ -27,10 +27,12 @@ using namespace platform;
 using render_test::OffscreenTest;
 
 std::unique_ptr<OffscreenSurface> MakeSurface(int width, int height) {
-    std::string error;
-    auto surface = OffscreenSurface::Create(width, height, error);
-    if (!surface) ADD_FAILURE() << "no surface: " << error;
-    return surface;
+    auto surface = OffscreenSurface::Create(width, height);
+    if (!surface) {
+        ADD_FAILURE() << "no surface: " << surface.message();
+        return nullptr;
+    }
+    return std::move(surface).value();
 }
 
 int CountNear(const std::vector<std::uint8_t>& rgba, glm::ivec3 colour, int tolerance) {
@@ -57,8 +59,8 @@ TEST_F(OffscreenTest, StreetSceneWritesARealPictureOfTheRequestedSize) {
             renderer.RenderFrame(scene);
         }
         const auto path = folder_ / "street.png";
-        std::string error;
-        ASSERT_TRUE(surface->WritePng(path.string(), error)) << error;
+        const platform::Status written = surface->WritePng(path.string());
+        ASSERT_TRUE(written) << written.message();
         if (const char* keep = std::getenv("JAYWALK_KEEP_PNG")) {
             std::filesystem::copy_file(path, std::string(keep) + "-" + std::to_string(size.width) + ".png",
                                        std::filesystem::copy_options::overwrite_existing);
@@ -98,9 +100,9 @@ TEST_F(OffscreenTest, SharedMeshesAndMaterialsAreBatched) {
 }
 
 TEST(OffscreenSurfaceTest, BadSizeIsAClearError) {
-    std::string error;
-    EXPECT_EQ(OffscreenSurface::Create(0, 100, error), nullptr);
-    EXPECT_NE(error.find("size"), std::string::npos) << error;
+    const auto surface = OffscreenSurface::Create(0, 100);
+    EXPECT_FALSE(surface);
+    EXPECT_NE(surface.message().find("size"), std::string::npos) << surface.message();
 }
 
 // A posed model draws its bones where the pose puts them; particles show as discs.
@@ -125,9 +127,9 @@ TEST_F(OffscreenTest, PosedModelsAndParticlesAreDrawn) {
     auto& skinned = figure.AddComponent<SkinnedMeshRenderer>(mesh, std::make_shared<Material>());
     figure.transform().SetPosition({0, 1, 0});
 
-    std::string error;
-    auto surface = OffscreenSurface::Create(160, 160, error);
-    ASSERT_TRUE(surface) << error;
+    auto created = OffscreenSurface::Create(160, 160);
+    ASSERT_TRUE(created) << created.message();
+    const std::unique_ptr<OffscreenSurface> surface = std::move(created).value();
     Renderer renderer(*surface);
     auto frame = [&] {
         renderer.RenderFrame(scene);

@@ -60,17 +60,16 @@ protected:
         button = &play.AddComponent<Button>();
     }
     Pixels Render(Scene& scene, int width, int height) {
-        std::string error;
-        auto surface = OffscreenSurface::Create(width, height, error);
-        EXPECT_TRUE(surface) << error;
-        if (!surface) return {{}, 0, 0};
+        auto created = OffscreenSurface::Create(width, height);
+        EXPECT_TRUE(created) << created.message();
+        if (!created) return {{}, 0, 0};
+        const std::unique_ptr<OffscreenSurface> surface = std::move(created).value();
         {
             Renderer renderer(*surface);
             renderer.RenderFrame(scene);
         }
         if (const char* keep = std::getenv("JAYWALK_KEEP_PNG")) {
-            std::string ignored;
-            surface->WritePng(std::string(keep) + "-ui-" + std::to_string(width) + ".png", ignored);
+            EXPECT_TRUE(surface->WritePng(std::string(keep) + "-ui-" + std::to_string(width) + ".png"));
         }
         return {surface->ReadPixels(), width, height};
     }

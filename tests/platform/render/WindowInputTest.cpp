@@ -23,9 +23,9 @@ protected:
     void SetUp() override {
         const char* display = std::getenv("DISPLAY");
         if (!display || !*display) GTEST_SKIP() << "no X display (the CTest entry runs this under Xvfb)";
-        std::string error;
-        window = platform::Window::Open(270, 480, error);
-        ASSERT_TRUE(window) << error;
+        auto opened = platform::Window::Open(270, 480);
+        ASSERT_TRUE(opened) << opened.message();
+        window = std::move(opened).value();
         pointer = &platform::Pointer::Of(scene);
         window->SetPointer(pointer);
         Frames(3);  // mapped and shown

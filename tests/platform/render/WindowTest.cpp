@@ -18,9 +18,9 @@ namespace {
 TEST(WindowTest, OpensDrawsWhileHeldAndClosesThroughItsCloseButton) {
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display) GTEST_SKIP() << "no X display (the CTest entry runs this under Xvfb)";
-    std::string error;
-    auto window = platform::Window::Open(270, 480, error);
-    ASSERT_TRUE(window) << error;
+    auto opened = platform::Window::Open(270, 480);
+    ASSERT_TRUE(opened) << opened.message();
+    const std::unique_ptr<platform::Window> window = std::move(opened).value();
     EXPECT_EQ(window->width(), 270);
     EXPECT_EQ(window->height(), 480);
     {
