@@ -63,12 +63,12 @@ void Prefs::Load() {
     values_ = std::move(parsed.values);
     for (auto it = values_.begin(); it != values_.end();) {
         fromFile_.insert(it->first);
-        auto problem = Check(it->first, it->second);
-        if (!problem) {
+        const Status kept = Check(it->first, it->second);
+        if (kept) {
             ++it;
             continue;
         }
-        parsed.problems.push_back({it->first, *problem});
+        parsed.problems.push_back({it->first, kept.message()});
         it = values_.erase(it);
     }
     // The parser's problems name entries it left out, or sections: a key of the same name as an
@@ -76,26 +76,26 @@ void Prefs::Load() {
     Drop(parsed.problems);
 }
 
-std::optional<std::string> Prefs::Check(const std::string& key, Value& value) const {
+Status Prefs::Check(const std::string& key, Value& value) const {
     double number = 0;
     if (const auto* whole = std::get_if<std::int32_t>(&value)) {
         number = *whole;
     } else {
         number = std::get<double>(value);
-        if (!std::isfinite(number)) return "is not a finite number";
+        if (!std::isfinite(number)) return Status::Error("is not a finite number");
     }
     const auto rule = Rules().find(key);
-    if (rule == Rules().end()) return std::nullopt;
+    if (rule == Rules().end()) return Status::Ok();
     if (rule->second.kind == PrefRule::Kind::Int) {
         const auto whole = WholeInt32(number);
-        if (!whole) return "is not a 32-bit integer";
+        if (!whole) return Status::Error("is not a 32-bit integer");
         value = *whole;
     } else {
         value = number;
     }
-    if (number < rule->second.min) return "is below " + NumberText(rule->second.min);
-    if (number > rule->second.max) return "is above " + NumberText(rule->second.max);
-    return std::nullopt;
+    if (number < rule->second.min) return Status::Error("is below " + NumberText(rule->second.min));
+    if (number > rule->second.max) return Status::Error("is above " + NumberText(rule->second.max));
+    return Status::Ok();
 }
 
 void Prefs::Drop(const std::vector<PrefsFile::Problem>& problems) {
@@ -183,9 +183,9 @@ void Prefs::Declare(const std::string& key, PrefRule rule) {
     Prefs& store = *current_;
     const auto found = store.values_.find(key);
     if (found == store.values_.end() || !store.fromFile_.count(key)) return;  // what the game set is its own
-    if (auto problem = store.Check(key, found->second)) {
+    if (const Status kept = store.Check(key, found->second); !kept) {
         store.values_.erase(found);
-        store.Drop({{key, *problem}});
+        store.Drop({{key, kept.message()}});
     }
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Status.hpp"
 #include "platform/storage/DataFolder.hpp"
 #include "platform/storage/PrefsFile.hpp"
 
@@ -64,7 +65,8 @@ private:
     using Value = PrefsFile::Value;
 
     void Load();
-    std::optional<std::string> Check(const std::string& key, Value& value) const;
+    // Ok when the value keeps the key's rule; a number under an Int rule is stored as the Int.
+    Status Check(const std::string& key, Value& value) const;
     void Drop(const std::vector<PrefsFile::Problem>& problems);
     void MoveAside(const std::string& reason);
     void LeaveAlone(const std::string& why, const std::string& reason);
