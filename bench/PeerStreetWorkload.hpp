@@ -1,5 +1,5 @@
 #pragma once
-// The street workload of the Godot peer (../shared/peers/godot-street): its numbers, its
+// The street workload of the Godot 3 peer benchmark (godot-street): its numbers, its
 // random stream, its physics-time timer and the lines it prints, shared by the engine run and
 // the bare Bullet run of bench_peer_street.
 #include <bit>

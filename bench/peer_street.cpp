@@ -1,4 +1,4 @@
-// The Godot peer's street workload (../shared/peers/godot-street, README and scripts) on the
+// The Godot 3 peer benchmark's street workload (godot-street, its README and scripts) on the
 // engine: scene objects, components, a routine per falling cube, bodies, zones, layers and a
 // friction-free car material, ticked at a fixed 60 frames per simulated second with physics at
 // 50 Hz. Prints the peer's two lines, so runs of both compare line by line, and a profile line.
