@@ -17,8 +17,6 @@ public:
     // The menu is on screen with no dialog or pop-up left: the open row, if over, is closed.
     void MenuSettled(double coins, double time);
 
-    bool runOpen() const { return row_.has_value(); }
-    bool runOver() const { return row_ && ended_; }
     // Game time a run last started or a row was last written.
     double progressAt() const { return progressAt_; }
     // The run just restarted after a revive this frame.

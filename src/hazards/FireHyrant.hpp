@@ -25,7 +25,6 @@ public:
     platform::Routine disableCollider(float t);
 
     std::int32_t period() const { return leakTime; }
-    bool leakRunning() const { return !effectFinish; }
 
     void OnStart() override;
     void OnUpdate() override;

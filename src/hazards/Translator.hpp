@@ -17,8 +17,6 @@ public:
     // Scene data: back-and-forth mode and its far end on world x (units, greater than 0).
     void SetPingPong(bool on) { isPingPong = on; }
     void SetDelta(float value) { delta = value; }
-    bool pingPong() const { return isPingPong; }
-    float farEnd() const { return delta; }
 
     void OnUpdate() override;
 

@@ -24,7 +24,6 @@ public:
     // Completes the header; an error when anything could not be written.
     Status Close();
 
-    std::uint64_t framesWritten() const { return frames_; }
     const std::string& path() const { return path_; }
 
 private:

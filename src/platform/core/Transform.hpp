@@ -42,7 +42,6 @@ public:
     void SetPositionAndRotation(glm::vec3 world, glm::quat rotation);
 
     glm::vec3 eulerAngles() const { return ToEuler(rotation()); }
-    glm::vec3 localEulerAngles() const { return ToEuler(localRotation_); }
     void SetEulerAngles(glm::vec3 degrees) { SetRotation(FromEuler(degrees)); }
     void SetLocalEulerAngles(glm::vec3 degrees) { SetLocalRotation(FromEuler(degrees)); }
 

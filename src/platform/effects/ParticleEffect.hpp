@@ -43,7 +43,6 @@ public:
     void Clear();
 
     bool isPlaying() const { return playing_; }
-    bool isEmitting() const { return emitting_; }
     float duration() const { return settings.duration; }  // seconds of one run
     double runTime() const;                               // seconds since the run started; 0 when stopped
 

@@ -23,8 +23,6 @@ public:
     // A collider left the world: its pairs end without a notification.
     void Forget(const ColliderProxy& proxy);
 
-    std::size_t touchingPairs() const { return active_.size(); }
-
 private:
     enum class Kind : std::uint8_t { Trigger, Collision };
     struct Pair {

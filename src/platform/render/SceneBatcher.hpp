@@ -61,7 +61,6 @@ public:
     // that order allows.
     const std::vector<BlendedDraw>& blended() const { return blended_; }
     int culled() const { return culled_; }
-    std::size_t batchCount() const { return batches_.size(); }
 
 private:
     struct Key {

@@ -35,7 +35,6 @@ public:
 
     // The advert on screen, for whoever draws it or taps it.
     bool showing() const { return showing_; }
-    const std::string& showingPlacement() const { return showingPlacement_; }
     double remainingSeconds() const;
     // Ends the advert on screen as skipped (the skip button). Nothing when none is.
     void Skip();

@@ -28,9 +28,6 @@ public:
 
     void SampleInput() override;
 
-    const std::filesystem::path& inboxFolder() const { return inbox_.folder(); }
-    bool tokenIssued() const { return tokenIssued_; }
-
 private:
     void Poll();
 

@@ -36,9 +36,6 @@ public:
     void RemoveListener(ListenerId id);
     void RemoveAllListeners();
 
-    std::size_t sceneHandlerCount() const { return scene_.size(); }
-    std::size_t listenerCount() const { return runtime_.size(); }
-
     // Runs the handlers over the lists as they stood when the click began: handlers may add,
     // remove or destroy freely. Only a button that is active in the hierarchy and enabled can
     // be clicked; otherwise nothing runs and the result is false.

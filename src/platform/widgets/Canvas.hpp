@@ -34,7 +34,6 @@ public:
     void SetScreen(glm::ivec2 pixels);
     void SetSafeInsets(SafeInsets pixels);
     glm::ivec2 screen() const { return screen_; }
-    const SafeInsets& safeInsets() const { return insets_; }
 
     float scale() const { return ScaleFor(screen_); }  // screen pixels per canvas unit
     glm::vec2 size() const { return SizeFor(screen_); }
