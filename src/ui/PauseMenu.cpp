@@ -11,26 +11,15 @@ bool Playing(GameState state) { return state == GameState::play || state == Game
 
 }  // namespace
 
-PauseMenu::~PauseMenu() {
-    if (_instance == this) _instance = nullptr;
-}
-
-void PauseMenu::OnCreate() {
-    if (_instance && _instance != this) {
-        platform::Destroy(gameObject());
-        return;
-    }
-    _instance = this;
-    isInstance_ = true;
-}
+void PauseMenu::OnCreate() { ClaimInstance(); }
 
 void PauseMenu::OnEnable() {
-    if (isInstance_) GameManager::GameStateChange.Add(this, &PauseMenu::OnGameStateChange);
+    if (isInstance()) GameManager::GameStateChange.Add(this, &PauseMenu::OnGameStateChange);
 }
 
 void PauseMenu::OnDisable() {
     GameManager::GameStateChange.Remove(this, &PauseMenu::OnGameStateChange);
-    if (isInstance_) Resume();  // a game must not stay frozen with nothing on screen to resume it
+    if (isInstance()) Resume();  // a game must not stay frozen with nothing on screen to resume it
 }
 
 bool PauseMenu::paused() const { return scene().paused(); }

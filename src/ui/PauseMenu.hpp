@@ -1,5 +1,6 @@
 #pragma once
 #include "flow/GameState.hpp"
+#include "flow/SingleInstance.hpp"
 #include "platform/core/Component.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Ref.hpp"
@@ -10,13 +11,9 @@ namespace game {
 // game time, so the world, the updates and every routine wait, and show the pause panel; its
 // resume button goes on from the very frame the game stood at. Only a run can be paused. One
 // per scene (`_instance`); owned by its object; the scene data wires the panel.
-class PauseMenu : public platform::Component {
+class PauseMenu : public platform::Component, public SingleInstance<PauseMenu> {
 public:
     platform::Ref<platform::GameObject> panel;  // holds ResumeButton; blocks taps beneath it
-
-    static inline PauseMenu* _instance = nullptr;
-
-    ~PauseMenu() override;
 
     // Does nothing outside a run (play or revivePlay) or when already paused.
     void Pause();
@@ -30,7 +27,6 @@ public:
     void OnDisable() override;
 
 private:
-    bool isInstance_ = false;
 };
 
 }  // namespace game

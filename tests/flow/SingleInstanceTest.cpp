@@ -7,6 +7,7 @@
 #include "shop/MiniShopUI.hpp"
 #include "shop/ShopManager.hpp"
 #include "support/TestWorld.hpp"
+#include "ui/PauseMenu.hpp"
 #include "ui/SettingsPanel.hpp"
 #include "ui/UIManager.hpp"
 
@@ -18,8 +19,9 @@ using testing_support::TestWorld;
 template <class Manager>
 class SingleInstanceTest : public ::testing::Test {};
 
-using Managers = ::testing::Types<game::GameManager, game::PlayerController, game::UIManager,
-                                  game::ShopManager, game::MiniShopUI, game::ADManager, game::SettingsPanel>;
+using Managers =
+    ::testing::Types<game::GameManager, game::PlayerController, game::UIManager, game::ShopManager,
+                     game::MiniShopUI, game::ADManager, game::SettingsPanel, game::PauseMenu>;
 TYPED_TEST_SUITE(SingleInstanceTest, Managers);
 
 TYPED_TEST(SingleInstanceTest, TheFirstStaysANewcomerGoesAndTheLastOneOutClearsTheSlot) {
