@@ -23,24 +23,6 @@ std::string Env(const char* name, const char* fallback) {
     return value && *value ? value : fallback;
 }
 
-const char* StateName(game::PlayerState s) {
-    switch (s) {
-        case game::PlayerState::prepare:
-            return "prepare";
-        case game::PlayerState::alive:
-            return "alive";
-        case game::PlayerState::secondLife:
-            return "secondLife";
-        case game::PlayerState::win:
-            return "win";
-        case game::PlayerState::preDeath:
-            return "preDeath";
-        case game::PlayerState::die:
-            return "die";
-    }
-    return "?";
-}
-
 // The built-in player plays from a saved level while frames are rendered offscreen every few
 // seconds of game time and at each change of the player's state, to look at a run as a player
 // sees it. Only on request: JAYWALK_RUN_FRAMES names the folder for the pictures;
@@ -84,7 +66,7 @@ TEST(RunFrames, PicturesOfARunOnRequest) {
         }
         const game::PlayerState now = GameRun::playerState();
         if (now != last) {
-            capture(StateName(now));
+            capture(game::PlayerStateName(now));
             if (now == game::PlayerState::alive) {
                 std::string blocks;
                 if (auto* map = run.session().scene().FindObjectOfType<game::MapCreator>();
@@ -97,7 +79,7 @@ TEST(RunFrames, PicturesOfARunOnRequest) {
             last = now;
         }
         if (GameRun::Now() >= next) {
-            capture(StateName(now));
+            capture(game::PlayerStateName(now));
             next += every;
         }
     }
