@@ -47,11 +47,16 @@ const WidgetRouter::Surface* WidgetRouter::CoverAbove(std::size_t end, const Can
     return nullptr;
 }
 
-Button* WidgetRouter::HitTest(glm::vec2 canvasPoint) const {
+const WidgetRouter::Surface* WidgetRouter::SurfaceAt(glm::vec2 canvasPoint) const {
     for (const Surface& surface : Surfaces()) {
-        if (surface.rect.Contains(canvasPoint)) return surface.button;
+        if (surface.rect.Contains(canvasPoint)) return &surface;
     }
     return nullptr;
+}
+
+Button* WidgetRouter::HitTest(glm::vec2 canvasPoint) const {
+    const Surface* surface = SurfaceAt(canvasPoint);
+    return surface ? surface->button : nullptr;
 }
 
 const std::vector<WidgetRouter::Reachable>& WidgetRouter::ReachableButtons() const {
@@ -82,7 +87,11 @@ void WidgetRouter::SetPressed(Button* button) {
     if (button) button->pressed_ = true;
 }
 
-void WidgetRouter::PointerDown(glm::vec2 canvasPoint) { SetPressed(HitTest(canvasPoint)); }
+bool WidgetRouter::PointerDown(glm::vec2 canvasPoint) {
+    const Surface* surface = SurfaceAt(canvasPoint);
+    SetPressed(surface ? surface->button : nullptr);
+    return surface != nullptr;
+}
 
 bool WidgetRouter::PointerUp(glm::vec2 canvasPoint) {
     // A button hidden while held lost its press (OnDisable), even if it is back by now.

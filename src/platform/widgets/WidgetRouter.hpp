@@ -42,7 +42,8 @@ public:
     // the canvas and not covered whole by one surface drawn above it. Valid until the next call.
     const std::vector<Reachable>& ReachableButtons() const;
 
-    void PointerDown(glm::vec2 canvasPoint);
+    // True when the press landed on a surface: it is the widgets', not the game's.
+    bool PointerDown(glm::vec2 canvasPoint);
     // True when it clicked a button.
     bool PointerUp(glm::vec2 canvasPoint);
     // Press and release at one point.
@@ -71,6 +72,8 @@ private:
     };
     // The surfaces now, topmost first.
     const std::vector<Surface>& Surfaces() const;
+    // The topmost surface at the point; null when there is none.
+    const Surface* SurfaceAt(glm::vec2 canvasPoint) const;
     CanvasRect OnCanvas(const CanvasRect& rect) const;
     // The first of the surfaces before `end` that covers the area whole; null when none does.
     const Surface* CoverAbove(std::size_t end, const CanvasRect& area) const;

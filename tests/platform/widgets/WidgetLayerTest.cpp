@@ -27,7 +27,8 @@ protected:
 
     GameObject& Widget(const std::string& name, glm::vec2 min, glm::vec2 size, GameObject* parent = nullptr) {
         auto& object = world.scene().CreateObject(name, parent);
-        const glm::vec2 origin = parent ? parent->GetComponent<platform::RectTransform>()->rect().min : glm::vec2(0);
+        const glm::vec2 origin =
+            parent ? parent->GetComponent<platform::RectTransform>()->rect().min : glm::vec2(0);
         object.AddComponent<platform::RectTransform>(glm::vec2(0), glm::vec2(0), min - origin, size);
         return object;
     }
@@ -50,7 +51,8 @@ protected:
     }
     Names Reachable() {
         Names names;
-        for (const auto& entry : router.ReachableButtons()) names.push_back(entry.button->gameObject().name());
+        for (const auto& entry : router.ReachableButtons())
+            names.push_back(entry.button->gameObject().name());
         return names;
     }
     std::string Hit(glm::vec2 at) {
