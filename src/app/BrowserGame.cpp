@@ -17,6 +17,7 @@
 #include "app/WindowRunner.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/render/Window.hpp"
+#include "platform/widgets/Canvas.hpp"
 
 namespace app {
 namespace {
@@ -86,6 +87,7 @@ int BrowserGame::Main(int argc, char** argv) {
         return 1;
     }
     game->runner = std::move(opened).value();
+    EM_ASM({ Module.jaywalkStarted(); });  // the page hands over what it knows of the screen
     game->lastFrame = emscripten_get_now();
     emscripten_set_main_loop(OnFrame, 0, 0);
     return 0;
@@ -108,6 +110,33 @@ EMSCRIPTEN_KEEPALIVE void jaywalk_tap(const char* buttonName) {
 
 EMSCRIPTEN_KEEPALIVE void jaywalk_back() {
     if (app::game && app::game->session) app::BackAction::Of(app::game->session->scene()).Post();
+}
+
+// The buttons a finger can press now, as the state dump's screen.buttons but in CSS pixels of
+// the page (the canvas fills it from its top-left corner).
+EMSCRIPTEN_KEEPALIVE const char* jaywalk_buttons() {
+    static std::string text;
+    text = "[]";
+    if (app::game && app::game->runner) {
+        text = app::StateDump::Buttons(app::game->session->scene(), app::game->runner->window().cursorSpace())
+                   .dump();
+    }
+    return text.c_str();
+}
+
+// The page's env(safe-area-inset-*), in CSS pixels.
+EMSCRIPTEN_KEEPALIVE void jaywalk_safe_insets(double left, double top, double right, double bottom) {
+    if (!app::game || !app::game->session) return;
+    const auto pixels = [ratio = emscripten_get_device_pixel_ratio()](double css) {
+        return static_cast<float>(css * ratio);
+    };
+    platform::Canvas::Of(app::game->session->scene())
+        .SetSafeInsets({pixels(left), pixels(top), pixels(right), pixels(bottom)});
+}
+
+// The page was hidden (another app, a call, another tab) or shown again.
+EMSCRIPTEN_KEEPALIVE void jaywalk_page_shown(int shown) {
+    if (app::game && app::game->runner) app::game->runner->window().SetShown(shown != 0);
 }
 
 // The wasm's own work in the last frame (simulation, culling, batching, issuing GL calls), ms.
