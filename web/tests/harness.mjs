@@ -7,6 +7,7 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 export const CHROMIUM = '/usr/lib/chromium/chromium';  // Debian's, never a downloaded one
+export const PLAIN_HOST = 'jaywalk.test';
 const here = path.dirname(fileURLToPath(import.meta.url));
 
 // Exit 77: CTest counts the run as skipped, with the reason.
@@ -26,7 +27,11 @@ export function loadPlaywright(pageDir, modulesDir) {
 }
 
 export async function launch(chromium) {
-  const args = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist'];
+  const args = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
+                // Sound plays before the first touch, so that its stopping can be seen.
+                '--autoplay-policy=no-user-gesture-required',
+                // A name for 127.0.0.1 that is not a secure context: the page as plain http serves it.
+                `--host-resolver-rules=MAP ${PLAIN_HOST} 127.0.0.1`];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');  // Chromium refuses root otherwise
   return chromium.launch({ executablePath: CHROMIUM, headless: true, args });
 }
@@ -69,8 +74,8 @@ export async function whenReady(page) {
 }
 
 // A page that records page errors and WebGL complaints; ready once the game's first frame ran.
-export async function openPage(context, url) {
-  const page = await context.newPage();
+export async function openPage(context, url, page = null) {
+  page = page || await context.newPage();
   const problems = [];
   page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
   page.on('console', (message) => {
@@ -120,4 +125,17 @@ export async function finger(context, page) {
     down: (x, y) => cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y, id: 1 }] }),
     up: () => cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] }),
   };
+}
+
+// The buttons a finger can press now, topmost first, in CSS pixels of the page.
+export const buttons = async (page) => JSON.parse(await page.evaluate(() => window.jaywalk.buttons()));
+
+// Presses the named button as a player does: found by its drawn rectangle and touched at its
+// centre with a real touch. Throws when no finger can press it now.
+export async function touchButton(page, name) {
+  const all = await buttons(page);
+  const found = all.find((b) => b.name === name);
+  if (!found) throw new Error(`${name} cannot be pressed now (only ${all.map((b) => b.name).join(', ') || 'nothing'})`);
+  await page.touchscreen.tap(found.x + found.width / 2, found.y + found.height / 2);
+  return found;
 }

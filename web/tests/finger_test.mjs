@@ -1,0 +1,230 @@
+// The game as a phone player meets it, in Debian's Chromium through playwright-core, by finger
+// only: every button is found through window.jaywalk.buttons() and pressed with a real touch at
+// the centre of its drawn rectangle, and each step is checked in the game's state.
+// node web/tests/finger_test.mjs PAGE_DIR NODE_MODULES_DIR
+// The first minutes on a notched portrait phone and on a landscape one: the gift, a run paused
+// by its button and by the page being hidden, level 1 walked to its finish, the reward, the
+// settings and the shop, every button clear of the notch and the home bar. Then, on the
+// landscape phone, a second chance revived by touch; and the page on plain http.
+import { readFileSync } from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+import {
+  PLAIN_HOST, buttons, finger, launch, loadPlaywright, loaded, openPage, reopen, saved, serve, state, touchButton,
+  waitForState,
+} from './harness.mjs';
+
+const [pageDir, modulesDir] = process.argv.slice(2);
+const chromium = loadPlaywright(pageDir, modulesDir);
+const fixtures = path.join(path.dirname(fileURLToPath(import.meta.url)), '..', '..', 'tests', 'fixtures');
+
+let failures = 0;
+let passed = 0;
+const T0 = Date.now();  // each line says when, to show where a slow run spends its time
+function check(ok, what, detail = '') {
+  if (ok) passed++;
+  else failures++;
+  console.log(`${((Date.now() - T0) / 1000).toFixed(1)} ${ok ? 'ok  ' : 'FAIL'} ${what}${detail ? `: ${detail}` : ''}`);
+  return ok;
+}
+
+const NOW = 1766400000;
+const PORTRAIT = { name: 'portrait 390x844', viewport: { width: 390, height: 844 }, insets: { top: 47, bottom: 34 } };
+const LANDSCAPE = { name: 'landscape 844x390', viewport: { width: 844, height: 390 }, insets: { left: 47, right: 47, bottom: 21 } };
+
+// A phone at three device pixels per CSS pixel, with its notch and home bar.
+async function phone(browser, shape) {
+  const context = await browser.newContext({ viewport: shape.viewport, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
+  await context.addInitScript(recordAudioContexts);
+  const page = await context.newPage();
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Emulation.setSafeAreaInsetsOverride', { insets: shape.insets });
+  return { context, page };
+}
+
+// Keeps every AudioContext the page makes in window.audioContexts, to see whether it plays.
+function recordAudioContexts() {
+  const Real = window.AudioContext;
+  if (!Real) return;
+  window.audioContexts = [];
+  window.AudioContext = class extends Real {
+    constructor(...args) {
+      super(...args);
+      window.audioContexts.push(this);
+    }
+  };
+}
+const audioStates = (page) => page.evaluate(() => (window.audioContexts || []).map((c) => c.state).join(' '));
+
+// Headless Chromium never hides a page: the page is told as a browser tells it when the player
+// switches to another app.
+async function setHidden(page, hidden) {
+  await page.evaluate((h) => {
+    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (h ? 'hidden' : 'visible') });
+    Object.defineProperty(document, 'hidden', { configurable: true, get: () => h });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+}
+
+// Every button a finger can press lies inside the screen less its insets.
+async function clearOfInsets(page, shape, where) {
+  const { width, height } = shape.viewport;
+  const inset = { top: 0, right: 0, bottom: 0, left: 0, ...shape.insets };
+  const list = await buttons(page);
+  const stray = list.filter((b) => b.x < inset.left - 0.5 || b.y < inset.top - 0.5 ||
+                                   b.x + b.width > width - inset.right + 0.5 || b.y + b.height > height - inset.bottom + 0.5);
+  check(list.length > 0 && stray.length === 0, `${where}: every button is clear of the insets`,
+        stray.map((b) => `${b.name} ${b.x},${b.y} ${b.width}x${b.height}`).join('; ') || list.map((b) => b.name).join(' '));
+}
+
+// Waits for a button to be there for a finger (or to be gone); whether it came to be so.
+async function waitForButton(page, name, there = true, seconds = 5) {
+  const end = Date.now() + seconds * 1000;
+  for (;;) {
+    if ((await buttons(page)).some((b) => b.name === name) === there) return true;
+    if (Date.now() > end) return false;
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+}
+
+// Touches the button and waits for the state it leads to; false (and a failure) when it does not come.
+async function press(page, name, done, what, seconds = 10) {
+  try {
+    await touchButton(page, name);
+  } catch (error) {
+    return check(false, what, error.message);
+  }
+  const s = await waitForState(page, done, seconds);
+  return check(done(s), what, `${s.gameState}, ${s.screen.visible.join(' ')}`) ? s : null;
+}
+
+// The phone's page, still open, for what comes next.
+async function firstMinutes(browser, url, shape) {
+  const { context, page } = await phone(browser, shape);
+  const { problems } = await openPage(context, `${url}?data=fresh&now=${NOW}&ad-seconds=1`, page);
+  let s = await waitForState(page, (x) => loaded(x) && x.screen.visible.includes('Reward_Obj'), 60);
+  await clearOfInsets(page, shape, 'the gift');
+  // COLLECT pays what the dialog shows.
+  const gift = Number.parseInt(s.screen.texts.reward_amount, 10);
+  const before = s.coins;
+  s = await press(page, 'CollectCoins', (x) => x.coins === before + gift && x.screen.popups.length === 1,
+                  `COLLECT pays the ${gift} coins shown`);
+  if (!s) return { context, page };
+  await press(page, 'close', (x) => x.screen.popups.length === 0, 'the message closes with its OK');
+  await clearOfInsets(page, shape, 'the menu');
+  await press(page, 'PlayButton', (x) => x.gameState === 'play', 'PLAY starts a run');
+  await clearOfInsets(page, shape, 'the run');
+  await press(page, 'PauseButton', (x) => x.paused, 'the pause button pauses it');
+  await press(page, 'ResumeButton', (x) => !x.paused, 'RESUME resumes it');
+
+  // Away means paused, and silent, until RESUME.
+  const playing = await audioStates(page);
+  await setHidden(page, true);
+  s = await waitForState(page, (x) => x.paused, 5);
+  await page.waitForFunction(() => (window.audioContexts || []).every((c) => c.state === 'suspended'), null, { timeout: 5000 }).catch(() => {});
+  check(s.paused, 'a hidden page pauses the run');
+  check(/running/.test(playing) && !/running/.test(await audioStates(page)), 'and its sound stops',
+        `${playing} -> ${await audioStates(page)}`);
+  await setHidden(page, false);
+  s = await waitForState(page, (x) => !x.paused, 1.5);
+  check(s.paused, 'back on the page, the run still waits');
+  await press(page, 'ResumeButton', (x) => !x.paused && x.gameState === 'play', 'RESUME goes on');
+
+  // A finger held in the middle of the street walks level 1 to its finish.
+  const touch = await finger(context, page);
+  const { width, height } = shape.viewport;
+  await touch.down(width / 2, height / 2);
+  s = await waitForState(page, (x) => x.playerState === 'win' || x.gameState !== 'play', 120);
+  await touch.up();
+  check(s.playerState === 'win', 'a touch held walks level 1 to its finish', `${s.playerState} at z ${s.player.position[2].toFixed(1)}`);
+  s = await waitForState(page, (x) => x.screen.visible.includes('Reward_Obj'), 60);
+  const reward = Number.parseInt(s.screen.texts.reward_amount, 10);
+  const purse = s.coins;
+  check(s.level === 2, 'the next level is saved', `level ${s.level}`);
+  await press(page, 'CollectCoins', (x) => x.coins === purse + reward, `the reward dialog's COLLECT pays ${reward}`);
+  await press(page, 'close', (x) => x.screen.popups.length === 0, 'and its message closes');
+
+  await touchButton(page, 'SettingsButton').catch((error) => check(false, 'the gear', error.message));
+  check(await waitForButton(page, 'SoundToggle'), 'the gear opens the settings');
+  s = await press(page, 'SoundToggle', (x) => x.settings.sound === false, 'the sound switch turns the sound off');
+  await clearOfInsets(page, shape, 'the settings');
+  await touchButton(page, 'SettingsClose').catch((error) => check(false, 'DONE', error.message));
+  check(await waitForButton(page, 'SoundToggle', false) && (await state(page)).settings.sound === false,
+        'DONE closes the settings, the sound stays off');
+
+  s = await press(page, 'ShopButton', (x) => x.screen.visible.includes('ChangeA_Obj'), 'SHOP opens the shop');
+  await clearOfInsets(page, shape, 'the shop');
+  const shown = s ? s.shop.currOnDisplayIndex : -1;
+  await press(page, 'NextButton', (x) => x.shop.currOnDisplayIndex === shown + 1, 'the next character is on show');
+  await press(page, 'ShopExitButton', (x) => x.screen.visible.includes('Menu_obj'), "the shop's exit leads back to the menu");
+  check(problems.length === 0, 'no WebGL or page errors', problems.slice(0, 3).join(' | '));
+  return { context, page };
+}
+
+// The saved level as a level record holds it: the fixture's level 7, made another.
+function levelRecord(level) {
+  const bytes = readFileSync(path.join(fixtures, 'nrbf', 'level-7.fun'));
+  const at = bytes.lastIndexOf(Buffer.from([7, 0, 0, 0]));
+  bytes.writeInt32LE(level, at);
+  return [...bytes];
+}
+
+// A level whose street hits a player who only holds, early: REVIVE by touch revives.
+async function secondChance({ context, page }, url, shape) {
+  await page.evaluate((record) => {
+    Module.FS.writeFile('/data/Data.fun', new Uint8Array(record));
+    Module.FS.writeFile('/data/prefs.json', '{"int": {"CoinRewardTime": 1999999999, "HintsSeen": 1}}');
+    Module.jaywalkFlush();
+  }, levelRecord(12));
+  await saved(page);
+  let s = await reopen(page, `${url}?now=${NOW}&ad-seconds=1`);
+  s = await waitForState(page, loaded, 30);
+  check(s.level === 12, 'a data folder on level 12', `level ${s.level}`);
+  await press(page, 'PlayButton', (x) => x.gameState === 'play', 'PLAY');
+  const touch = await finger(context, page);
+  await touch.down(shape.viewport.width / 2, shape.viewport.height / 2);
+  s = await waitForState(page, (x) => x.gameState === 'reviveMode', 60);
+  await touch.up();
+  check(s.gameState === 'reviveMode', 'holding on, the player is hit and has a second chance', s.playerState);
+  await clearOfInsets(page, shape, 'the second chance');
+  await press(page, 'ReviveButton', (x) => x.gameState === 'revivePlay' && x.playerState === 'secondLife',
+              'REVIVE pressed by touch revives after the advert', 30);
+}
+
+// On plain http the page says once, in one line, what it cannot do there, and plays.
+async function plainHttp(browser, url) {
+  const { context, page } = await phone(browser, PORTRAIT);
+  const plain = url.replace('127.0.0.1', PLAIN_HOST);
+  const { problems } = await openPage(context, `${plain}?data=fresh`, page);
+  const lines = await page.evaluate(() => [...document.getElementById('notice').children].map((l) => l.textContent));
+  const s = await state(page);
+  check(lines.length === 1 && /offline/.test(lines[0]) && /second tab/.test(lines[0]),
+        'plain http is told once, in one line', lines.join(' | '));
+  check(s.gameState === 'menu' && problems.every((p) => p.includes(lines[0])), 'and the game plays', problems.join(' | '));
+  await context.close();
+}
+
+const { server, url } = await serve(pageDir);
+const browser = await launch(chromium);
+try {
+  const timed = async (what, work) => {
+    const start = Date.now();
+    console.log(`--   ${what}`);
+    const result = await work();
+    console.log(`     (${what}: ${((Date.now() - start) / 1000).toFixed(1)} s)`);
+    return result;
+  };
+  await (await timed(PORTRAIT.name, () => firstMinutes(browser, url, PORTRAIT))).context.close();
+  const landscape = await timed(LANDSCAPE.name, () => firstMinutes(browser, url, LANDSCAPE));
+  await timed('the second chance', () => secondChance(landscape, url, LANDSCAPE));
+  await landscape.context.close();
+  await timed('plain http', () => plainHttp(browser, url));
+} catch (error) {
+  check(false, 'the browser run', error.stack);
+} finally {
+  await browser.close();
+  server.kill();
+}
+console.log(`${passed} passed, ${failures} failed`);
+process.exit(failures ? 1 : 0);
