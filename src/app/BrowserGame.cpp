@@ -100,7 +100,8 @@ extern "C" {
 
 EMSCRIPTEN_KEEPALIVE const char* jaywalk_state() {
     static std::string text;
-    text = app::StateDump::Capture(app::game && app::game->session ? &app::game->session->scene() : nullptr).dump();
+    text = app::StateDump::Capture(app::game && app::game->session ? &app::game->session->scene() : nullptr)
+               .dump();
     return text.c_str();
 }
 

@@ -183,6 +183,7 @@ std::int32_t ShopManager::getFullTime() {
 platform::Routine ShopManager::CheckForReward() {
     // Differences are taken in 64 bits: a stored time far from now must not overflow.
     const std::int64_t t = platform::Prefs::Current().GetInt(PrefKeys::kCoinRewardTime, 0);
+    const GameState askedIn = GameManager::_instance ? GameManager::_instance->gameState() : GameState::menu;
     bool granted = false;
     if (t - getFullTime() <= 0) {
         granted = true;
@@ -204,7 +205,10 @@ platform::Routine ShopManager::CheckForReward() {
     }
     const std::int64_t minutes = (t - getFullTime()) / 60;
     const std::int64_t seconds = std::llabs(getFullTime() - t + 60 * minutes);
-    PopUp("NO REAWRD, CHECK LATER IN ", std::to_string(minutes) + " MIN " + std::to_string(seconds) + " Sec");
+    // The answer belongs to the screen that asked: a run that started meanwhile is not covered by it.
+    if (!GameManager::_instance || GameManager::_instance->gameState() == askedIn)
+        PopUp("NO REAWRD, CHECK LATER IN ",
+              std::to_string(minutes) + " MIN " + std::to_string(seconds) + " Sec");
     platform::Log::Info(std::to_string(t - getFullTime()));
 }
 

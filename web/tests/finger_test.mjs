@@ -5,29 +5,22 @@
 // The first minutes on a notched portrait phone and on a landscape one: the gift, a run paused
 // by its button and by the page being hidden, level 1 walked to its finish, the reward, the
 // settings and the shop, every button clear of the notch and the home bar. Then, on the
-// landscape phone, a second chance revived by touch; and the page on plain http.
+// landscape phone, a second chance revived by touch; and the page on plain http, with a mouse.
 import { readFileSync } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 import {
-  PLAIN_HOST, buttons, finger, launch, loadPlaywright, loaded, openPage, reopen, saved, serve, state, touchButton,
-  waitForState,
+  PLAIN_HOST, buttons, checker, finger, loadPlaywright, loaded, openPage, reopen, runInChromium, saved, state, timed,
+  touchButton, waitForState,
 } from './harness.mjs';
 
 const [pageDir, modulesDir] = process.argv.slice(2);
 const chromium = loadPlaywright(pageDir, modulesDir);
 const fixtures = path.join(path.dirname(fileURLToPath(import.meta.url)), '..', '..', 'tests', 'fixtures');
 
-let failures = 0;
-let passed = 0;
-const T0 = Date.now();  // each line says when, to show where a slow run spends its time
-function check(ok, what, detail = '') {
-  if (ok) passed++;
-  else failures++;
-  console.log(`${((Date.now() - T0) / 1000).toFixed(1)} ${ok ? 'ok  ' : 'FAIL'} ${what}${detail ? `: ${detail}` : ''}`);
-  return ok;
-}
+const checks = checker();
+const { check } = checks;
 
 const NOW = 1766400000;
 const PORTRAIT = { name: 'portrait 390x844', viewport: { width: 390, height: 844 }, insets: { top: 47, bottom: 34 } };
@@ -88,10 +81,11 @@ async function waitForButton(page, name, there = true, seconds = 5) {
   }
 }
 
-// Touches the button and waits for the state it leads to; false (and a failure) when it does not come.
-async function press(page, name, done, what, seconds = 10) {
+// Touches the button (for `holdMs` when given) and waits for the state it leads to; false (and a
+// failure) when it does not come.
+async function press(page, name, done, what, seconds = 10, holdMs = 0) {
   try {
-    await touchButton(page, name);
+    await touchButton(page, name, holdMs);
   } catch (error) {
     return check(false, what, error.message);
   }
@@ -113,7 +107,7 @@ async function firstMinutes(browser, url, shape) {
   if (!s) return { context, page };
   await press(page, 'close', (x) => x.screen.popups.length === 0, 'the message closes with its OK');
   await clearOfInsets(page, shape, 'the menu');
-  await press(page, 'PlayButton', (x) => x.gameState === 'play', 'PLAY starts a run');
+  await press(page, 'PlayButton', (x) => x.gameState === 'play', 'PLAY, touched slowly, starts a run', 10, 400);
   await clearOfInsets(page, shape, 'the run');
   await press(page, 'PauseButton', (x) => x.paused, 'the pause button pauses it');
   await press(page, 'ResumeButton', (x) => !x.paused, 'RESUME resumes it');
@@ -192,39 +186,30 @@ async function secondChance({ context, page }, url, shape) {
               'REVIVE pressed by touch revives after the advert', 30);
 }
 
-// On plain http the page says once, in one line, what it cannot do there, and plays.
-async function plainHttp(browser, url) {
-  const { context, page } = await phone(browser, PORTRAIT);
+// A computer on plain http: the page says once, in one line, what it cannot do there, and plays;
+// a mouse click that comes right after the cursor jumps onto COLLECT collects.
+async function plainHttpWithAMouse(browser, url) {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
   const plain = url.replace('127.0.0.1', PLAIN_HOST);
-  const { problems } = await openPage(context, `${plain}?data=fresh`, page);
+  const { page, problems } = await openPage(context, `${plain}?data=fresh&now=${NOW}`);
   const lines = await page.evaluate(() => [...document.getElementById('notice').children].map((l) => l.textContent));
-  const s = await state(page);
   check(lines.length === 1 && /offline/.test(lines[0]) && /second tab/.test(lines[0]),
         'plain http is told once, in one line', lines.join(' | '));
-  check(s.gameState === 'menu' && problems.every((p) => p.includes(lines[0])), 'and the game plays', problems.join(' | '));
+  let s = await waitForState(page, (x) => loaded(x) && x.screen.visible.includes('Reward_Obj'), 60);
+  const collect = (await buttons(page)).find((b) => b.name === 'CollectCoins');
+  const before = s.coins;
+  await page.mouse.move(1, 1);
+  await page.mouse.click(collect.x + collect.width / 2, collect.y + collect.height / 2);
+  s = await waitForState(page, (x) => x.coins > before, 10);
+  check(s.coins > before, 'a click right after the cursor jumps onto COLLECT collects', `${before} -> ${s.coins} coins`);
+  check(problems.every((p) => p.includes(lines[0])), 'and the game plays', problems.join(' | '));
   await context.close();
 }
 
-const { server, url } = await serve(pageDir);
-const browser = await launch(chromium);
-try {
-  const timed = async (what, work) => {
-    const start = Date.now();
-    console.log(`--   ${what}`);
-    const result = await work();
-    console.log(`     (${what}: ${((Date.now() - start) / 1000).toFixed(1)} s)`);
-    return result;
-  };
+await runInChromium(pageDir, chromium, checks, async (browser, url) => {
   await (await timed(PORTRAIT.name, () => firstMinutes(browser, url, PORTRAIT))).context.close();
   const landscape = await timed(LANDSCAPE.name, () => firstMinutes(browser, url, LANDSCAPE));
   await timed('the second chance', () => secondChance(landscape, url, LANDSCAPE));
   await landscape.context.close();
-  await timed('plain http', () => plainHttp(browser, url));
-} catch (error) {
-  check(false, 'the browser run', error.stack);
-} finally {
-  await browser.close();
-  server.kill();
-}
-console.log(`${passed} passed, ${failures} failed`);
-process.exit(failures ? 1 : 0);
+  await timed('plain http, with a mouse', () => plainHttpWithAMouse(browser, url));
+});

@@ -33,7 +33,8 @@ protected:
         const char* display = std::getenv("DISPLAY");
         if (!display || !*display) GTEST_SKIP() << "no X display (the CTest entry runs this under Xvfb)";
         // No gift due and the hints seen: the menu is clear after the start-up.
-        std::ofstream(folder.path() + "/prefs.json") << R"({"int": {"CoinRewardTime": 1999999999, "HintsSeen": 1}})";
+        std::ofstream(folder.path() + "/prefs.json")
+            << R"({"int": {"CoinRewardTime": 1999999999, "HintsSeen": 1}})";
         app::AppOptions options;
         options.dataDir = folder.path();
         options.now = 1766400000;
@@ -48,8 +49,9 @@ protected:
         runner = std::move(opened).value();
         xserver = XOpenDisplay(nullptr);
         ASSERT_NE(xserver, nullptr);
-        XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });  // a refused focus fails the test, not the run
-        Frames(6 * 60);  // past the loading panel
+        XSetErrorHandler(
+            [](Display*, XErrorEvent*) { return 0; });  // a refused focus fails the test, not the run
+        Frames(6 * 60);                                 // past the loading panel
     }
     void TearDown() override {
         runner.reset();
@@ -82,7 +84,8 @@ protected:
         ASSERT_TRUE(at) << name << " cannot be pressed now";
         int x = 0, y = 0;
         ::Window child = 0;
-        XTranslateCoordinates(xserver, GameWindow(), DefaultRootWindow(xserver), at->x, at->y, &x, &y, &child);
+        XTranslateCoordinates(xserver, GameWindow(), DefaultRootWindow(xserver), at->x, at->y, &x, &y,
+                              &child);
         XTestFakeMotionEvent(xserver, -1, x, y, CurrentTime);
         XTestFakeButtonEvent(xserver, 1, True, CurrentTime);
         XTestFakeButtonEvent(xserver, 1, False, CurrentTime);
@@ -96,7 +99,8 @@ protected:
         Frames(3);
     }
     ::Window OtherWindow() {
-        const ::Window other = XCreateSimpleWindow(xserver, DefaultRootWindow(xserver), 0, 0, 10, 10, 0, 0, 0);
+        const ::Window other =
+            XCreateSimpleWindow(xserver, DefaultRootWindow(xserver), 0, 0, 10, 10, 0, 0, 0);
         XMapWindow(xserver, other);
         XSync(xserver, False);
         return other;
