@@ -182,7 +182,7 @@
   }
   document.addEventListener('visibilitychange', handVisibility);
   window.addEventListener('pagehide', () => { if (gameStarted) Module._jaywalk_page_shown(0); });
-  window.addEventListener('pageshow', handVisibility);
+  window.addEventListener('pageshow', () => { handInsets(); handVisibility(); });
 
   for (const type of ['contextmenu', 'gesturestart', 'dblclick', 'selectstart']) {
     document.addEventListener(type, (event) => event.preventDefault(), { passive: false });
@@ -223,7 +223,12 @@
     jaywalkNotice: tell,
     jaywalkStarted: () => { gameStarted = true; handInsets(); handVisibility(); },
     jaywalkFlush: flush,
-    jaywalkReady: () => { loading.style.display = 'none'; jaywalk.readyAt = performance.now(); jaywalk.ready = true; },
+    jaywalkReady: () => {
+      loading.style.display = 'none';
+      jaywalk.readyAt = performance.now();
+      jaywalk.ready = true;
+      handInsets();  // again once the page is laid out and shown
+    },
     jaywalkLeave: () => { leaving = true; history.go(guarded ? -2 : -1); },
   };
 

@@ -67,8 +67,13 @@ async function clearOfInsets(page, shape, where) {
   const list = await buttons(page);
   const stray = list.filter((b) => b.x < inset.left - 0.5 || b.y < inset.top - 0.5 ||
                                    b.x + b.width > width - inset.right + 0.5 || b.y + b.height > height - inset.bottom + 0.5);
+  const told = stray.length === 0 ? '' : ` (the page reads ${await page.evaluate(() => {
+    const probe = [...document.body.children].find((e) => e.style.padding.includes('safe-area'));
+    const style = probe && getComputedStyle(probe);
+    return style ? `${style.paddingTop} ${style.paddingRight} ${style.paddingBottom} ${style.paddingLeft}` : 'nothing';
+  })})`;
   check(list.length > 0 && stray.length === 0, `${where}: every button is clear of the insets`,
-        stray.map((b) => `${b.name} ${b.x},${b.y} ${b.width}x${b.height}`).join('; ') || list.map((b) => b.name).join(' '));
+        stray.map((b) => `${b.name} ${b.x},${b.y} ${b.width}x${b.height}`).join('; ') + told || list.map((b) => b.name).join(' '));
 }
 
 // Waits for a button to be there for a finger (or to be gone); whether it came to be so.
@@ -176,6 +181,7 @@ async function secondChance({ context, page }, url, shape) {
   s = await waitForState(page, loaded, 30);
   check(s.level === 12, 'a data folder on level 12', `level ${s.level}`);
   await press(page, 'PlayButton', (x) => x.gameState === 'play', 'PLAY');
+  await clearOfInsets(page, shape, 'the run after a reload');
   const touch = await finger(context, page);
   await touch.down(shape.viewport.width / 2, shape.viewport.height / 2);
   s = await waitForState(page, (x) => x.gameState === 'reviveMode', 60);
