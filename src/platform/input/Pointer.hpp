@@ -18,10 +18,9 @@ class WidgetRouter;
 //   - Hold/Lift: held without touching any widget (the space bar, a script's hold/release).
 // It is held while either is down, except that a press on a button or on a panel that blocks
 // taps is the widgets' and holds nothing else (a finger on the pause button, or on a message,
-// does not walk). The state changes only in the
-// input phase of the frame (before OnUpdate): events the window queues between frames are
-// applied then, in order, and calls of the immediate methods during that phase (a script being
-// played) land in the same frame.
+// does not walk). The state changes only in the input phase of the frame (before OnUpdate):
+// events the window queues between frames are applied then, in order, and calls of the
+// immediate methods during that phase (a script being played) land in the same frame.
 class Pointer : public SceneSystem {
 public:
     explicit Pointer(Scene& scene);
