@@ -11,8 +11,8 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 import {
-  PLAIN_HOST, buttons, checker, finger, loadPlaywright, loaded, openPage, reopen, runInChromium, saved, state, timed,
-  touchButton, waitForState,
+  PLAIN_HOST, buttons, checker, finger, loadPlaywright, loaded, openPage, runInChromium, saved, state, timed,
+  touchButton, waitForState, whenReady,
 } from './harness.mjs';
 
 const [pageDir, modulesDir] = process.argv.slice(2);
@@ -26,14 +26,17 @@ const NOW = 1766400000;
 const PORTRAIT = { name: 'portrait 390x844', viewport: { width: 390, height: 844 }, insets: { top: 47, bottom: 34 } };
 const LANDSCAPE = { name: 'landscape 844x390', viewport: { width: 844, height: 390 }, insets: { left: 47, right: 47, bottom: 21 } };
 
-// A phone at three device pixels per CSS pixel, with its notch and home bar.
+// A phone at three device pixels per CSS pixel, with its notch and home bar; `notch()` gives the
+// page its insets again (Chromium drops the emulated ones when a page that went fullscreen is
+// navigated again, as a phone never would).
 async function phone(browser, shape) {
   const context = await browser.newContext({ viewport: shape.viewport, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
   await context.addInitScript(recordAudioContexts);
   const page = await context.newPage();
   const cdp = await context.newCDPSession(page);
-  await cdp.send('Emulation.setSafeAreaInsetsOverride', { insets: shape.insets });
-  return { context, page };
+  const notch = () => cdp.send('Emulation.setSafeAreaInsetsOverride', { insets: shape.insets });
+  await notch();
+  return { context, page, notch };
 }
 
 // Keeps every AudioContext the page makes in window.audioContexts, to see whether it plays.
@@ -100,7 +103,8 @@ async function press(page, name, done, what, seconds = 10, holdMs = 0) {
 
 // The phone's page, still open, for what comes next.
 async function firstMinutes(browser, url, shape) {
-  const { context, page } = await phone(browser, shape);
+  const phoneAndPage = await phone(browser, shape);
+  const { context, page } = phoneAndPage;
   const { problems } = await openPage(context, `${url}?data=fresh&now=${NOW}&ad-seconds=1`, page);
   let s = await waitForState(page, (x) => loaded(x) && x.screen.visible.includes('Reward_Obj'), 60);
   await clearOfInsets(page, shape, 'the gift');
@@ -109,7 +113,7 @@ async function firstMinutes(browser, url, shape) {
   const before = s.coins;
   s = await press(page, 'CollectCoins', (x) => x.coins === before + gift && x.screen.popups.length === 1,
                   `COLLECT pays the ${gift} coins shown`);
-  if (!s) return { context, page };
+  if (!s) return phoneAndPage;
   await press(page, 'close', (x) => x.screen.popups.length === 0, 'the message closes with its OK');
   await clearOfInsets(page, shape, 'the menu');
   await press(page, 'PlayButton', (x) => x.gameState === 'play', 'PLAY, touched slowly, starts a run', 10, 400);
@@ -158,7 +162,7 @@ async function firstMinutes(browser, url, shape) {
   await press(page, 'NextButton', (x) => x.shop.currOnDisplayIndex === shown + 1, 'the next character is on show');
   await press(page, 'ShopExitButton', (x) => x.screen.visible.includes('Menu_obj'), "the shop's exit leads back to the menu");
   check(problems.length === 0, 'no WebGL or page errors', problems.slice(0, 3).join(' | '));
-  return { context, page };
+  return phoneAndPage;
 }
 
 // The saved level as a level record holds it: the fixture's level 7, made another.
@@ -170,15 +174,17 @@ function levelRecord(level) {
 }
 
 // A level whose street hits a player who only holds, early: REVIVE by touch revives.
-async function secondChance({ context, page }, url, shape) {
+async function secondChance({ context, page, notch }, url, shape) {
   await page.evaluate((record) => {
     Module.FS.writeFile('/data/Data.fun', new Uint8Array(record));
     Module.FS.writeFile('/data/prefs.json', '{"int": {"CoinRewardTime": 1999999999, "HintsSeen": 1}}');
     Module.jaywalkFlush();
   }, levelRecord(12));
   await saved(page);
-  let s = await reopen(page, `${url}?now=${NOW}&ad-seconds=1`);
-  s = await waitForState(page, loaded, 30);
+  await page.goto(`${url}?now=${NOW}&ad-seconds=1`);
+  await notch();  // before the game starts and reads them
+  await whenReady(page);
+  let s = await waitForState(page, loaded, 60);
   check(s.level === 12, 'a data folder on level 12', `level ${s.level}`);
   await press(page, 'PlayButton', (x) => x.gameState === 'play', 'PLAY');
   await clearOfInsets(page, shape, 'the run after a reload');
