@@ -62,8 +62,6 @@ public:
     // Whether taps stop at this widget (an active, enabled Image that blocks taps).
     static bool BlocksTaps(const GameObject& widget);
 
-    Button* pressedButton() const { return pressed_.get(); }
-
 private:
     struct Surface {
         const GameObject* object;
