@@ -7,13 +7,15 @@ find_package(Python3 REQUIRED COMPONENTS Interpreter)
 install(TARGETS jaywalk RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 set(_data ${CMAKE_BINARY_DIR}/data)
-configure_file(${PROJECT_SOURCE_DIR}/data/jaywalk.desktop.in ${_data}/${JAYWALK_APP_ID}.desktop @ONLY)
-configure_file(${PROJECT_SOURCE_DIR}/data/jaywalk.metainfo.xml.in ${_data}/${JAYWALK_APP_ID}.metainfo.xml @ONLY)
-configure_file(${PROJECT_SOURCE_DIR}/data/jaywalk.6.in ${_data}/jaywalk.6 @ONLY)
+set(_in ${PROJECT_SOURCE_DIR}/data)
+configure_file(${_in}/jaywalk.desktop.in ${_data}/${JAYWALK_APP_ID}.desktop @ONLY)
+configure_file(${_in}/jaywalk.metainfo.xml.in ${_data}/${JAYWALK_APP_ID}.metainfo.xml @ONLY)
+configure_file(${_in}/jaywalk.6.in ${_data}/jaywalk.6 @ONLY)
 install(FILES ${_data}/${JAYWALK_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${_data}/${JAYWALK_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${_data}/jaywalk.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
-install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/THIRD-PARTY.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/THIRD-PARTY.md
+        DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # The icon in the hicolor theme's sizes, drawn by the same code as the page's icons.
 set(_icon_args)
@@ -26,7 +28,7 @@ foreach(_size 48 64 128 256 512)
   install(FILES ${_icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${_size}x${_size}/apps)
 endforeach()
 add_custom_command(OUTPUT ${_icons}
-  COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/data/make_icon.py ${_icon_args}
-  DEPENDS ${PROJECT_SOURCE_DIR}/data/make_icon.py
+  COMMAND ${Python3_EXECUTABLE} ${_in}/make_icon.py ${_icon_args}
+  DEPENDS ${_in}/make_icon.py
   COMMENT "Drawing the desktop icons")
 add_custom_target(jaywalk_icons ALL DEPENDS ${_icons})

@@ -138,7 +138,8 @@ def main():
     try:
         server = open_server(host, int(port_text), handler)
     except (OSError, UnicodeError) as error:  # a name that does not resolve, a port in use
-        sys.exit(f'scripts/web: cannot serve on {host} port {port_text}: {getattr(error, "strerror", None) or error}')
+        reason = getattr(error, 'strerror', None) or error
+        sys.exit(f'scripts/web: cannot serve on {host} port {port_text}: {reason}')
     with server:
         port = server.server_address[1]  # the one picked when 0 was asked for
         if host in ('0.0.0.0', '', '::'):

@@ -62,8 +62,10 @@ for (const gz of files.filter((f) => f.endsWith('.gz'))) {
   check(same, `${gz} is ${gz.slice(0, -3)} compressed`);
 }
 const notices = readFileSync(path.join(hosted, 'notices.txt'), 'utf8');
-check(notices.startsWith('MIT License') && /Copyright \(c\) The Jaywalk authors/.test(notices), 'the notices open with the game\'s licence');
-check(/Bitstream Vera Fonts Copyright[\s\S]*Arev Fonts Copyright/.test(notices), 'the notices hold the font\'s licence in full');
+check(notices.startsWith('MIT License') && /Copyright \(c\) The Jaywalk authors/.test(notices),
+  'the notices open with the game\'s licence');
+check(/Bitstream Vera Fonts Copyright[\s\S]*Arev Fonts Copyright/.test(notices),
+  'the notices hold the font\'s licence in full');
 const wasmBytes = statSync(path.join(hosted, 'jaywalk.wasm')).size;
 check(readFileSync(path.join(hosted, 'index.html'), 'utf8').includes(`data-wasm-bytes="${wasmBytes}"`),
   'the page knows the wasm\'s size', `${wasmBytes} bytes`);
