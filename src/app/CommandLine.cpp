@@ -14,6 +14,10 @@
 namespace app {
 namespace {
 
+constexpr const char* kLicenceLine =
+    "Copyright (c) The Jaywalk authors, MIT licence; the libraries and the font built in keep their own "
+    "(THIRD-PARTY.md)";
+
 // Empty when the text is a whole number of 16 to 8192 (stored in `value`), else what is wrong.
 std::string ParseSide(std::string_view text, int& value) {
     const char* end = text.data() + text.size();
@@ -122,7 +126,7 @@ void AddOptions(CLI::App& cli, AppOptions& o) {
 CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
     AppOptions options;
     CLI::App cli{"Jaywalk: hold to walk, lift to stop.", "jaywalk"};
-    cli.set_version_flag("--version", std::string("jaywalk ") + JAYWALK_VERSION);
+    cli.set_version_flag("--version", std::string("jaywalk ") + JAYWALK_VERSION + "\n" + kLicenceLine);
     AddOptions(cli, options);
     try {
         cli.parse(argc, argv);
