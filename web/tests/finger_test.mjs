@@ -12,7 +12,7 @@ import { fileURLToPath } from 'node:url';
 
 import {
   PLAIN_HOST, buttons, checker, finger, loadPlaywright, loaded, openPage, runInChromium, saved, state, timed,
-  touchButton, waitForState, whenReady,
+  touchButton, waitForGame, waitForState, whenReady,
 } from './harness.mjs';
 
 const [pageDir, modulesDir] = process.argv.slice(2);
@@ -89,15 +89,15 @@ async function waitForButton(page, name, there = true, seconds = 5) {
   }
 }
 
-// Touches the button (for `holdMs` when given) and waits for the state it leads to; false (and a
-// failure) when it does not come.
-async function press(page, name, done, what, seconds = 10, holdMs = 0) {
+// Touches the button (for `holdMs` when given) and waits, up to `gameSeconds` of game time, for
+// the state it leads to; false (and a failure) when it does not come.
+async function press(page, name, done, what, gameSeconds = 2, holdMs = 0) {
   try {
     await touchButton(page, name, holdMs);
   } catch (error) {
     return check(false, what, error.message);
   }
-  const s = await waitForState(page, done, seconds);
+  const s = await waitForGame(page, done, gameSeconds);
   return check(done(s), what, `${s.gameState}, ${s.screen.visible.join(' ')}`) ? s : null;
 }
 
@@ -106,7 +106,7 @@ async function firstMinutes(browser, url, shape) {
   const phoneAndPage = await phone(browser, shape);
   const { context, page } = phoneAndPage;
   const { problems } = await openPage(context, `${url}?data=fresh&now=${NOW}&ad-seconds=1`, page);
-  let s = await waitForState(page, (x) => loaded(x) && x.screen.visible.includes('Reward_Obj'), 60);
+  let s = await waitForGame(page, (x) => loaded(x) && x.screen.visible.includes('Reward_Obj'), 10);
   await clearOfInsets(page, shape, 'the gift');
   // COLLECT pays what the dialog shows.
   const gift = Number.parseInt(s.screen.texts.reward_amount, 10);
@@ -124,7 +124,7 @@ async function firstMinutes(browser, url, shape) {
   // Away means paused, and silent, until RESUME.
   const playing = await audioStates(page);
   await setHidden(page, true);
-  s = await waitForState(page, (x) => x.paused, 5);
+  s = await waitForGame(page, (x) => x.paused, 1);
   await page.waitForFunction(() => (window.audioContexts || []).every((c) => c.state === 'suspended'), null, { timeout: 5000 }).catch(() => {});
   check(s.paused, 'a hidden page pauses the run');
   check(/running/.test(playing) && !/running/.test(await audioStates(page)), 'and its sound stops',
@@ -138,10 +138,10 @@ async function firstMinutes(browser, url, shape) {
   const touch = await finger(context, page);
   const { width, height } = shape.viewport;
   await touch.down(width / 2, height / 2);
-  s = await waitForState(page, (x) => x.playerState === 'win' || x.gameState !== 'play', 120);
+  s = await waitForGame(page, (x) => x.playerState === 'win' || x.gameState !== 'play', 30);
   await touch.up();
   check(s.playerState === 'win', 'a touch held walks level 1 to its finish', `${s.playerState} at z ${s.player.position[2].toFixed(1)}`);
-  s = await waitForState(page, (x) => x.screen.visible.includes('Reward_Obj'), 60);
+  s = await waitForGame(page, (x) => x.screen.visible.includes('Reward_Obj'), 8);
   const reward = Number.parseInt(s.screen.texts.reward_amount, 10);
   const purse = s.coins;
   check(s.level === 2, 'the next level is saved', `level ${s.level}`);
@@ -184,13 +184,13 @@ async function secondChance({ context, page, notch }, url, shape) {
   await page.goto(`${url}?now=${NOW}&ad-seconds=1`);
   await notch();  // before the game starts and reads them
   await whenReady(page);
-  let s = await waitForState(page, loaded, 60);
+  let s = await waitForGame(page, loaded, 10);
   check(s.level === 12, 'a data folder on level 12', `level ${s.level}`);
   await press(page, 'PlayButton', (x) => x.gameState === 'play', 'PLAY');
   await clearOfInsets(page, shape, 'the run after a reload');
   const touch = await finger(context, page);
   await touch.down(shape.viewport.width / 2, shape.viewport.height / 2);
-  s = await waitForState(page, (x) => x.gameState === 'reviveMode', 60);
+  s = await waitForGame(page, (x) => x.gameState === 'reviveMode', 20);
   await touch.up();
   check(s.gameState === 'reviveMode', 'holding on, the player is hit and has a second chance', s.playerState);
   await clearOfInsets(page, shape, 'the second chance');
@@ -207,12 +207,12 @@ async function plainHttpWithAMouse(browser, url) {
   const lines = await page.evaluate(() => [...document.getElementById('notice').children].map((l) => l.textContent));
   check(lines.length === 1 && /offline/.test(lines[0]) && /second tab/.test(lines[0]),
         'plain http is told once, in one line', lines.join(' | '));
-  let s = await waitForState(page, (x) => loaded(x) && x.screen.visible.includes('Reward_Obj'), 60);
+  let s = await waitForGame(page, (x) => loaded(x) && x.screen.visible.includes('Reward_Obj'), 10);
   const collect = (await buttons(page)).find((b) => b.name === 'CollectCoins');
   const before = s.coins;
   await page.mouse.move(1, 1);
   await page.mouse.click(collect.x + collect.width / 2, collect.y + collect.height / 2);
-  s = await waitForState(page, (x) => x.coins > before, 10);
+  s = await waitForGame(page, (x) => x.coins > before, 2);
   check(s.coins > before, 'a click right after the cursor jumps onto COLLECT collects', `${before} -> ${s.coins} coins`);
   check(problems.every((p) => p.includes(lines[0])), 'and the game plays', problems.join(' | '));
   await context.close();

@@ -105,6 +105,20 @@ export async function waitForState(page, done, seconds) {
   }
 }
 
+// Polls the game's state until `done` holds or `gameSeconds` of game time have passed, however
+// slowly a loaded machine draws the frames (a paused game's clock stands still: `wallSeconds`
+// caps the wait); the last state either way.
+export async function waitForGame(page, done, gameSeconds, wallSeconds = 300) {
+  const wallEnd = Date.now() + wallSeconds * 1000;
+  let s = await state(page);
+  const end = s.time + gameSeconds;
+  while (!done(s) && s.time <= end && Date.now() <= wallEnd) {
+    await sleep(100);
+    s = await state(page);
+  }
+  return s;
+}
+
 export async function phoneContext(browser) {
   return browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true });
 }
