@@ -80,8 +80,8 @@ std::optional<Record> ReadFile(const std::string& path, Decode decode) {
 
 }  // namespace
 
-std::string DataManager::LevelFilePath() { return DataFolder::Current().path() + "/Data.fun"; }
-std::string DataManager::OutfitFilePath() { return DataFolder::Current().path() + "/Char.fun"; }
+std::string DataManager::LevelFilePath() { return DataFolder::Current().FilePath(kLevelFileName); }
+std::string DataManager::OutfitFilePath() { return DataFolder::Current().FilePath(kOutfitFileName); }
 
 bool DataManager::Save(const Player_Data& level) {
     return WriteFile(LevelFilePath(), SaveCodec::EncodeLevel(level));
@@ -107,7 +107,7 @@ bool DataManager::NoOutfitYet() {
     if (folder.fs().Exists(path)) return false;
     std::vector<std::string> names;
     if (!folder.fs().List(folder.path(), names)) return true;  // no folder to list: nothing was ever saved
-    const std::string aside = AtomicFile::AsidePrefix("Char.fun");
+    const std::string aside = AtomicFile::AsidePrefix(kOutfitFileName);
     for (const std::string& name : names) {
         if (name.rfind(aside, 0) == 0) return false;
     }

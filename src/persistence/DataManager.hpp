@@ -30,6 +30,8 @@ public:
     // No outfit file has been here yet: neither the file nor a damaged one kept aside.
     static bool NoOutfitYet();
 
+    static constexpr const char* kLevelFileName = "Data.fun";
+    static constexpr const char* kOutfitFileName = "Char.fun";
     static std::string LevelFilePath();
     static std::string OutfitFilePath();
 
