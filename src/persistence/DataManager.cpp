@@ -78,6 +78,14 @@ std::optional<Record> ReadFile(const std::string& path, Decode decode) {
     return std::nullopt;
 }
 
+// A level record the game could never have written (the first level is 1) is damage too.
+platform::Result<Player_Data> DecodePlayableLevel(std::span<const std::uint8_t> bytes) {
+    platform::Result<Player_Data> record = SaveCodec::DecodeLevel(bytes);
+    if (record && record->level < 1)
+        return Status::Error("level " + std::to_string(record->level) + " is below the first level, 1");
+    return record;
+}
+
 }  // namespace
 
 std::string DataManager::LevelFilePath() { return DataFolder::Current().FilePath(kLevelFileName); }
@@ -89,7 +97,7 @@ bool DataManager::Save(const Player_Data& level) {
 
 std::optional<Player_Data> DataManager::Load() {
     Log::Info("LOAD");
-    return ReadFile<Player_Data>(LevelFilePath(), &SaveCodec::DecodeLevel);
+    return ReadFile<Player_Data>(LevelFilePath(), &DecodePlayableLevel);
 }
 
 bool DataManager::SaveCharactorData(const CharactorData& cd) {

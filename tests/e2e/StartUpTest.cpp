@@ -7,6 +7,7 @@
 #include "e2e/GameRun.hpp"
 #include "flow/GameManager.hpp"
 #include "persistence/DataManager.hpp"
+#include "persistence/SaveCodec.hpp"
 #include "platform/render/SkinnedMeshRenderer.hpp"
 #include "platform/storage/DataFolder.hpp"
 #include "platform/storage/Prefs.hpp"
@@ -89,6 +90,27 @@ TEST(StartUp, ADamagedOutfitFileKeepsThePurse) {
     }
     EXPECT_TRUE(setAside);
     EXPECT_EQ(game::GameManager::_instance->data.level, 3);
+}
+
+// A well-formed level file with a level no game writes is kept aside; play starts at level 1.
+TEST(StartUp, ALevelBelowTheFirstIsDamage) {
+    GameRun run;
+    platform::DataFolder::SetCurrent(platform::DataFolder(run.folder()));
+    game::DataManager::SaveCharactorData(game::CharactorData());
+    const auto minusFive = game::SaveCodec::EncodeLevel(game::Player_Data(-5));
+    testing_support::TempFolder::Write(run.folder() + "/Data.fun", minusFive);
+    run.Start();
+    run.RunPastStartUp();
+    EXPECT_EQ(game::GameManager::_instance->data.level, 1);
+    EXPECT_EQ(Label("Level"), "1");
+    EXPECT_EQ(game::DataManager::Load()->level, 1);
+    int kept = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(run.folder())) {
+        if (entry.path().filename().string().rfind("Data.fun.corrupt-", 0) != 0) continue;
+        ++kept;
+        EXPECT_EQ(testing_support::TempFolder::Read(entry.path().string()), minusFive);
+    }
+    EXPECT_EQ(kept, 1);
 }
 
 // A level file that cannot be read: the run plays level 1 in memory and leaves the file alone.
