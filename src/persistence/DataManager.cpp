@@ -8,6 +8,7 @@
 #include "platform/core/Log.hpp"
 #include "platform/storage/AtomicFile.hpp"
 #include "platform/storage/DataFolder.hpp"
+#include "platform/storage/SaveFailures.hpp"
 
 namespace game {
 
@@ -22,6 +23,7 @@ bool WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes) 
     const DataFolder& folder = DataFolder::Current();
     if (const std::string* why = folder.LeftAloneReason(path)) {
         Log::Warning("Not saved: " + path + " is left as it is (" + *why + ")");
+        platform::SaveFailures::Report();
         return false;
     }
     const bool existed = !folder.path().empty() && folder.fs().Exists(path);
@@ -36,6 +38,7 @@ bool WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes) 
     Log::Exception(
         (existed ? "Save failed, the previous file is kept: " : "Save failed, nothing was written: ") +
         status.message());
+    platform::SaveFailures::Report();
     return false;
 }
 

@@ -18,6 +18,7 @@
 #include "player/CoinText.hpp"
 #include "player/PlayerController.hpp"
 #include "shop/MiniShopUI.hpp"
+#include "ui/StorageNotice.hpp"
 #include "ui/UIManager.hpp"
 
 namespace game {
@@ -133,6 +134,7 @@ void ShopManager::BuyWithCoins(const std::string& id) {
     // costs the player nothing.
     if (!SaveUnlock(id)) {
         PopUp("OPS", "Could not save, your coins are kept");
+        if (StorageNotice::_instance) StorageNotice::_instance->Told();
         return;
     }
     player->GetCoins(price);
