@@ -66,7 +66,8 @@ TEST(StorageNotice, AFailedSaveIsToldOnceAndTheNextSaveTriesAgain) {
         fs.FailEvery("Rename");
         c.save(game, 1);
         game.Step();
-        EXPECT_EQ(Count(game.PopUps(), kSaveFailed) + Count(game.PopUps(), {"OPS", "Could not save, your coins are kept"}),
+        EXPECT_EQ(Count(game.PopUps(), kSaveFailed) +
+                      Count(game.PopUps(), {"OPS", "Could not save, your coins are kept"}),
                   1)
             << testing::PrintToString(game.PopUps());
         while (game.Tap("close")) game.Step();
@@ -108,7 +109,8 @@ TEST(StorageNotice, UnreadableSavedCoinsAreToldOnce) {
         testing_support::TempFolder::Write(game.data()->File("prefs.json"), std::string(c.prefs));
         game.Start(false);
         game.Run(1);
-        EXPECT_EQ(Count(game.PopUps(), kCoinsUnread), c.told ? 1 : 0) << testing::PrintToString(game.PopUps());
+        EXPECT_EQ(Count(game.PopUps(), kCoinsUnread), c.told ? 1 : 0)
+            << testing::PrintToString(game.PopUps());
         EXPECT_EQ(Count(game.PopUps(), kSaveFailed), 0);
         EXPECT_EQ(game.Coins(), c.told ? 0 : std::string(c.prefs).find("COINS") != std::string::npos ? 7 : 0);
     }
