@@ -30,7 +30,9 @@ std::int64_t GiftClock::Until(std::int32_t t) {
     return Wrap(std::int64_t{t} - Now());
 }
 
-std::int32_t GiftClock::StoredDue() { return platform::Prefs::Current().GetInt(PrefKeys::kCoinRewardTime, 0); }
+std::int32_t GiftClock::StoredDue() {
+    return platform::Prefs::Current().GetInt(PrefKeys::kCoinRewardTime, 0);
+}
 
 void GiftClock::StoreDue(std::int32_t t) { platform::Prefs::Current().SetInt(PrefKeys::kCoinRewardTime, t); }
 

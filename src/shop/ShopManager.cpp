@@ -213,8 +213,10 @@ void ShopManager::CollectCoins(std::int32_t amount) {
     if (PlayerController::_instance) PlayerController::_instance->AddCoins(static_cast<float>(amount));
 }
 
-void ShopManager::DoubleCoinsWithAds(float amount) {
-    if (showReward(AdPlacementId::Double_Coins)) Ad_Double_coins_amount = amount + amount;
+bool ShopManager::DoubleCoinsWithAds(float amount) {
+    if (!showReward(AdPlacementId::Double_Coins)) return false;
+    Ad_Double_coins_amount = amount + amount;
+    return true;
 }
 
 void ShopManager::DepositCoins() {

@@ -56,7 +56,8 @@ public:
     // Seconds until the next gift is due (0 or less: due), counting one granted and not yet open.
     std::int64_t SecondsUntilGift() const;
     void CollectCoins(std::int32_t amount);
-    void DoubleCoinsWithAds(float amount);
+    // True when the advert is on: without one the dialog's reward stays where it is.
+    bool DoubleCoinsWithAds(float amount);
     void DepositCoins();
 
     // Adverts.

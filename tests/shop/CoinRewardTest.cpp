@@ -237,37 +237,72 @@ TEST(GiftPast2038Test, IsDueOnceEvery500Seconds) {
 
 class DoublingTest : public ::testing::TestWithParam<AdServiceMode> {};
 
-TEST_P(DoublingTest, OnlyAWatchedAdvertPaysTwiceTheAmount) {
+// Only a watched advert pays twice the amount. Without an advert the dialog stays; a failed one
+// brings it back; a skipped one forgoes the reward.
+TEST_P(DoublingTest, OnlyAWatchedAdvertPaysTwiceAndNoneThatCouldNotBeWatchedCostsTheReward) {
     const AdServiceMode mode = GetParam();
     ShopWorld game(mode);
     game.Start();
     const std::int32_t due = platform::Prefs::Current().GetInt(kDue);
     game.ui().ShowReward(12, "Daily Coins");
     ASSERT_TRUE(game.Tap("double_coins"));
-    EXPECT_FALSE(game.Reward()) << "the dialog closes whether or not an advert could be shown";
+    const Lines notShown{{"The Ads are Being Loaded", "Try Next Time"}};
     if (mode == AdServiceMode::none) {
-        EXPECT_EQ(game.PopUps(), (Lines{{"The Ads are Being Loaded", "Try Next Time"}}));
+        EXPECT_TRUE(game.Reward()) << "the dialog stays, and its reward with it";
+        EXPECT_EQ(game.PopUps(), notShown);
         EXPECT_EQ(game.shop().Ad_Double_coins_amount, 0);
     } else {
+        EXPECT_FALSE(game.Reward());
         EXPECT_EQ(game.shop().Ad_Double_coins_amount, 24);
         EXPECT_TRUE(game.PopUps().empty());
         game.WatchAdvert();
     }
-    const bool watched = mode == AdServiceMode::ready;
-    EXPECT_EQ(game.Coins(), watched ? 74 : 50);
-    if (watched) {
-        EXPECT_EQ(game.PopUps(), (Lines{{"YOU GOT ", "24C"}, {"YOUR REWARD WAS DOUBLED", "CONGRATS"}}));
-    } else if (mode != AdServiceMode::none) {
-        EXPECT_TRUE(game.PopUps().empty());
-    }
     EXPECT_EQ(game.world().Logged("The ad did not finish due to an error."), mode == AdServiceMode::fail);
     EXPECT_EQ(platform::Prefs::Current().GetInt(kDue), due) << "the gift time is not given back";
+    switch (mode) {
+        case AdServiceMode::ready:
+            EXPECT_EQ(game.Coins(), 74);
+            EXPECT_EQ(game.PopUps(), (Lines{{"YOU GOT ", "24C"}, {"YOUR REWARD WAS DOUBLED", "CONGRATS"}}));
+            EXPECT_FALSE(game.Reward());
+            return;
+        case AdServiceMode::skip:
+            EXPECT_EQ(game.Coins(), 50);
+            EXPECT_TRUE(game.PopUps().empty());
+            EXPECT_FALSE(game.Reward());
+            return;
+        case AdServiceMode::fail:
+            EXPECT_EQ(game.PopUps(), notShown);
+            break;
+        case AdServiceMode::none:
+            break;
+    }
+    ASSERT_TRUE(game.Reward()) << "the reward is still there to collect";
+    EXPECT_EQ(game.Label("reward_heading"), "Daily Coins");
+    EXPECT_EQ(game.Label("reward_amount"), "12C");
+    EXPECT_EQ(game.Coins(), 50);
+    ASSERT_TRUE(game.Tap("CollectCoins"));
+    EXPECT_EQ(game.Coins(), 62);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, DoublingTest,
                          ::testing::Values(AdServiceMode::ready, AdServiceMode::none, AdServiceMode::skip,
                                            AdServiceMode::fail),
                          [](const auto& info) { return ShopWorld::ModeName(info.param); });
+
+// A doubling advert fails after another dialog took the screen (a gift): that one stays, and
+// the reward of the first is paid as it stood.
+TEST(DoublingFailsTest, UnderAnotherDialogPaysTheSingleAmount) {
+    ShopWorld game(AdServiceMode::fail);
+    game.Start();
+    game.ui().ShowReward(12, "Level 3 Done ");
+    ASSERT_TRUE(game.Tap("double_coins"));
+    game.ui().ShowReward(7, "Daily Coins");
+    game.WatchAdvert();
+    EXPECT_EQ(game.Coins(), 62);
+    ASSERT_TRUE(game.Reward());
+    EXPECT_EQ(game.Label("reward_amount"), "7C");
+    EXPECT_EQ(game.PopUps(), (Lines{{"YOU GOT ", "12C"}, {"The Ads are Being Loaded", "Try Next Time"}}));
+}
 
 TEST(FirstGiftTest, TheFirstCheckEverFindsNoStoredTimeAndGrantsAtOnce) {
     ShopWorld game;

@@ -10,8 +10,8 @@ using game::GiftClock;
 // The wait until a due time 500 s ahead reads 500 at any clock, the 32-bit end and the
 // wrap past it included; 0 (no gift yet) is always due, and so is a time long past.
 TEST(GiftClock, TheWaitIsRightAtAnyClock) {
-    const std::int64_t clocks[] = {1766400000, 2147483000, 2147483647, 2147483648, 2200000000,
-                                   4294967295, 4294967296, 253402300799};
+    const std::int64_t clocks[] = {1766400000, 2147483000, 2147483647, 2147483648,
+                                   2200000000, 4294967295, 4294967296, 253402300799};
     for (const std::int64_t now : clocks) {
         SCOPED_TRACE(now);
         platform::Clock::Set(now);
