@@ -5,6 +5,7 @@
 #include "app/Autoplay.hpp"
 #include "app/BackAction.hpp"
 #include "app/StateDump.hpp"
+#include "app/StopSignals.hpp"
 #include "content/MainScene.hpp"
 #include "persistence/DataManager.hpp"
 #include "persistence/PrefKeys.hpp"
@@ -104,7 +105,7 @@ void GameSession::Tick() { scene_->Tick(options_.dt); }
 
 bool GameSession::quitRequested() const {
     return (script_ && script_->quitRequested()) || (back_ && back_->quitRequested()) ||
-           (autoplay_ && autoplay_->finished());
+           (autoplay_ && autoplay_->finished()) || StopSignals::Caught() != 0;
 }
 
 RunSummary GameSession::Run() {

@@ -8,6 +8,7 @@
 #include "app/CommandLine.hpp"
 #include "app/GameSession.hpp"
 #include "app/Screenshot.hpp"
+#include "app/StopSignals.hpp"
 #include "app/WindowRunner.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Printable.hpp"
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
     }
     auto& options = std::get<app::AppOptions>(parsed);
     platform::Log::SetStdout(!options.quiet);
+    app::StopSignals::Install();
 
     // Everything that can refuse the run does so before anything is written, the log included.
     app::GameSession session(options);
@@ -100,5 +102,9 @@ int main(int argc, char** argv) {
         }
     }
     platform::Log::CloseFile();
+    if (const int signal = app::StopSignals::Caught()) {
+        Tell(std::string("stopped by ") + app::StopSignals::Name(signal));
+        return 128 + signal;
+    }
     return status;
 }
