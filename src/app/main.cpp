@@ -70,10 +70,13 @@ int main(int argc, char** argv) {
     std::unique_ptr<app::WindowRunner> window;
     if (!options.headless) {
         auto opened = app::WindowRunner::Open(session);
-        if (opened)
-            window = std::move(opened).value();
-        else
-            Tell(opened.message() + "; running headless instead");
+        if (!opened) {
+            // Playing something else than asked for, unseen, would only look like success.
+            Tell(opened.message() + "; give --headless to play without a window");
+            platform::Log::CloseFile();
+            return 1;
+        }
+        window = std::move(opened).value();
     }
     const app::RunSummary summary = window ? window->Run() : session.Run();
     window.reset();
