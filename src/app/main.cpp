@@ -101,7 +101,7 @@ int main(int argc, char** argv) {
     if (screenshot) {
         if (const platform::Status shot = screenshot->Capture(session.scene(), options.screenshot); !shot) {
             Tell(shot.message());
-            status = 2;
+            status = 1;
         }
     }
     platform::Log::CloseFile();
