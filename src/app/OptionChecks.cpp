@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 
@@ -15,11 +16,11 @@ namespace {
 
 std::string Quoted(const std::string& text) { return "'" + platform::Printable(text) + "'"; }
 
-// The shortest text that reads back as the value: 0.0001, 600, 253402300799.
+// A bound as a person writes it: 0.0001, 600.
 std::string Figure(double value) {
     std::array<char, 32> text{};
-    const auto [end, error] = std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
-    return error == std::errc() ? std::string(text.data(), end) : std::to_string(value);
+    std::snprintf(text.data(), text.size(), "%.10g", value);
+    return text.data();
 }
 
 // No spaces around a number: strtod and from_chars would each read them their own way.
@@ -47,14 +48,16 @@ CLI::Validator OptionChecks::Number(double lo, double hi, bool aboveLo) {
 }
 
 CLI::Validator OptionChecks::Whole(std::int64_t lo, std::int64_t hi) {
-    const std::string rule = "must be a whole number from " + std::to_string(lo) + " to " + std::to_string(hi);
+    const std::string rule =
+        "must be a whole number from " + std::to_string(lo) + " to " + std::to_string(hi);
     return CLI::Validator(
         [lo, hi, rule](std::string& text) -> std::string {
             std::int64_t value = 0;
             const char* end = text.data() + text.size();
             const auto [stop, error] = std::from_chars(text.data(), end, value);
             if (error == std::errc::result_out_of_range) return Quoted(text) + " " + rule;
-            if (text.empty() || error != std::errc() || stop != end) return Quoted(text) + " is not a whole number";
+            if (text.empty() || error != std::errc() || stop != end)
+                return Quoted(text) + " is not a whole number";
             if (value < lo || value > hi) return Quoted(text) + " " + rule;
             return {};
         },
