@@ -37,9 +37,10 @@ CLI::Validator OptionChecks::Number(double lo, double hi, bool aboveLo) {
                                  : "must be from " + Figure(lo) + " to " + Figure(hi);
     return CLI::Validator(
         [lo, hi, aboveLo, rule](std::string& text) -> std::string {
+            if (!Bare(text)) return Quoted(text) + " is not a number";
             char* end = nullptr;
-            const double value = Bare(text) ? std::strtod(text.c_str(), &end) : 0;
-            if (end != text.c_str() + text.size() || !Bare(text)) return Quoted(text) + " is not a number";
+            const double value = std::strtod(text.c_str(), &end);
+            if (end != text.c_str() + text.size()) return Quoted(text) + " is not a number";
             if (!std::isfinite(value)) return Quoted(text) + " is not a finite number";
             if (value > hi || (aboveLo ? !(value > lo) : !(value >= lo))) return Quoted(text) + " " + rule;
             return {};

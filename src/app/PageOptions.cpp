@@ -5,7 +5,6 @@
 #include <variant>
 #include <vector>
 
-
 #include "app/CommandLine.hpp"
 
 namespace app {
@@ -56,7 +55,8 @@ CommandLineResult Parse(const std::vector<const char*>& args) {
 PageOptions::Read PageOptions::FromArguments(int argc, const char* const* argv) {
     std::vector<const char*> defaults{argv[0]};
     for (int i = 1; i + 1 < argc; ++i) {
-        if (std::string_view(argv[i]) == "--data-dir") defaults.insert(defaults.end(), {argv[i], argv[i + 1]});
+        if (std::string_view(argv[i]) == "--data-dir")
+            defaults.insert(defaults.end(), {argv[i], argv[i + 1]});
     }
     const auto withDefaults = [&](std::string notice) {
         return Read{std::get<AppOptions>(Parse(defaults)), std::move(notice)};
@@ -71,7 +71,8 @@ PageOptions::Read PageOptions::FromArguments(int argc, const char* const* argv) 
         std::vector<const char*> one = defaults;
         one.push_back(arg.text);
         const auto parsed = Parse(one);
-        if (const auto* exit = std::get_if<CommandLineExit>(&parsed)) return withDefaults(InQueryTerms(arg, exit->text));
+        if (const auto* exit = std::get_if<CommandLineExit>(&parsed))
+            return withDefaults(InQueryTerms(arg, exit->text));
     }
     auto all = ParseCommandLine(argc, argv);
     if (auto* options = std::get_if<AppOptions>(&all)) return {*options, ""};

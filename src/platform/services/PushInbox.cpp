@@ -80,9 +80,9 @@ std::vector<fs::path> PushInbox::Arrived() {
     if (error) {
         if (!folderReported_) {
             folderReported_ = true;
-            Log::Warning("push inbox " + Printable(folder_.string()) +
-                         " cannot be made, or is not a folder of " + "its own (" + error.message() +
-                         "); no push messages will arrive");
+            const std::string why = "cannot be made, or is not a folder of its own (" + error.message() + ")";
+            Log::Warning("push inbox " + Printable(folder_.string()) + " " + why +
+                         "; no push messages will arrive");
         }
         return files;
     }
