@@ -16,8 +16,8 @@ namespace platform {
 // wait. A file taken is moved to inbox/delivered/, a malformed one (or a link, which is never
 // followed) to inbox/rejected/ with a warning, so neither comes back, not even after a restart;
 // a file that cannot be moved is still taken only once in this run. The inbox and those two
-// folders must be folders of their own, not links: nothing is read or moved through one. Owned
-// by the push service.
+// folders must be folders of their own, not links: nothing is read or moved through one; their
+// two names are the inbox's own and never taken as messages. Owned by the push service.
 class PushInbox {
 public:
     explicit PushInbox(std::filesystem::path folder, std::uintmax_t maxFileBytes);
