@@ -1,6 +1,11 @@
 # Every module is a static library built from the sources of its folder(s), so a new file
 # needs no edit here.
-set(JAYWALK_WARNINGS -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Wold-style-cast -Werror)
+set(JAYWALK_WARNINGS -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Wold-style-cast)
+# Warnings stop the build only where the project builds for itself (the presets): a newer
+# compiler's new warnings must not break a packager's or a player's build.
+if(JAYWALK_WERROR)
+  list(APPEND JAYWALK_WARNINGS -Werror)
+endif()
 # GCC 12 at -O3 sees overlapping copies inside std::string's own concatenation where there are
 # none (a known false alarm of that version), and -Werror would stop the release build on it.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12

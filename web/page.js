@@ -160,7 +160,8 @@
   function instantiateWasm(imports, accept) {
     fetch('jaywalk.wasm').then(async (response) => {
       if (!response.ok) throw new Error(`jaywalk.wasm: HTTP ${response.status}`);
-      const total = Number(response.headers.get('Content-Length')) || 0;
+      // The size the build wrote down: a gzipped response's length counts compressed bytes.
+      const total = Number(loading.dataset.wasmBytes) || Number(response.headers.get('Content-Length')) || 0;
       const reader = response.body.getReader();
       const parts = [];
       let received = 0;

@@ -14,6 +14,10 @@
 namespace app {
 namespace {
 
+constexpr const char* kLicenceLine =
+    "Copyright (c) The Jaywalk authors, MIT licence; the libraries and the font built in keep their own "
+    "(THIRD-PARTY.md)";
+
 // Empty when the text is a whole number of 16 to 8192 (stored in `value`), else what is wrong.
 std::string ParseSide(std::string_view text, int& value) {
     const char* end = text.data() + text.size();
@@ -108,10 +112,11 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
         "  0         the run ended as asked\n"
         "  1         it could not do all it was asked: no window could be opened, an output could not\n"
         "            be written, or --autoplay found no level to start or end\n"
-        "  2         a bad option, value or script line: nothing was run or written\n"
+        "  2         a bad option, value or script line, or no offscreen GL for --screenshot: nothing\n"
+        "            was run or written\n"
         "  3         another game is playing on the data folder\n"
         "  130, 143  stopped by Ctrl-C or SIGTERM, every output completed");
-    cli.set_version_flag("--version", std::string("jaywalk ") + JAYWALK_VERSION);
+    cli.set_version_flag("--version", std::string("jaywalk ") + JAYWALK_VERSION + "\n" + kLicenceLine);
     AddOptions(cli, options);
     try {
         cli.parse(argc, argv);

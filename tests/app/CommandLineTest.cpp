@@ -153,4 +153,15 @@ TEST(CommandLineTest, HelpTellsEveryExitStatus) {
         EXPECT_NE(help.find(status, statuses), std::string::npos) << status;
 }
 
+TEST(CommandLineTest, VersionNamesTheLicenceOnItsSecondLine) {
+    const std::string text = std::get<app::CommandLineExit>(Parse({"--version"})).text;
+    const auto newline = text.find('\n');
+    ASSERT_NE(newline, std::string::npos) << text;
+    EXPECT_EQ(text.rfind("jaywalk ", 0), 0u) << text;
+    const std::string licence = text.substr(newline + 1);
+    EXPECT_EQ(licence.find('\n'), std::string::npos) << "one line: " << licence;
+    EXPECT_NE(licence.find("MIT licence"), std::string::npos) << licence;
+    EXPECT_NE(licence.find("The Jaywalk authors"), std::string::npos) << licence;
+}
+
 }  // namespace
