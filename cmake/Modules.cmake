@@ -57,10 +57,18 @@ function(jaywalk_link_private name)
   endif()
 endfunction()
 
+# jaywalk_program(target): every program of a sanitized build gets its runtime defaults.
+function(jaywalk_program target)
+  if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=[^ ]*address")
+    target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/SanitizerDefaults.cpp)
+  endif()
+endfunction()
+
 # jaywalk_test_program(target): what every test program shares: warnings, the tests' include
 # folder, GoogleTest with its main, and one precompiled header of what nearly every test file
 # includes (GoogleTest alone is most of a small test file's compile time).
 function(jaywalk_test_program target)
+  jaywalk_program(${target})
   target_compile_options(${target} PRIVATE ${JAYWALK_WARNINGS})
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${target} PRIVATE jw_testing GTest::gtest_main)

@@ -12,6 +12,7 @@
 #include "ui/CoinCounter.hpp"
 #include "ui/PauseMenu.hpp"
 #include "ui/SettingsPanel.hpp"
+#include "ui/StorageNotice.hpp"
 #include "ui/UIManager.hpp"
 
 namespace content {
@@ -21,6 +22,7 @@ Screens::Built Screens::Build(platform::GameObject& parent) {
     auto& ui = canvas.AddComponent<game::UIManager>();
     auto& miniShop = canvas.AddComponent<game::MiniShopUI>();
     auto& pause = canvas.AddComponent<game::PauseMenu>();
+    canvas.AddComponent<game::StorageNotice>();
 
     // Children in draw order: later ones are on top.
     MenuScreen::Build(canvas, ui);
