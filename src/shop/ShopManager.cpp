@@ -193,7 +193,8 @@ platform::Routine ShopManager::CheckForReward() {
     const std::int64_t seconds = std::llabs(-GiftClock::Until(t) + 60 * minutes);
     // The answer belongs to the screen that asked: a run that started meanwhile is not covered by it.
     if (!GameManager::_instance || GameManager::_instance->gameState() == askedIn)
-        PopUp("NO REAWRD, CHECK LATER IN ", std::to_string(minutes) + " MIN " + std::to_string(seconds) + " Sec");
+        PopUp("NO REAWRD, CHECK LATER IN ",
+              std::to_string(minutes) + " MIN " + std::to_string(seconds) + " Sec");
     platform::Log::Info(std::to_string(GiftClock::Until(t)));
 }
 
