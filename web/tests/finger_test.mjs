@@ -105,7 +105,7 @@ async function press(page, name, done, what, gameSeconds = 2, holdMs = 0) {
 async function firstMinutes(browser, url, shape) {
   const phoneAndPage = await phone(browser, shape);
   const { context, page } = phoneAndPage;
-  const { problems } = await openPage(context, `${url}?data=fresh&now=${NOW}&ad-seconds=1`, page);
+  const { problems } = await openPage(context, `${url}?now=${NOW}&ad-seconds=1`, page);
   let s = await waitForGame(page, (x) => loaded(x) && x.screen.visible.includes('Reward_Obj'), 10);
   await clearOfInsets(page, shape, 'the gift');
   // COLLECT pays what the dialog shows.
@@ -203,7 +203,7 @@ async function secondChance({ context, page, notch }, url, shape) {
 async function plainHttpWithAMouse(browser, url) {
   const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
   const plain = url.replace('127.0.0.1', PLAIN_HOST);
-  const { page, problems } = await openPage(context, `${plain}?data=fresh&now=${NOW}`);
+  const { page, problems } = await openPage(context, `${plain}?now=${NOW}`);
   const lines = await page.evaluate(() => [...document.getElementById('notice').children].map((l) => l.textContent));
   check(lines.length === 1 && /offline/.test(lines[0]) && /second tab/.test(lines[0]),
         'plain http is told once, in one line', lines.join(' | '));
