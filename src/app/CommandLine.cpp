@@ -46,6 +46,11 @@ platform::Status NonEmptyFolder(const std::string& path) {
     return platform::Status::Ok();
 }
 
+platform::Status NonEmptyFile(const std::string& path) {
+    if (path.empty()) return platform::Status::Error("an empty path; give a progress file");
+    return platform::Status::Ok();
+}
+
 platform::Status ScriptFile(const std::string& path) {
     if (path.empty()) return platform::Status::Error("an empty path; give a script file");
     return platform::InputScript::CheckFile(path);
@@ -100,6 +105,31 @@ void AddOptions(CLI::App& cli, AppOptions& o) {
         "Window or screenshot size, WIDTHxHEIGHT (default 540x960)");
     cli.add_option("--log", o.logFile, "Also write the log to this file")->check(WritableFile());
     cli.add_flag("--quiet", o.quiet, "No log lines on standard output");
+    cli.add_option("--export", o.exportFile,
+                   "Instead of playing: write the level, the outfit and the settings to this file")
+        ->check(WritableFile());
+    cli.add_option("--import", o.importFile,
+                   "Instead of playing: take the progress of this --export file, once every part of it "
+                   "checks (the files it replaces are kept aside)")
+        ->check(OptionChecks::FromStatus(&NonEmptyFile, "FILE"));
+}
+
+// The options that play a game, which --export and --import do not.
+constexpr const char* kPlayOptions[] = {"--headless",   "--seconds",    "--dt",        "--script",
+                                        "--autoplay",   "--levels",     "--ads",       "--ad-seconds",
+                                        "--dump-state", "--screenshot", "--audio-out", "--size"};
+
+// Empty when the task options stand alone, else the line that says what does not go with them.
+std::string TaskMix(const CLI::App& cli, const AppOptions& o) {
+    const char* task = !o.exportFile.empty() ? "--export" : !o.importFile.empty() ? "--import" : nullptr;
+    if (!task) return {};
+    if (!o.exportFile.empty() && !o.importFile.empty()) return "jaywalk: give --export or --import, not both";
+    for (const char* option : kPlayOptions) {
+        if (cli.count(option) > 0)
+            return std::string("jaywalk: ") + task + " plays no game: " + option +
+                   " does not go with it (--data-dir, --now, --log and --quiet do)";
+    }
+    return {};
 }
 
 }  // namespace
@@ -127,6 +157,7 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
     } catch (const CLI::ParseError& e) {
         return CommandLineExit{2, "jaywalk: " + platform::Printable(e.what())};
     }
+    if (std::string mix = TaskMix(cli, options); !mix.empty()) return CommandLineExit{2, mix};
     if (options.levels > 0 && !options.autoplay)
         return CommandLineExit{2, "jaywalk: --levels needs --autoplay"};
     if (!options.audioOut.empty() && !options.headless)
