@@ -27,7 +27,7 @@ const { check } = checks;
 
 const NOW = 1766400000;
 const DESKTOP = { viewport: { width: 800, height: 900 } };
-const NO_GIFT = '{"int": {"CoinRewardTime": 1999999999, "HintsSeen": 1}}';
+const NO_GIFT = '{"int": {"CoinRewardTime": 1999999999, "HintsSeen": 1}, "float": {"COINS": 35}}';
 
 // A page of its own storage on `url`, ready, past the loading panel.
 async function visit(browser, url, options = DESKTOP) {
@@ -37,7 +37,8 @@ async function visit(browser, url, options = DESKTOP) {
   return { context, ...opened };
 }
 
-// The menu clear of the gift: the settings written into the data folder, then the page again.
+// The menu with no gift due: the settings written into the data folder, then the page again,
+// until the start's message that says when the next gift comes is up.
 async function withoutGift(page, url) {
   await page.evaluate((prefs) => {
     Module.FS.writeFile('/data/prefs.json', prefs);
@@ -46,7 +47,9 @@ async function withoutGift(page, url) {
   await saved(page);
   await page.goto(url);
   await whenReady(page);
-  return waitForGame(page, loaded, 10);
+  const s = await waitForGame(page, (x) => loaded(x) && x.screen.popups.length === 1, 10);
+  check(s.screen.focus === 'close', 'no gift is due: the message says when it comes', JSON.stringify(s.screen.popups));
+  return s;
 }
 
 // Presses a key and waits (in game time) for the state it leads to; the focus must then be
@@ -153,7 +156,9 @@ async function gamepad(browser, url) {
     if (what) check(done(s), what, `${s.gameState}, focus ${s.screen.focus}, paused ${s.paused}`);
   };
   const A = 0, B = 1, START = 9, DOWN = 13;
-  await button(A, true, (x) => x.screen.focusShown, 'the first A lights the ring on PLAY');
+  await button(A, true, (x) => x.screen.focusShown && x.screen.focus === 'close', 'the first A lights the ring on OK');
+  await button(A, false);
+  await button(A, true, (x) => x.screen.popups.length === 0 && x.screen.focus === 'PlayButton', 'A closes the message');
   await button(A, false);
   await button(A, true, (x) => x.gameState === 'play', 'A presses PLAY');
   await button(A, false);
@@ -177,10 +182,10 @@ async function lessMotionAndZoom(browser, url) {
   await context.close();
 }
 
-// The native game on a folder: its state after a moment of play.
+// The native game on a folder: its state once it is past its start (the saves loaded).
 function desktopState(folder) {
   const dump = path.join(folder, 'state.json');
-  execFileSync(native, ['--headless', '--seconds', '0.2', '--quiet', '--now', String(NOW), '--data-dir', folder,
+  execFileSync(native, ['--headless', '--seconds', '6', '--quiet', '--now', String(NOW), '--data-dir', folder,
                         '--dump-state', dump], { stdio: 'pipe' });
   return JSON.parse(readFileSync(dump, 'utf8'));
 }
@@ -193,7 +198,8 @@ async function exportAndImport(browser, url) {
   const work = mkdtempSync(path.join(os.tmpdir(), 'jaywalk-access-'));
   try {
     const { context, page } = await visit(browser, `${url}?now=${NOW}`);
-    await withoutGift(page, `${url}?now=${NOW}`);
+    const start = await withoutGift(page, `${url}?now=${NOW}`);
+    await activate(page, 'OK', (x) => x.screen.popups.length === 0, 'the twin OK closes the message');
     await openSettings(page);
     const download = page.waitForEvent('download', { timeout: 10000 });
     await activate(page, 'EXPORT', (x) => x.screen.popups.some((p) => p[0] === 'PROGRESS EXPORTED'), 'EXPORT says it did');
@@ -204,12 +210,17 @@ async function exportAndImport(browser, url) {
 
     if (!native) {
       check(true, 'skipped the desktop half: no desktop game was given');
+      for (const done of [(x) => x.screen.popups.length === 0, (x) => !x.screen.buttons.some((b) => b.name === 'ExportButton')]) {
+        await page.keyboard.press('Escape');  // the message of the export, then the settings
+        await waitForGame(page, done, 3);
+      }
     } else {
       const folder = path.join(work, 'desktop');
       execFileSync(native, ['--import', file, '--data-dir', folder, '--quiet'], { stdio: 'pipe' });
       const mine = await state(page);
       const theirs = desktopState(folder);
-      check(theirs.level === mine.level && theirs.coins === mine.coins && theirs.shop.selected === mine.shop.selected,
+      check(start.coins === 35 && theirs.level === mine.level && theirs.coins === mine.coins &&
+            theirs.shop.selected === mine.shop.selected,
             "the browser's export imports on the desktop", `level ${theirs.level}, ${theirs.coins} coins`);
       // The desktop's progress, moved on, back into the browser through IMPORT.
       execFileSync(native, ['--headless', '--autoplay', '--levels', '2', '--quiet', '--now', String(NOW),
@@ -223,16 +234,21 @@ async function exportAndImport(browser, url) {
       await (await chooser).setFiles(back);
       await page.waitForEvent('load', { timeout: 30000 }).catch(() => {});
       await whenReady(page);
-      const s = await waitForGame(page, (x) => loaded(x) && x.screen.popups.some((p) => p[0] === 'PROGRESS IMPORTED'), 15);
-      check(s.level === moved.level && s.coins === moved.coins, "the desktop's export imports in the browser",
+      // Over the start's message of when the gift comes (none is due in either game).
+      const s = await waitForGame(page, (x) => loaded(x) && x.screen.popups.length === 2, 15);
+      check(s.level === moved.level && s.coins === moved.coins && s.screen.popups[0][0] === 'PROGRESS IMPORTED',
+            "the desktop's export imports in the browser",
             `level ${s.level} (desktop ${moved.level}), ${s.coins} coins (desktop ${moved.coins}); ${JSON.stringify(s.screen.popups)}`);
+      for (const left of [1, 0]) {
+        await page.keyboard.press('Escape');
+        await waitForGame(page, (x) => x.screen.popups.length === left, 3);
+      }
     }
 
     // A damaged file: refused in a pop-up, nothing changed, no reload.
     const damaged = Buffer.from(exported);
     damaged[damaged.length >> 1] ^= 0x10;
     writeFileSync(path.join(work, 'damaged.jaywalk'), damaged);
-    await page.keyboard.press('Escape');  // the message of the import closes
     const before = await state(page);
     await openSettings(page);
     const chooser = page.waitForEvent('filechooser', { timeout: 10000 });
