@@ -142,8 +142,8 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
         "  0         the run ended as asked\n"
         "  1         it could not do all it was asked: no window could be opened, an output could not\n"
         "            be written, --autoplay found no level to start or end, or --export no saves\n"
-        "  2         a bad option, value or script line, no offscreen GL for --screenshot, or a file\n"
-        "            --import refuses: nothing was run or written\n"
+        "  2         a bad option, value or script line, no offscreen GL for --screenshot, or a\n"
+        "            damaged or foreign file for --import: nothing was run or written\n"
         "  3         another game is playing on the data folder\n"
         "  130, 143  stopped by Ctrl-C or SIGTERM, every output completed");
     cli.set_version_flag("--version", std::string("jaywalk ") + JAYWALK_VERSION + "\n" + kLicenceLine);
