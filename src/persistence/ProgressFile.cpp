@@ -13,14 +13,10 @@ using platform::Status;
 
 namespace {
 
-// The parts in the order they stand, named as the files they are.
-struct PartSlot {
-    const char* name;
-    std::vector<std::uint8_t> ProgressFile::Contents::*bytes;
-};
-const std::array<PartSlot, 3> kParts = {{{DataManager::kLevelFileName, &ProgressFile::Contents::level},
-                                         {DataManager::kOutfitFileName, &ProgressFile::Contents::outfit},
-                                         {platform::Prefs::kFileName, &ProgressFile::Contents::prefs}}};
+constexpr std::array<ProgressFile::Part, 3> kParts = {
+    {{DataManager::kLevelFileName, &ProgressFile::Contents::level},
+     {DataManager::kOutfitFileName, &ProgressFile::Contents::outfit},
+     {platform::Prefs::kFileName, &ProgressFile::Contents::prefs}}};
 
 void PutU32(std::vector<std::uint8_t>& out, std::uint32_t value) {
     for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<std::uint8_t>(value >> shift));
@@ -58,12 +54,14 @@ Status Damaged(const std::string& what) { return Status::Error("damaged (" + wha
 
 }  // namespace
 
+std::span<const ProgressFile::Part> ProgressFile::Parts() { return kParts; }
+
 std::vector<std::uint8_t> ProgressFile::Encode(const Contents& contents) {
     std::vector<std::uint8_t> out(std::begin(kMagic), std::end(kMagic));
     PutU32(out, kVersion);
     PutU32(out, static_cast<std::uint32_t>(kParts.size()));
-    for (const PartSlot& part : kParts) {
-        const std::string_view name(part.name);
+    for (const Part& part : kParts) {
+        const std::string_view name(part.fileName);
         const std::vector<std::uint8_t>& bytes = contents.*part.bytes;
         out.push_back(static_cast<std::uint8_t>(name.size()));
         out.insert(out.end(), name.begin(), name.end());
@@ -95,15 +93,15 @@ platform::Result<ProgressFile::Contents> ProgressFile::Decode(std::span<const st
                              "; this one reads version " + std::to_string(kVersion) + ")");
     if (!in.U32(count) || count != kParts.size()) return Damaged("it does not hold the three parts");
     Contents contents;
-    for (const PartSlot& part : kParts) {
+    for (const Part& part : kParts) {
         std::uint8_t nameSize = 0;
         std::uint32_t size = 0;
         std::span<const std::uint8_t> name, body;
         if (!in.U8(nameSize) || !in.Bytes(nameSize, name) ||
-            std::string_view(reinterpret_cast<const char*>(name.data()), name.size()) != part.name)
-            return Damaged(std::string("no ") + part.name + " where it belongs");
+            std::string_view(reinterpret_cast<const char*>(name.data()), name.size()) != part.fileName)
+            return Damaged(std::string("no ") + part.fileName + " where it belongs");
         if (!in.U32(size) || size > kMaxPartBytes || !in.Bytes(size, body))
-            return Damaged(std::string(part.name) + " is cut short or too large");
+            return Damaged(std::string(part.fileName) + " is cut short or too large");
         (contents.*part.bytes).assign(body.begin(), body.end());
     }
     if (in.left() != 0) return Damaged("bytes after the last part");

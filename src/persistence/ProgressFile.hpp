@@ -21,6 +21,13 @@ public:
         std::vector<std::uint8_t> prefs;   // prefs.json
     };
 
+    // A part in the order it stands, named as its file in a data folder.
+    struct Part {
+        const char* fileName;
+        std::vector<std::uint8_t> Contents::*bytes;
+    };
+    static std::span<const Part> Parts();
+
     static constexpr std::uint8_t kMagic[8] = {'J', 'W', 'P', 'R', 'O', 'G', '\r', '\n'};
     static constexpr std::uint32_t kVersion = 1;
     static constexpr std::size_t kMaxPartBytes = 1 << 20;  // as the game reads each file

@@ -17,15 +17,6 @@ using platform::Status;
 
 namespace {
 
-// A part as its file: its name in the folder and its bytes in the progress.
-struct FileOf {
-    const char* name;
-    std::vector<std::uint8_t> ProgressFile::Contents::*bytes;
-};
-constexpr std::array<FileOf, 3> kFiles = {{{DataManager::kLevelFileName, &ProgressFile::Contents::level},
-                                           {DataManager::kOutfitFileName, &ProgressFile::Contents::outfit},
-                                           {platform::Prefs::kFileName, &ProgressFile::Contents::prefs}}};
-
 std::string TextOf(std::span<const std::uint8_t> bytes) { return {bytes.begin(), bytes.end()}; }
 
 double CoinsIn(const platform::PrefsFile::Values& values) {
@@ -111,31 +102,32 @@ platform::Result<std::vector<std::string>> ProgressTransfer::Import(const platfo
                                                                     const Checked& progress,
                                                                     std::int64_t unixTime) {
     if (Status made = folder.Ensure(); !made) return made;
+    const std::span<const ProgressFile::Part> files = ProgressFile::Parts();
     // Everything there is read first: a file that cannot be kept must not be replaced.
-    std::array<std::optional<std::vector<std::uint8_t>>, kFiles.size()> before;
-    for (std::size_t i = 0; i < kFiles.size(); ++i) {
-        auto bytes = ReadIfThere(folder, folder.FilePath(kFiles[i].name));
+    std::vector<std::optional<std::vector<std::uint8_t>>> before(files.size());
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        auto bytes = ReadIfThere(folder, folder.FilePath(files[i].fileName));
         if (!bytes) return Status::Error("cannot keep a copy of what is there: " + bytes.message());
         before[i] = std::move(*bytes);
     }
     std::vector<std::string> kept;
-    for (std::size_t i = 0; i < kFiles.size(); ++i) {
+    for (std::size_t i = 0; i < files.size(); ++i) {
         if (!before[i]) continue;
         std::string keptAs;
-        const std::string path = folder.FilePath(kFiles[i].name);
+        const std::string path = folder.FilePath(files[i].fileName);
         if (Status copied = platform::AtomicFile::CopyAside(folder.fs(), path, *before[i], unixTime, keptAs,
                                                             platform::AtomicFile::Aside::replaced);
             !copied)
             return Status::Error("cannot keep a copy of " + path + ": " + copied.message());
         kept.push_back(keptAs);
     }
-    for (std::size_t i = 0; i < kFiles.size(); ++i) {
-        const Status written = platform::AtomicFile::Write(folder.fs(), folder.FilePath(kFiles[i].name),
-                                                           progress.contents.*kFiles[i].bytes);
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const Status written = platform::AtomicFile::Write(folder.fs(), folder.FilePath(files[i].fileName),
+                                                           progress.contents.*files[i].bytes);
         if (written) continue;
         // Back as it was: the progress is whole, the old or the new, never a mix.
         for (std::size_t j = 0; j < i; ++j) {
-            const std::string path = folder.FilePath(kFiles[j].name);
+            const std::string path = folder.FilePath(files[j].fileName);
             if (before[j]) {
                 (void)platform::AtomicFile::Write(folder.fs(), path, *before[j]);
             } else {

@@ -52,6 +52,22 @@ protected:
         return largest;
     }
 
+    // The hit, then how often the camera turns back along x in the next 0.45 s.
+    int TurnsAfterAHit() {
+        rig_->SetTrigger("Death");
+        int turns = 0;
+        float last = 0, lastX = Eye().x;
+        const double end = platform::Time::time() + 0.45;
+        while (platform::Time::time() < end) {
+            world_.Step();
+            const float move = Eye().x - lastX;
+            turns += (move > 0) != (last > 0) && std::abs(move) > 1e-4f;
+            last = move;
+            lastX = Eye().x;
+        }
+        return turns;
+    }
+
     testing_support::TestWorld world_;
     platform::GameObject* player_ = nullptr;
     platform::GameObject* eye_ = nullptr;
@@ -174,18 +190,7 @@ TEST(ArtCameraShotTest, WhilePlayingThePlayerIsWhollyOnEveryScreenShape) {
 TEST_F(ArtCameraTest, AHitShakesTheCameraBrieflyAndItSettles) {
     rig_->SetTrigger("Playing");
     world_.Run(2);
-    rig_->SetTrigger("Death");
-    int turns = 0;
-    float last = 0, lastX = Eye().x;
-    const double end = platform::Time::time() + 0.45;
-    while (platform::Time::time() < end) {
-        world_.Step();
-        const float move = Eye().x - lastX;
-        turns += (move > 0) != (last > 0) && std::abs(move) > 1e-4f;
-        last = move;
-        lastX = Eye().x;
-    }
-    EXPECT_GE(turns, 6) << "a steady move to the side would never turn back";
+    EXPECT_GE(TurnsAfterAHit(), 6) << "a steady move to the side would never turn back";
     world_.Run(1.5);
     EXPECT_LT(glm::length(Eye() - Expected("Death")), 1e-3f);
 }
@@ -195,18 +200,7 @@ TEST_F(ArtCameraTest, WhileMotionIsReducedAHitDoesNotShakeTheCamera) {
     platform::ReducedMotion::Of(world_.scene()).SetSystemAsks(true);
     rig_->SetTrigger("Playing");
     world_.Run(2);
-    rig_->SetTrigger("Death");
-    int turns = 0;
-    float last = 0, lastX = Eye().x;
-    const double end = platform::Time::time() + 0.45;
-    while (platform::Time::time() < end) {
-        world_.Step();
-        const float move = Eye().x - lastX;
-        turns += (move > 0) != (last > 0) && std::abs(move) > 1e-4f && std::abs(last) > 1e-4f;
-        last = move;
-        lastX = Eye().x;
-    }
-    EXPECT_LE(turns, 1) << "the blend to the shot may turn once; a shake turns many times";
+    EXPECT_LE(TurnsAfterAHit(), 1) << "the blend to the shot may turn once; a shake turns many times";
 }
 
 TEST_F(ArtCameraTest, AGoneTargetLeavesTheCameraWhereItWas) {

@@ -9,6 +9,7 @@
 #include "platform/widgets/Text.hpp"
 #include "platform/widgets/WidgetFocus.hpp"
 #include "platform/widgets/WidgetLayer.hpp"
+#include "support/PlacedWidget.hpp"
 #include "support/TestWorld.hpp"
 
 namespace {
@@ -26,11 +27,7 @@ protected:
     WidgetFocus& focus = WidgetFocus::Of(world.scene());
 
     GameObject& Widget(const std::string& name, glm::vec2 min, glm::vec2 size, GameObject* parent = nullptr) {
-        auto& object = world.scene().CreateObject(name, parent);
-        const glm::vec2 origin =
-            parent ? parent->GetComponent<platform::RectTransform>()->rect().min : glm::vec2(0);
-        object.AddComponent<platform::RectTransform>(glm::vec2(0), glm::vec2(0), min - origin, size);
-        return object;
+        return testing_support::PlacedWidget(world.scene(), name, min, size, parent);
     }
     Button& Add(const std::string& name, glm::vec2 min, glm::vec2 size = {200, 100},
                 GameObject* parent = nullptr) {
