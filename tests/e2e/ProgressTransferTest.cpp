@@ -190,6 +190,9 @@ TEST_F(Transfer, ADamagedOrForeignFileIsRefusedAndChangesNothing) {
 }
 
 TEST_F(Transfer, NeitherRunsOnAFolderAGameHolds) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "one WebAssembly program is one holder: its lock does not keep itself out";
+#endif
     const std::string file = Export();
     GameRun playing;
     playing.Start();
