@@ -43,7 +43,10 @@ int Depth(const GameObject& object) {
 
 }  // namespace
 
+PhysicsEngine::PhysicsEngine() { bullet_.dispatcher().SendTriggersTo(&triggers_); }
+
 PhysicsEngine::~PhysicsEngine() {
+    bullet_.dispatcher().SendTriggersTo(nullptr);
     // The scene disables every component before it drops its systems, so nothing is registered
     // by now; components are not touched here in any case, as they may be gone.
     for (BodyProxy* proxy : bodies_) {
@@ -418,7 +421,8 @@ void PhysicsEngine::Step(float seconds) {
     ++steps_;
     SleepStatics();
     PullBodies();
-    tracker_.Collect(bullet_.dispatcher());
+    tracker_.Collect(bullet_.dispatcher(), triggers_.touches());
+    triggers_.Clear();
     events_.clear();
     tracker_.Compare(events_);
     ContactDelivery::Deliver(events_);

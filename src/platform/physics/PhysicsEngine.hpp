@@ -22,7 +22,7 @@ namespace platform::physics_detail {
 // belong to their components.
 class PhysicsEngine {
 public:
-    PhysicsEngine() = default;
+    PhysicsEngine();
     ~PhysicsEngine();
     PhysicsEngine(const PhysicsEngine&) = delete;
     PhysicsEngine& operator=(const PhysicsEngine&) = delete;
@@ -75,6 +75,7 @@ private:
     BulletScene bullet_;
     ShapeCache shapes_;
     ContactTracker tracker_;
+    TriggerOverlaps triggers_{tracker_};
     std::vector<ColliderProxy*> colliders_;  // registered
     std::vector<BodyProxy*> bodies_;         // registered
     std::vector<ContactEvent> events_;
