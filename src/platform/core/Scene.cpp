@@ -28,6 +28,7 @@ Scene::~Scene() {
     fixedUpdaters_.clear();
     objects_.clear();
     spares_.clear();
+    foundSystems_.clear();
     systems_.clear();
 }
 

@@ -3,6 +3,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/FrameProfile.hpp"
@@ -73,10 +74,19 @@ public:
         systems_.push_back(std::move(system));
         return ref;
     }
+    // Systems are looked up many times a frame: a type found once is remembered (systems stay
+    // until the scene goes, and the first match never changes).
     template <class T>
     T* GetSystem() const {
+        const void* key = &kSystemKey<T>;
+        for (const auto& [k, found] : foundSystems_) {
+            if (k == key) return static_cast<T*>(found);
+        }
         for (const auto& s : systems_) {
-            if (auto* typed = dynamic_cast<T*>(s.get())) return typed;
+            if (auto* typed = dynamic_cast<T*>(s.get())) {
+                foundSystems_.emplace_back(key, typed);
+                return typed;
+            }
         }
         return nullptr;
     }
@@ -127,6 +137,9 @@ private:
     std::vector<Ref<GameObject>> destroyQueue_;
     std::vector<Ref<GameObject>> destroyBatch_;
     std::vector<std::unique_ptr<SceneSystem>> systems_;
+    template <class T>
+    static constexpr char kSystemKey = 0;                              // its address names the type
+    mutable std::vector<std::pair<const void*, void*>> foundSystems_;  // type key, system as that type
     std::vector<SpareCopies> spares_;
     std::vector<const Prefab*> building_;  // templates being built, innermost last
     RoutineScheduler routines_;
