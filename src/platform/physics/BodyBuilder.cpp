@@ -89,6 +89,7 @@ void BodyBuilder::Rebuild(BulletScene& scene, BodyProxy& proxy) {
     btCollisionShape* shape = proxy.direct     ? proxy.direct->shape.get()
                               : proxy.hasSolid ? static_cast<btCollisionShape*>(proxy.compound.get())
                                                : static_cast<btCollisionShape*>(proxy.emptyShape.get());
+    proxy.breaking = BreakingDistance(*shape);
     btVector3 inertia(0, 0, 0);
     if (!proxy.kinematic) {
         if (proxy.hasSolid) {

@@ -211,14 +211,35 @@ void PhysicsEngine::RemoveOwnObject(ColliderProxy& proxy) {
 void PhysicsEngine::Sync(bool full) {
     NoticeBodyMoves();
     if (full) {
-        for (std::size_t i = 0; i < colliders_.size(); ++i) RefreshCollider(*colliders_[i]);
+        for (std::size_t i = 0; i < colliders_.size(); ++i) {
+            if (NeedsRefresh(*colliders_[i])) RefreshCollider(*colliders_[i]);
+        }
     } else {
         for (std::size_t i = 0; i < changed_.size(); ++i) RefreshCollider(*changed_[i]);
     }
     for (ColliderProxy* proxy : changed_) proxy->listed = false;
     changed_.clear();
     bodyAdded_ = false;
-    for (std::size_t i = 0; i < bodies_.size(); ++i) RefreshBody(*bodies_[i]);
+    for (std::size_t i = 0; i < bodies_.size(); ++i) {
+        if (NeedsRefresh(*bodies_[i])) RefreshBody(*bodies_[i]);
+    }
+}
+
+bool PhysicsEngine::NeedsRefresh(const ColliderProxy& proxy) {
+    const Collider& collider = *proxy.collider;
+    const Transform& t = collider.transform();
+    return proxy.needsOwner || proxy.forceRefresh || t.version() != proxy.version ||
+           t.lineage() != proxy.lineage || collider.isTrigger() != proxy.trigger ||
+           collider.shapeVersion_ != proxy.shapeVersion || collider.settingsVersion_ != proxy.settingsVersion;
+}
+
+bool PhysicsEngine::NeedsRefresh(const BodyProxy& proxy) {
+    // A body left alone since the last step keeps what it has.
+    const Rigidbody& rb = *proxy.rigidbody;
+    if (!proxy.body || proxy.dirty || proxy.moved || proxy.triggersMoved) return true;
+    if (proxy.settingsVersion != rb.settingsVersion_ || rb.velocityWritten_ || rb.angularVelocityWritten_)
+        return true;
+    return proxy.hasTriggers && !proxy.kinematic && proxy.body->isActive();
 }
 
 void PhysicsEngine::SyncForQuery() {
@@ -336,6 +357,7 @@ void PhysicsEngine::PlaceCollider(ColliderProxy& proxy) {
         // Kind, owner, shape, layers and material may all have changed since it was last in.
         btCollisionObject& object = *proxy.object;
         object.setCollisionShape(proxy.shape.get());
+        proxy.breaking = BreakingDistance(*proxy.shape);
         int flags = btCollisionObject::CF_STATIC_OBJECT;
         if (proxy.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
         object.setCollisionFlags(flags);
@@ -396,6 +418,7 @@ void PhysicsEngine::RefreshBody(BodyProxy& proxy) {
     }
     rb.velocityWritten_ = rb.angularVelocityWritten_ = false;
     proxy.preStepVelocity = proxy.kinematic ? rb.velocity_ : ToGlm(body.getLinearVelocity());
+    proxy.refreshed = true;
     // A dynamic body the solver moved carries its triggers along.
     if (proxy.hasTriggers && (proxy.triggersMoved || (!proxy.kinematic && body.isActive())))
         PlaceTriggers(proxy);
@@ -458,6 +481,9 @@ void PhysicsEngine::PullBodies() {
         if (!proxy->body) continue;  // enabled during the last delivery
         Rigidbody& rb = *proxy->rigidbody;
         const btRigidBody& body = *proxy->body;
+        // A body the sync left alone went into the step as it came out of the last one.
+        if (!proxy->refreshed) proxy->preStepVelocity = rb.velocity_;
+        proxy->refreshed = false;
         rb.velocity_ = ToGlm(body.getLinearVelocity());  // a kinematic body's comes from its move
         rb.angularVelocity_ = ToGlm(body.getAngularVelocity());
         if (proxy->kinematic || !body.isActive()) continue;

@@ -62,6 +62,8 @@ private:
     void RemoveOwnObject(ColliderProxy& proxy);
 
     void NoticeBodyMoves();
+    static bool NeedsRefresh(const ColliderProxy& proxy);
+    static bool NeedsRefresh(const BodyProxy& proxy);
     void RefreshCollider(ColliderProxy& proxy);
     void TakeSettings(ColliderProxy& proxy);
     void RebuildShape(ColliderProxy& proxy, glm::vec3 scale);

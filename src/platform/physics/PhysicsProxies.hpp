@@ -57,6 +57,7 @@ struct ColliderProxy {
     std::uint64_t path = 0;                     // below its body: the poses between the two, as last seen
     std::shared_ptr<btCollisionShape> shape;    // null: no geometry (a mesh without points)
     std::unique_ptr<btCollisionObject> object;  // own object: static colliders and triggers
+    btScalar breaking = 0;                      // how far apart its own object's contacts hold, in units
     bool staticAwake = false;                   // a static object woken for one step after a move
 };
 
@@ -85,12 +86,20 @@ struct BodyProxy {
     glm::vec3 centerOfMass{0.0f};  // in the body object's frame
     std::uint32_t version = 0;     // the transform's version as last written or seen
     glm::vec3 preStepVelocity{0.0f};
+    bool refreshed = false;  // the sync before this step looked at it
     std::unique_ptr<btCompoundShape> compound;
     std::vector<ColliderProxy*> solids;        // the compound's children, in order
     ColliderProxy* direct = nullptr;           // the one solid member, used as the shape itself (faster)
     std::unique_ptr<btEmptyShape> emptyShape;  // stands in while it has no solid collider
     std::unique_ptr<btRigidBody> body;
+    btScalar breaking = 0;  // how far apart its body's contacts hold, in units
 };
+
+// How far apart two shapes may drift before a contact point of theirs breaks, as Bullet gives it
+// to each pair: the smaller of the two shapes' own distances.
+inline btScalar BreakingDistance(const btCollisionShape& shape) {
+    return shape.getContactBreakingThreshold(gContactBreakingThreshold);
+}
 
 // The collider behind one side of a contact or hit: a collider's own object, or a child of a
 // body's compound shape.

@@ -83,6 +83,22 @@ AxisTest SeparateBoxes(const btVector3& p1, const Frame& R1, const btVector3& ha
     return t;
 }
 
+bool BoundsMeet(const btConvexShape& a, const btTransform& poseA, const btConvexShape& b,
+                const btTransform& poseB, btScalar slack) {
+    btVector3 lowA, highA, lowB, highB;
+    a.getAabb(poseA, lowA, highA);
+    b.getAabb(poseB, lowB, highB);
+    for (int i = 0; i < 3; ++i) {
+        if (lowA[i] > highB[i] + slack || lowB[i] > highA[i] + slack) return false;
+    }
+    return true;
+}
+
+// A box whose centre lies inside the other overlaps it deeply: no axis can separate them.
+bool CentreInside(const btVector3& local, const btVector3& half) {
+    return btFabs(local[0]) <= half[0] && btFabs(local[1]) <= half[1] && btFabs(local[2]) <= half[2];
+}
+
 }  // namespace
 
 bool TriggerOverlap::Touching(const btConvexShape& a, const btTransform& poseA, const btConvexShape& b,
@@ -96,6 +112,11 @@ bool TriggerOverlap::Touching(const btConvexShape& a, const btTransform& poseA, 
 
 bool TriggerOverlap::BoxesTouching(const btBoxShape& a, const btTransform& poseA, const btBoxShape& b,
                                    const btTransform& poseB, btScalar threshold, bool wasTouching) {
+    const btVector3& halfA = a.getHalfExtentsWithMargin();
+    const btVector3& halfB = b.getHalfExtentsWithMargin();
+    if (CentreInside(poseA.invXform(poseB.getOrigin()), halfA) ||
+        CentreInside(poseB.invXform(poseA.getOrigin()), halfB))
+        return true;
     Frame R1, R2;
     Lay(poseA, R1);
     Lay(poseB, R2);
@@ -107,6 +128,7 @@ bool TriggerOverlap::BoxesTouching(const btBoxShape& a, const btTransform& poseA
 
 bool TriggerOverlap::ConvexTouching(const btConvexShape& a, const btTransform& poseA, const btConvexShape& b,
                                     const btTransform& poseB, btScalar threshold, bool wasTouching) {
+    if (!BoundsMeet(a, poseA, b, poseB, threshold)) return false;
     btGjkEpaSolver2::sResults result;
     const btVector3 guess = poseB.getOrigin() - poseA.getOrigin();
     if (btGjkEpaSolver2::Distance(&a, poseA, &b, poseB, guess, result)) {

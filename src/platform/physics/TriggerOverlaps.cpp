@@ -8,18 +8,16 @@
 namespace platform::physics_detail {
 namespace {
 
-// The distance a contact point of this pair would survive, as Bullet gives its manifolds.
-btScalar BreakingThreshold(const btCollisionObject& a, const btCollisionObject& b) {
-    return std::min(a.getCollisionShape()->getContactBreakingThreshold(gContactBreakingThreshold),
-                    b.getCollisionShape()->getContactBreakingThreshold(gContactBreakingThreshold));
-}
-
-bool Overlap(const btVector3& lowA, const btVector3& highA, const btVector3& lowB, const btVector3& highB,
-             btScalar slack) {
-    for (int i = 0; i < 3; ++i) {
-        if (lowA[i] > highB[i] + slack || lowB[i] > highA[i] + slack) return false;
+btScalar Breaking(const btCollisionObject& object) {
+    switch (static_cast<ProxyKind>(object.getUserIndex())) {
+        case ProxyKind::Collider:
+            return static_cast<const ColliderProxy*>(object.getUserPointer())->breaking;
+        case ProxyKind::Body:
+            return static_cast<const BodyProxy*>(object.getUserPointer())->breaking;
+        case ProxyKind::None:
+            break;
     }
-    return true;
+    return BreakingDistance(*object.getCollisionShape());
 }
 
 }  // namespace
@@ -68,19 +66,13 @@ void TriggerOverlaps::Parts(const btCollisionObject& object, std::vector<Part>& 
 void TriggerOverlaps::Visit(const btCollisionObject& a, const btCollisionObject& b, bool awake) {
     Parts(a, first_);
     Parts(b, second_);
-    const btScalar threshold = BreakingThreshold(a, b);
+    const btScalar threshold = std::min(Breaking(a), Breaking(b));
     for (const Part& x : first_) {
         for (const Part& y : second_) {
             if (x.proxy == y.proxy || (x.proxy->owner && x.proxy->owner == y.proxy->owner)) continue;
             const bool was = tracker_.Touching(*x.proxy, *y.proxy);
             bool now = was;
-            if (awake) {
-                btVector3 lowX, highX, lowY, highY;
-                x.shape->getAabb(x.pose, lowX, highX);
-                y.shape->getAabb(y.pose, lowY, highY);
-                now = Overlap(lowX, highX, lowY, highY, threshold) &&
-                      TriggerOverlap::Touching(*x.shape, x.pose, *y.shape, y.pose, threshold, was);
-            }
+            if (awake) now = TriggerOverlap::Touching(*x.shape, x.pose, *y.shape, y.pose, threshold, was);
             if (now) touches_.push_back({x.proxy, y.proxy});
         }
     }
