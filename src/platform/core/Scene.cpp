@@ -14,7 +14,13 @@ constexpr double kWaitTolerance = 1e-3;
 
 void Destroy(GameObject& object) { object.scene().Destroy(object); }
 
-Scene::Scene() { Time::Reset(); }
+Scene::Scene() {
+    Time::Reset();
+    // Room for a busy frame's destructions up front, so a burst later in a session asks for no
+    // memory mid-game (the two lists trade places, so each needs it).
+    destroyQueue_.reserve(kDestroyRoom);
+    destroyBatch_.reserve(kDestroyRoom);
+}
 
 Scene::~Scene() {
     routines_.StopEverything();

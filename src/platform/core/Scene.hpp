@@ -102,6 +102,7 @@ public:
     long physicsStepCount() const { return physicsStepCount_; }
 
     static constexpr int kMaxPhysicsStepsPerFrame = 16;  // one long frame must not snowball
+    static constexpr std::size_t kDestroyRoom = 128;  // objects destroyed in one frame, before a list grows
 
 private:
     friend class GameObject;

@@ -77,6 +77,8 @@ void BodyBuilder::BuildCompound(BodyProxy& proxy) {
         const bool centred = glm::length(child.position) < 1e-6f && std::abs(child.rotation.w) > 1.0f - 1e-7f;
         if (proxy.solids.size() == 1 && centred) proxy.direct = member;
     }
+    // Taking children out leaves the bounds as wide as they were, and the inertia follows them.
+    compound.recalculateLocalAabb();
     if (!proxy.emptyShape) proxy.emptyShape = std::make_unique<btEmptyShape>();
 }
 

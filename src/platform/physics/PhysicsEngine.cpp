@@ -1,6 +1,7 @@
 #include "platform/physics/PhysicsEngine.hpp"
 
 #include <algorithm>
+#include <new>
 
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
@@ -92,6 +93,11 @@ void PhysicsEngine::Keep(std::unique_ptr<ColliderProxy> record) {
     spareColliders_.push_back(std::move(record));
 }
 
+void PhysicsEngine::Keep(std::unique_ptr<BodyProxy> record) {
+    record->rigidbody = nullptr;
+    spareBodies_.push_back(std::move(record));
+}
+
 void PhysicsEngine::Changed(ColliderProxy& proxy) {
     if (proxy.listed) return;
     proxy.listed = true;
@@ -111,11 +117,17 @@ void PhysicsEngine::Unregister(Collider& collider) {
 }
 
 void PhysicsEngine::Register(Rigidbody& body) {
-    // A body's record is its own: a Bullet body handed on from a destroyed one brought some of
-    // its past along, and zones reported the new owner twice (falling signs multiplied).
     if (!body.record_) {
-        body.record_ = std::make_unique<BodyProxy>();
+        if (spareBodies_.empty()) {
+            body.record_ = std::make_unique<BodyProxy>();
+        } else {
+            // Another body's storage, and nothing more of it.
+            body.record_ = std::move(spareBodies_.back());
+            spareBodies_.pop_back();
+            body.record_->Renew();
+        }
         body.record_->rigidbody = &body;
+        body.record_->home = this;
     }
     // A record coming back keeps its Bullet body and compound, rebuilt at the next sync.
     BodyProxy& proxy = *body.record_;
@@ -348,12 +360,13 @@ void PhysicsEngine::PlaceCollider(ColliderProxy& proxy) {
                      "\" has a pose that is not a number; it stays put");
         return;
     }
-    if (!proxy.object) {
-        proxy.object = std::make_unique<btCollisionObject>();
+    if (!proxy.object) proxy.object = std::make_unique<btCollisionObject>();
+    if (!proxy.object->getBroadphaseHandle()) {
+        // Made again in its own storage: nothing of its last time in the world stays.
+        proxy.object->~btCollisionObject();
+        new (proxy.object.get()) btCollisionObject();
         proxy.object->setUserIndex(static_cast<int>(ProxyKind::Collider));
         proxy.object->setUserPointer(&proxy);
-    }
-    if (!proxy.object->getBroadphaseHandle()) {
         // Kind, owner, shape, layers and material may all have changed since it was last in.
         btCollisionObject& object = *proxy.object;
         object.setCollisionShape(proxy.shape.get());

@@ -34,8 +34,9 @@ public:
     // The collider's flag, geometry, layers or material changed: the next sync, even before a
     // query, looks at it.
     void Changed(ColliderProxy& proxy);
-    // A collider that goes hands its record back, Bullet object and all, for the next one.
+    // A collider or body that goes hands its record back, Bullet object and all, for the next one.
     void Keep(std::unique_ptr<ColliderProxy> record);
+    void Keep(std::unique_ptr<BodyProxy> record);
 
     // Brings Bullet up to date with the scene without stepping. Before a query, `full` false
     // skips looking for moved static colliders (they are picked up at the next step).
@@ -85,6 +86,7 @@ private:
     std::vector<ColliderProxy*> awakeStatics_;  // static objects woken for one step
     std::vector<Collider*> below_;              // scratch: colliders under a new body
     std::vector<std::unique_ptr<ColliderProxy>> spareColliders_;
+    std::vector<std::unique_ptr<BodyProxy>> spareBodies_;
     struct Pull {
         BodyProxy* proxy;
         RigidPose pose;  // the body object's world pose from Bullet
