@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/ChildrenSnapshot.hpp"
+#include "platform/core/SystemHeap.hpp"
 #include "platform/core/Time.hpp"
 
 namespace platform {
@@ -278,10 +279,14 @@ void Scene::RemoveDead() {
     std::erase_if(pendingStart_, dead);
     std::erase_if(dormant_, [](const GameObject* o) { return o->removed_; });
     // Copies' objects are kept for the next copy of their template, the first made at the back.
+    std::size_t removed = 0;
     for (std::size_t i = objects_.size(); i-- > 0;) {
-        if (objects_[i]->removed_ && objects_[i]->prefab_) KeepSpare(std::move(objects_[i]));
+        if (!objects_[i]->removed_) continue;
+        ++removed;
+        if (objects_[i]->prefab_) KeepSpare(std::move(objects_[i]));
     }
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return !o || o->removed_; });
+    if (removed >= kBulkRemoval) SystemHeap::ReturnFreePages();
 }
 
 GameObject* Scene::Find(const std::string& name) const {

@@ -103,6 +103,7 @@ public:
 
     static constexpr int kMaxPhysicsStepsPerFrame = 16;  // one long frame must not snowball
     static constexpr std::size_t kDestroyRoom = 128;  // objects destroyed in one frame, before a list grows
+    static constexpr std::size_t kBulkRemoval = 64;   // objects gone in one frame that hand memory back
 
 private:
     friend class GameObject;
