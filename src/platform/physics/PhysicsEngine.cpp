@@ -180,7 +180,7 @@ void PhysicsEngine::Unregister(Rigidbody& body) {
 BodyProxy* PhysicsEngine::FindOwner(const Collider& collider) const {
     for (const GameObject* o = &collider.gameObject(); o; o = o->parent()) {
         for (const auto& component : o->components()) {
-            const auto* rb = dynamic_cast<const Rigidbody*>(component.get());
+            const auto* rb = ComponentAs<Rigidbody>(component.get());
             if (rb && rb->proxy_) return rb->proxy_;
         }
     }
@@ -479,7 +479,7 @@ void PhysicsEngine::FindNestedBodies() {
         for (const GameObject* o = proxy->rigidbody->gameObject().parent(); o && !proxy->underBody;
              o = o->parent()) {
             for (const auto& component : o->components()) {
-                const auto* rb = dynamic_cast<const Rigidbody*>(component.get());
+                const auto* rb = ComponentAs<Rigidbody>(component.get());
                 if (rb && rb->proxy_) proxy->underBody = true;
             }
         }

@@ -94,9 +94,20 @@ bool BoundsMeet(const btConvexShape& a, const btTransform& poseA, const btConvex
     return true;
 }
 
-// A box whose centre lies inside the other overlaps it deeply: no axis can separate them.
-bool CentreInside(const btVector3& local, const btVector3& half) {
+// Whether a point in a box's frame lies within its half extents.
+bool InsideExtents(const btVector3& local, const btVector3& half) {
     return btFabs(local[0]) <= half[0] && btFabs(local[1]) <= half[1] && btFabs(local[2]) <= half[2];
+}
+
+// A shape that reaches into a box's core (its rounded margin aside) touches it: its point
+// farthest towards the box's centre is tested, before any GJK.
+bool PointInBox(const btConvexShape& shape, const btTransform& pose, const btConvexShape& box,
+                const btTransform& boxPose) {
+    if (box.getShapeType() != BOX_SHAPE_PROXYTYPE) return false;
+    const btVector3 towards = pose.getBasis().transpose() * (boxPose.getOrigin() - pose.getOrigin());
+    const btVector3 point = pose * shape.localGetSupportingVertexWithoutMargin(towards);
+    return InsideExtents(boxPose.invXform(point),
+                         static_cast<const btBoxShape&>(box).getHalfExtentsWithoutMargin());
 }
 
 }  // namespace
@@ -114,8 +125,9 @@ bool TriggerOverlap::BoxesTouching(const btBoxShape& a, const btTransform& poseA
                                    const btTransform& poseB, btScalar threshold, bool wasTouching) {
     const btVector3& halfA = a.getHalfExtentsWithMargin();
     const btVector3& halfB = b.getHalfExtentsWithMargin();
-    if (CentreInside(poseA.invXform(poseB.getOrigin()), halfA) ||
-        CentreInside(poseB.invXform(poseA.getOrigin()), halfB))
+    // A box whose centre lies inside the other overlaps it deeply: no axis can separate them.
+    if (InsideExtents(poseA.invXform(poseB.getOrigin()), halfA) ||
+        InsideExtents(poseB.invXform(poseA.getOrigin()), halfB))
         return true;
     Frame R1, R2;
     Lay(poseA, R1);
@@ -129,6 +141,7 @@ bool TriggerOverlap::BoxesTouching(const btBoxShape& a, const btTransform& poseA
 bool TriggerOverlap::ConvexTouching(const btConvexShape& a, const btTransform& poseA, const btConvexShape& b,
                                     const btTransform& poseB, btScalar threshold, bool wasTouching) {
     if (!BoundsMeet(a, poseA, b, poseB, threshold)) return false;
+    if (PointInBox(b, poseB, a, poseA) || PointInBox(a, poseA, b, poseB)) return true;
     btGjkEpaSolver2::sResults result;
     const btVector3 guess = poseB.getOrigin() - poseA.getOrigin();
     if (btGjkEpaSolver2::Distance(&a, poseA, &b, poseB, guess, result)) {
