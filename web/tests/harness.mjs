@@ -60,8 +60,8 @@ export async function waitForState(page, done, seconds) {
   }
 }
 
-export async function phoneContext(browser) {
-  return browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true });
+export async function phoneContext(browser, deviceScaleFactor = 2) {
+  return browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor, hasTouch: true, isMobile: true });
 }
 
 export async function whenReady(page) {
