@@ -1,6 +1,11 @@
 # Every module is a static library built from the sources of its folder(s), so a new file
 # needs no edit here.
-set(JAYWALK_WARNINGS -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Wold-style-cast -Werror)
+set(JAYWALK_WARNINGS -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Wold-style-cast)
+# Warnings stop the build only where the project builds for itself (the presets): a newer
+# compiler's new warnings must not break a packager's or a player's build.
+if(JAYWALK_WERROR)
+  list(APPEND JAYWALK_WARNINGS -Werror)
+endif()
 # GCC 12 at -O3 sees overlapping copies inside std::string's own concatenation where there are
 # none (a known false alarm of that version), and -Werror would stop the release build on it.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
@@ -52,10 +57,18 @@ function(jaywalk_link_private name)
   endif()
 endfunction()
 
+# jaywalk_program(target): every program of a sanitized build gets its runtime defaults.
+function(jaywalk_program target)
+  if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=[^ ]*address")
+    target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/SanitizerDefaults.cpp)
+  endif()
+endfunction()
+
 # jaywalk_test_program(target): what every test program shares: warnings, the tests' include
 # folder, GoogleTest with its main, and one precompiled header of what nearly every test file
 # includes (GoogleTest alone is most of a small test file's compile time).
 function(jaywalk_test_program target)
+  jaywalk_program(${target})
   target_compile_options(${target} PRIVATE ${JAYWALK_WARNINGS})
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${target} PRIVATE jw_testing GTest::gtest_main)

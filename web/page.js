@@ -9,23 +9,31 @@
   const notice = document.getElementById('notice');
   const popup = document.getElementById('popup');
 
-  function tell(line) {
-    console.error(line);
+  function show(line) {
     notice.textContent = line;
     notice.style.display = 'block';
   }
+  function tell(line) {
+    console.error(line);
+    show(line);
+  }
 
   // ?ads=none&ad-seconds=2&now=1766400000&data=fresh; other keys are not ours and are left alone.
-  // A bad value is told in one line and the game starts with the defaults.
+  // The game checks every value given (a bad or repeated one is told in one line, and it starts
+  // with the defaults); data= is the page's own. data=fresh plays on a scratch folder in memory
+  // for this visit only: a shared link must not reach the progress kept in this browser.
   const query = new URLSearchParams(location.search);
   const args = ['--data-dir', DATA];
-  let fresh = false;
-  if (query.has('data') && query.get('data') !== 'fresh') {
-    tell(`data=${query.get('data')}: expected data=fresh; playing with the default options`);
+  const data = query.getAll('data');
+  let scratch = false;
+  if (data.length > 1) {
+    tell('data is given more than once; give it once; playing with the default options');
+  } else if (data.length === 1 && data[0] !== 'fresh') {
+    tell(`data=${data[0]}: expected data=fresh; playing with the default options`);
   } else {
-    fresh = query.get('data') === 'fresh';
+    scratch = data.length === 1;
     for (const key of ['ads', 'ad-seconds', 'now']) {
-      if (query.has(key)) args.push(`--${key}=${query.get(key)}`);
+      for (const value of query.getAll(key)) args.push(`--${key}=${value}`);
     }
   }
 
@@ -44,25 +52,21 @@
   window.jaywalk = jaywalk;
 
   // Saves: the data folder is IndexedDB-backed; every save is copied there at once, one copy at
-  // a time, the next one queued behind it.
+  // a time, the next one queued behind it. A copy that fails (a full quota) is told by the game
+  // on screen; the next save copies whatever is not stored yet again.
   function flush() {
     if (!persistent) return;
     if (syncing) { queued = true; return; }
     syncing = true;
     Module.FS.syncfs(false, (error) => {
       syncing = false;
-      if (error) console.error('Jaywalk: saving to IndexedDB failed:', error);
+      if (error) {
+        console.error('Jaywalk: saving to IndexedDB failed:', error);
+        const why = (error && (error.name || error.message)) || String(error);
+        Module.ccall('jaywalk_save_failed', null, ['string'], [why]);
+      }
       if (queued) { queued = false; flush(); }
     });
-  }
-
-  function removeAll(path) {
-    const FS = Module.FS;
-    for (const name of FS.readdir(path)) {
-      if (name === '.' || name === '..') continue;
-      const child = `${path}/${name}`;
-      if (FS.isDir(FS.stat(child).mode)) { removeAll(child); FS.rmdir(child); } else FS.unlink(child);
-    }
   }
 
   function mountData(done) {
@@ -109,13 +113,19 @@
 
   function startWhenDataIsIn() {
     Module.addRunDependency('data');
+    if (scratch) {
+      // Neither the stored folder nor its lock: this visit touches nothing that is kept.
+      Module.FS.mkdir(DATA);
+      show('data=fresh: a scratch game for this visit only; the progress kept in this browser is left as it is');
+      Module.removeRunDependency('data');
+      return;
+    }
     holdTheDataFolder(() => mountData((ok) => {
       persistent = ok;
       if (!ok) {
         popup.style.display = 'block';
-      } else {
-        if (fresh) { removeAll(DATA); flush(); }
-        if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(() => {});
+      } else if (navigator.storage && navigator.storage.persist) {
+        navigator.storage.persist().catch(() => {});
       }
       Module.removeRunDependency('data');
     }));
@@ -150,7 +160,8 @@
   function instantiateWasm(imports, accept) {
     fetch('jaywalk.wasm').then(async (response) => {
       if (!response.ok) throw new Error(`jaywalk.wasm: HTTP ${response.status}`);
-      const total = Number(response.headers.get('Content-Length')) || 0;
+      // The size the build wrote down: a gzipped response's length counts compressed bytes.
+      const total = Number(loading.dataset.wasmBytes) || Number(response.headers.get('Content-Length')) || 0;
       const reader = response.body.getReader();
       const parts = [];
       let received = 0;

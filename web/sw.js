@@ -2,7 +2,7 @@
 // build (the staging step fills it in), so a new build replaces the old copy.
 const CACHE = 'jaywalk-@JAYWALK_CACHE_VERSION@';
 const FILES = ['./', 'index.html', 'page.js', 'jaywalk.js', 'jaywalk.wasm', 'manifest.webmanifest',
-               'icon-192.png', 'icon-512.png'];
+               'icon-192.png', 'icon-512.png', 'notices.txt'];
 
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));

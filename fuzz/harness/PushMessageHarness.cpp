@@ -22,13 +22,15 @@ const ScratchFolder& Folder() {
     return folder;
 }
 
-// A name the inbox may be handed: one path component, neither "." nor "..".
+// A name the inbox may be handed: one path component, neither "." nor "..", nor the name of one
+// of the inbox's own folders.
 std::string FileName(std::string_view line) {
     std::string name;
     for (const char c : line.substr(0, 200)) {
         if (c != '/' && c != '\0') name += c;
     }
-    if (name.empty() || name == "." || name == "..") name = "message.json";
+    if (name.empty() || name == "." || name == ".." || name == "delivered" || name == "rejected")
+        name = "message.json";
     return name;
 }
 

@@ -51,6 +51,9 @@ void ADManager::OnFinish(const std::string& placementId, platform::AdShowResult 
         // would have, so the game never waits in the second chance for ever.
         if (placementId == AdPlacementIdName(AdPlacementId::Revive) && GameManager::_instance)
             GameManager::_instance->ReviveAdMissed();
+        // A doubling that failed must not cost the reward it was for.
+        if (placementId == AdPlacementIdName(AdPlacementId::Double_Coins) && UIManager::_instance)
+            UIManager::_instance->DoublingEnded(result);
         return;
     }
     if (!shop) return;
@@ -60,7 +63,10 @@ void ADManager::OnFinish(const std::string& placementId, platform::AdShowResult 
         shop->Revive();
     } else if (placementId == AdPlacementIdName(AdPlacementId::Double_Coins)) {
         shop->DepositCoins();
-        if (UIManager::_instance) UIManager::_instance->ShowPopUp("YOUR REWARD WAS DOUBLED", "CONGRATS");
+        if (UIManager::_instance) {
+            UIManager::_instance->DoublingEnded(result);
+            UIManager::_instance->ShowPopUp("YOUR REWARD WAS DOUBLED", "CONGRATS");
+        }
     }
 }
 

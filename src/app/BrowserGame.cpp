@@ -6,17 +6,17 @@
 
 #include <memory>
 #include <string>
-#include <variant>
-#include <vector>
 
 #include "app/BackAction.hpp"
-#include "app/CommandLine.hpp"
 #include "app/GameSession.hpp"
+#include "app/PageOptions.hpp"
 #include "app/PageTaps.hpp"
 #include "app/StateDump.hpp"
 #include "app/WindowRunner.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/core/Printable.hpp"
 #include "platform/render/Window.hpp"
+#include "platform/storage/SaveFailures.hpp"
 
 namespace app {
 namespace {
@@ -54,25 +54,12 @@ void OnFrame() {
     }
 }
 
-// The page's options, or the defaults (the data folder alone) when one is bad.
-AppOptions PageOptions(int argc, char** argv) {
-    auto parsed = ParseCommandLine(argc, argv);
-    if (auto* options = std::get_if<AppOptions>(&parsed)) return *options;
-    Tell(std::get<CommandLineExit>(parsed).text + "; playing with the default options");
-    std::vector<const char*> defaults{argv[0]};
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (std::string(argv[i]) == "--data-dir") {
-            defaults.push_back(argv[i]);
-            defaults.push_back(argv[i + 1]);
-        }
-    }
-    return std::get<AppOptions>(ParseCommandLine(static_cast<int>(defaults.size()), defaults.data()));
-}
-
 }  // namespace
 
 int BrowserGame::Main(int argc, char** argv) {
-    const AppOptions options = PageOptions(argc, argv);
+    const PageOptions::Read page = PageOptions::FromArguments(argc, argv);
+    if (!page.notice.empty()) Tell(page.notice + "; playing with the default options");
+    const AppOptions& options = page.options;
     platform::Log::SetStdout(!options.quiet);
     game = new Game;
     game->session = std::make_unique<GameSession>(options);
@@ -108,6 +95,13 @@ EMSCRIPTEN_KEEPALIVE void jaywalk_tap(const char* buttonName) {
 
 EMSCRIPTEN_KEEPALIVE void jaywalk_back() {
     if (app::game && app::game->session) app::BackAction::Of(app::game->session->scene()).Post();
+}
+
+// A copy of the data folder to IndexedDB failed: told once a run on screen, as a failed save is.
+EMSCRIPTEN_KEEPALIVE void jaywalk_save_failed(const char* why) {
+    platform::Log::Exception(std::string("The saves could not be copied to the browser's storage (") +
+                             platform::Printable(why) + "); the next save copies them again");
+    platform::SaveFailures::Report();
 }
 
 // The wasm's own work in the last frame (simulation, culling, batching, issuing GL calls), ms.

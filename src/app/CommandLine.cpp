@@ -2,17 +2,21 @@
 
 #include <CLI/CLI.hpp>
 #include <charconv>
-#include <cmath>
-#include <cstdlib>
+#include <limits>
 #include <map>
 #include <string_view>
 
+#include "app/OptionChecks.hpp"
 #include "app/OutputPath.hpp"
 #include "platform/core/Printable.hpp"
 #include "platform/input/InputScript.hpp"
 
 namespace app {
 namespace {
+
+constexpr const char* kLicenceLine =
+    "Copyright (c) The Jaywalk authors, MIT licence; the libraries and the font built in keep their own "
+    "(THIRD-PARTY.md)";
 
 // Empty when the text is a whole number of 16 to 8192 (stored in `value`), else what is wrong.
 std::string ParseSide(std::string_view text, int& value) {
@@ -37,24 +41,6 @@ std::string ParseSize(const std::string& text, AppOptions& options) {
     return {};
 }
 
-// The checks below see an option's text before it is converted; each gives what is wrong, or
-// nothing. What the user typed is escaped before it is echoed.
-CLI::Validator Finite() {
-    return CLI::Validator(
-        [](std::string& text) -> std::string {
-            char* end = nullptr;
-            const double value = std::strtod(text.c_str(), &end);
-            if (end == text.c_str() || *end != '\0') return {};  // not a number: the conversion says so
-            if (!std::isfinite(value)) return "'" + platform::Printable(text) + "' is not a finite number";
-            return {};
-        },
-        "FINITE");
-}
-
-CLI::Validator StatusCheck(platform::Status (*check)(const std::string&), const char* name) {
-    return CLI::Validator([check](std::string& text) { return check(text).message(); }, name);
-}
-
 platform::Status NonEmptyFolder(const std::string& path) {
     if (path.empty()) return platform::Status::Error("an empty path; give a folder");
     return platform::Status::Ok();
@@ -66,24 +52,23 @@ platform::Status ScriptFile(const std::string& path) {
 }
 
 // Every file the run writes (--dump-state, --screenshot, --log, ...) is checked alike.
-CLI::Validator WritableFile() { return StatusCheck(&OutputPath::Check, "FILE"); }
+CLI::Validator WritableFile() { return OptionChecks::FromStatus(&OutputPath::Check, "FILE"); }
+
+constexpr double kNoEnd = std::numeric_limits<double>::infinity();
 
 void AddOptions(CLI::App& cli, AppOptions& o) {
     cli.add_flag("--headless", o.headless, "Run without a window, on a fixed step");
     cli.add_option("--seconds", o.seconds,
                    "Stop after this many seconds of game time, paused time included (headless)")
-        ->check(Finite())
-        ->check(CLI::PositiveNumber);
-    cli.add_option("--dt", o.dt, "Frame step in seconds (headless)")
-        ->check(Finite())
-        ->check(CLI::Range(0.0001, 1.0));
+        ->check(OptionChecks::Number(0, kNoEnd, true));
+    cli.add_option("--dt", o.dt, "Frame step in seconds (headless)")->check(OptionChecks::Number(0.0001, 1));
     cli.add_option("--data-dir", o.dataDir, "Persistent data folder")
-        ->check(StatusCheck(&NonEmptyFolder, "DIR"));
+        ->check(OptionChecks::FromStatus(&NonEmptyFolder, "DIR"));
     cli.add_option("--script", o.script, "Timed input, one action a line")
-        ->check(StatusCheck(&ScriptFile, "FILE"));
+        ->check(OptionChecks::FromStatus(&ScriptFile, "FILE"));
     cli.add_flag("--autoplay", o.autoplay, "A built-in player");
     cli.add_option("--levels", o.levels, "With --autoplay: play this many levels, then exit")
-        ->check(CLI::Range(1, 100000));
+        ->check(OptionChecks::Whole(1, 100000));
     const std::map<std::string, AdMode> modes{
         {"ready", AdMode::ready}, {"none", AdMode::none}, {"skip", AdMode::skip}, {"fail", AdMode::fail}};
     cli.add_option_function<std::string>(
@@ -96,10 +81,10 @@ void AddOptions(CLI::App& cli, AppOptions& o) {
         },
         "Local advert service: ready (default), none, skip or fail");
     cli.add_option("--ad-seconds", o.adSeconds, "Length of a local advert in seconds")
-        ->check(Finite())
-        ->check(CLI::Range(0.0, 600.0));
+        ->check(OptionChecks::Number(0, 600));
+    // Up to the last second of the year 9999.
     cli.add_option("--now", o.now, "UTC clock start, Unix seconds; it runs with game time")
-        ->check(CLI::Range(std::int64_t{0}, std::int64_t{253402300799}));
+        ->check(OptionChecks::Whole(0, 253402300799));
     cli.add_option("--dump-state", o.dumpState, "At exit, write the state as JSON to this file")
         ->check(WritableFile());
     cli.add_option("--screenshot", o.screenshot, "At exit, render the frame offscreen to this PNG")
@@ -122,7 +107,16 @@ void AddOptions(CLI::App& cli, AppOptions& o) {
 CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
     AppOptions options;
     CLI::App cli{"Jaywalk: hold to walk, lift to stop.", "jaywalk"};
-    cli.set_version_flag("--version", std::string("jaywalk ") + JAYWALK_VERSION);
+    cli.footer(
+        "Exit status:\n"
+        "  0         the run ended as asked\n"
+        "  1         it could not do all it was asked: no window could be opened, an output could not\n"
+        "            be written, or --autoplay found no level to start or end\n"
+        "  2         a bad option, value or script line, or no offscreen GL for --screenshot: nothing\n"
+        "            was run or written\n"
+        "  3         another game is playing on the data folder\n"
+        "  130, 143  stopped by Ctrl-C or SIGTERM, every output completed");
+    cli.set_version_flag("--version", std::string("jaywalk ") + JAYWALK_VERSION + "\n" + kLicenceLine);
     AddOptions(cli, options);
     try {
         cli.parse(argc, argv);

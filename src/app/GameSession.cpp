@@ -5,7 +5,9 @@
 #include "app/Autoplay.hpp"
 #include "app/BackAction.hpp"
 #include "app/StateDump.hpp"
+#include "app/StopSignals.hpp"
 #include "content/MainScene.hpp"
+#include "persistence/DataManager.hpp"
 #include "persistence/PrefKeys.hpp"
 #include "platform/core/Clock.hpp"
 #include "platform/core/Time.hpp"
@@ -15,6 +17,7 @@
 #include "platform/services/LocalAdService.hpp"
 #include "platform/services/LocalPushService.hpp"
 #include "platform/storage/DataFolder.hpp"
+#include "platform/storage/Prefs.hpp"
 #include "platform/widgets/Canvas.hpp"
 
 namespace app {
@@ -59,7 +62,9 @@ platform::Status GameSession::Start() {
         if (platform::Status prepared = Prepare(); !prepared) return prepared;
     }
     const std::string& folder = folder_;
-    auto lock = platform::DataFolderLock::Acquire(platform::DataFolder(folder));
+    auto lock = platform::DataFolderLock::Acquire(
+        platform::DataFolder(folder),
+        {game::DataManager::kLevelFileName, game::DataManager::kOutfitFileName, platform::Prefs::kFileName});
     if (!lock) {
         folderBusy_ = true;
         return lock.status();
@@ -100,7 +105,7 @@ void GameSession::Tick() { scene_->Tick(options_.dt); }
 
 bool GameSession::quitRequested() const {
     return (script_ && script_->quitRequested()) || (back_ && back_->quitRequested()) ||
-           (autoplay_ && autoplay_->finished());
+           (autoplay_ && autoplay_->finished()) || StopSignals::Caught() != 0;
 }
 
 RunSummary GameSession::Run() {

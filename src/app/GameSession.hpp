@@ -41,8 +41,8 @@ public:
     bool folderBusy() const { return folderBusy_; }
 
     void Tick();  // one frame of options.dt
-    // The script quit, Back closed the game from the menu, or the autoplayer has played the
-    // levels asked for.
+    // The script quit, Back closed the game from the menu, the autoplayer has played the levels
+    // asked for, or a stop signal came (StopSignals).
     bool quitRequested() const;
     // Ticks until options.seconds of game time have passed (with --autoplay --levels: until the
     // levels are played) or the script quits.

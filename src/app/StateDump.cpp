@@ -1,12 +1,11 @@
 #include "app/StateDump.hpp"
 
-#include <fstream>
-
 #include "flow/GameManager.hpp"
 #include "level/MapCreator.hpp"
 #include "persistence/DataManager.hpp"
 #include "persistence/PrefKeys.hpp"
 #include "platform/audio/AudioSystem.hpp"
+#include "platform/core/OutputFile.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/storage/Prefs.hpp"
@@ -130,12 +129,8 @@ json StateDump::Capture(const platform::Scene* scene) {
 }
 
 platform::Status StateDump::Write(const std::string& path, const platform::Scene* scene) {
-    const platform::Status failed = platform::Status::Error("cannot write the state dump " + path);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) return failed;
-    out << Capture(scene).dump(2) << '\n';
-    out.close();
-    if (!out) return failed;
+    const platform::Status written = platform::OutputFile::Write(path, Capture(scene).dump(2) + '\n');
+    if (!written) return platform::Status::Error("the state dump: " + written.message());
     return platform::Status::Ok();
 }
 

@@ -62,11 +62,9 @@ void WindowRunner::Frame(double elapsed) {
     renderScale_.Frame(elapsed);
     window_->SetRenderScale(renderScale_.scale());
     if (stepsRequested_ > 0 && scene.paused()) {
-        // One frame of game time, and paused again from the next.
+        // One frame of game time, and paused again from the next unless that frame left the run.
         --stepsRequested_;
-        scene.SetPaused(false);
-        scene.Tick(static_cast<float>(session_.options().dt));
-        scene.SetPaused(true);
+        scene.StepPaused(static_cast<float>(session_.options().dt));
     } else {
         stepsRequested_ = 0;
         // Paused frames tick too: the pause panel takes taps and is drawn.

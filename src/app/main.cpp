@@ -8,6 +8,7 @@
 #include "app/CommandLine.hpp"
 #include "app/GameSession.hpp"
 #include "app/Screenshot.hpp"
+#include "app/StopSignals.hpp"
 #include "app/WindowRunner.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Printable.hpp"
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
     }
     auto& options = std::get<app::AppOptions>(parsed);
     platform::Log::SetStdout(!options.quiet);
+    app::StopSignals::Install();
 
     // Everything that can refuse the run does so before anything is written, the log included.
     app::GameSession session(options);
@@ -68,10 +70,13 @@ int main(int argc, char** argv) {
     std::unique_ptr<app::WindowRunner> window;
     if (!options.headless) {
         auto opened = app::WindowRunner::Open(session);
-        if (opened)
-            window = std::move(opened).value();
-        else
-            Tell(opened.message() + "; running headless instead");
+        if (!opened) {
+            // Playing something else than asked for, unseen, would only look like success.
+            Tell(opened.message() + "; give --headless to play without a window");
+            platform::Log::CloseFile();
+            return 1;
+        }
+        window = std::move(opened).value();
     }
     const app::RunSummary summary = window ? window->Run() : session.Run();
     window.reset();
@@ -96,9 +101,13 @@ int main(int argc, char** argv) {
     if (screenshot) {
         if (const platform::Status shot = screenshot->Capture(session.scene(), options.screenshot); !shot) {
             Tell(shot.message());
-            status = 2;
+            status = 1;
         }
     }
     platform::Log::CloseFile();
+    if (const int signal = app::StopSignals::Caught()) {
+        Tell(std::string("stopped by ") + app::StopSignals::Name(signal));
+        return 128 + signal;
+    }
     return status;
 }

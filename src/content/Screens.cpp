@@ -9,6 +9,7 @@
 #include "platform/core/Scene.hpp"
 #include "shop/MiniShopUI.hpp"
 #include "ui/PauseMenu.hpp"
+#include "ui/StorageNotice.hpp"
 #include "ui/UIManager.hpp"
 
 namespace content {
@@ -18,6 +19,7 @@ Screens::Built Screens::Build(platform::GameObject& parent) {
     auto& ui = canvas.AddComponent<game::UIManager>();
     auto& miniShop = canvas.AddComponent<game::MiniShopUI>();
     auto& pause = canvas.AddComponent<game::PauseMenu>();
+    canvas.AddComponent<game::StorageNotice>();
 
     // Children in draw order: later ones are on top.
     MenuScreen::Build(canvas, ui);

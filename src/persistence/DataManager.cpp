@@ -8,6 +8,7 @@
 #include "platform/core/Log.hpp"
 #include "platform/storage/AtomicFile.hpp"
 #include "platform/storage/DataFolder.hpp"
+#include "platform/storage/SaveFailures.hpp"
 
 namespace game {
 
@@ -22,6 +23,7 @@ bool WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes) 
     const DataFolder& folder = DataFolder::Current();
     if (const std::string* why = folder.LeftAloneReason(path)) {
         Log::Warning("Not saved: " + path + " is left as it is (" + *why + ")");
+        platform::SaveFailures::Report();
         return false;
     }
     const bool existed = !folder.path().empty() && folder.fs().Exists(path);
@@ -36,6 +38,7 @@ bool WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes) 
     Log::Exception(
         (existed ? "Save failed, the previous file is kept: " : "Save failed, nothing was written: ") +
         status.message());
+    platform::SaveFailures::Report();
     return false;
 }
 
@@ -78,10 +81,18 @@ std::optional<Record> ReadFile(const std::string& path, Decode decode) {
     return std::nullopt;
 }
 
+// A level record the game could never have written (the first level is 1) is damage too.
+platform::Result<Player_Data> DecodePlayableLevel(std::span<const std::uint8_t> bytes) {
+    platform::Result<Player_Data> record = SaveCodec::DecodeLevel(bytes);
+    if (record && record->level < 1)
+        return Status::Error("level " + std::to_string(record->level) + " is below the first level, 1");
+    return record;
+}
+
 }  // namespace
 
-std::string DataManager::LevelFilePath() { return DataFolder::Current().path() + "/Data.fun"; }
-std::string DataManager::OutfitFilePath() { return DataFolder::Current().path() + "/Char.fun"; }
+std::string DataManager::LevelFilePath() { return DataFolder::Current().FilePath(kLevelFileName); }
+std::string DataManager::OutfitFilePath() { return DataFolder::Current().FilePath(kOutfitFileName); }
 
 bool DataManager::Save(const Player_Data& level) {
     return WriteFile(LevelFilePath(), SaveCodec::EncodeLevel(level));
@@ -89,7 +100,7 @@ bool DataManager::Save(const Player_Data& level) {
 
 std::optional<Player_Data> DataManager::Load() {
     Log::Info("LOAD");
-    return ReadFile<Player_Data>(LevelFilePath(), &SaveCodec::DecodeLevel);
+    return ReadFile<Player_Data>(LevelFilePath(), &DecodePlayableLevel);
 }
 
 bool DataManager::SaveCharactorData(const CharactorData& cd) {
@@ -107,7 +118,7 @@ bool DataManager::NoOutfitYet() {
     if (folder.fs().Exists(path)) return false;
     std::vector<std::string> names;
     if (!folder.fs().List(folder.path(), names)) return true;  // no folder to list: nothing was ever saved
-    const std::string aside = AtomicFile::AsidePrefix("Char.fun");
+    const std::string aside = AtomicFile::AsidePrefix(kOutfitFileName);
     for (const std::string& name : names) {
         if (name.rfind(aside, 0) == 0) return false;
     }

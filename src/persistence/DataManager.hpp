@@ -11,7 +11,7 @@ namespace game {
 // "/Data.fun" and the outfit file "/Char.fun". Holds no state of its own; every load reads the
 // file anew and hands the caller a new record. Saves replace the file atomically (a crash leaves
 // the old or the new file); a failed save logs one exception entry that says what is on disk.
-// A file that holds no readable record is damage: it is moved aside as
+// A file that holds no readable record (or a level below 1) is damage: it is moved aside as
 // "<name>.corrupt-<unix time>" with a warning and loads as none, so the caller starts fresh and
 // the old bytes stay for recovery. A file that is there but cannot be read (permissions, an I/O
 // error, not a regular file) is not damage: one exception entry, it loads as none, and the data
@@ -30,6 +30,8 @@ public:
     // No outfit file has been here yet: neither the file nor a damaged one kept aside.
     static bool NoOutfitYet();
 
+    static constexpr const char* kLevelFileName = "Data.fun";
+    static constexpr const char* kOutfitFileName = "Char.fun";
     static std::string LevelFilePath();
     static std::string OutfitFilePath();
 

@@ -6,8 +6,9 @@ namespace game {
 // breaks its rule reads as the key's default (0) with a warning. Stateless.
 class PrefKeys {
 public:
-    static constexpr const char* kCoins = "COINS";                    // the purse: a float, never below 0
-    static constexpr const char* kCoinRewardTime = "CoinRewardTime";  // UTC seconds when the gift is due
+    static constexpr const char* kCoins = "COINS";  // the purse: a float, never below 0
+    // UTC seconds when the gift is due, wrapped to 32 bits past 2038 (GiftClock).
+    static constexpr const char* kCoinRewardTime = "CoinRewardTime";
     // The settings, ints, 1 on and 0 off. Without a rule: absent or any other value is on, which
     // the settings read themselves.
     static constexpr const char* kMusic = "Music";

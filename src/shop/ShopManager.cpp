@@ -1,23 +1,20 @@
 #include "shop/ShopManager.hpp"
 
-#include <cmath>
 #include <cstdlib>
-#include <limits>
 
 #include "ads/ADManager.hpp"
 #include "flow/GameManager.hpp"
 #include "persistence/DataManager.hpp"
-#include "persistence/PrefKeys.hpp"
-#include "platform/core/Clock.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Random.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/effects/Animator.hpp"
 #include "platform/render/SkinnedMeshRenderer.hpp"
-#include "platform/storage/Prefs.hpp"
 #include "player/CoinText.hpp"
 #include "player/PlayerController.hpp"
+#include "shop/GiftClock.hpp"
 #include "shop/MiniShopUI.hpp"
+#include "ui/StorageNotice.hpp"
 #include "ui/UIManager.hpp"
 
 namespace game {
@@ -47,7 +44,7 @@ void ShopManager::OnStart() {
 }
 
 // The gift's wait for the menu ends with the object's routines; the gift itself stays due.
-void ShopManager::OnDisable() { giftWaiting_ = false; }
+void ShopManager::OnDisable() { grantedDue_.reset(); }
 
 void ShopManager::OnUpdate() {
     if (!check) return;
@@ -133,6 +130,7 @@ void ShopManager::BuyWithCoins(const std::string& id) {
     // costs the player nothing.
     if (!SaveUnlock(id)) {
         PopUp("OPS", "Could not save, your coins are kept");
+        if (StorageNotice::_instance) StorageNotice::_instance->Told();
         return;
     }
     player->GetCoins(price);
@@ -161,32 +159,21 @@ void ShopManager::Ad_Buy() {
 
 // ---- Coin rewards ----
 
-namespace {
+std::int32_t ShopManager::getFullTime() { return GiftClock::Now(); }
 
-std::int32_t ClampToInt32(double value) {
-    constexpr double lo = std::numeric_limits<std::int32_t>::min();
-    constexpr double hi = std::numeric_limits<std::int32_t>::max();
-    if (!(value >= lo)) return std::numeric_limits<std::int32_t>::min();
-    if (value > hi) return std::numeric_limits<std::int32_t>::max();
-    return static_cast<std::int32_t>(value);
-}
+std::int32_t ShopManager::DueTime() const { return grantedDue_ ? *grantedDue_ : GiftClock::StoredDue(); }
 
-void StoreDueTime(double t) { platform::Prefs::Current().SetInt(PrefKeys::kCoinRewardTime, ClampToInt32(t)); }
-
-}  // namespace
-
-std::int32_t ShopManager::getFullTime() {
-    // Toward zero, as a whole number of seconds; a clock beyond the 32-bit range stays at its end.
-    return ClampToInt32(std::trunc(platform::Clock::NowUnix()));
-}
+std::int64_t ShopManager::SecondsUntilGift() const { return GiftClock::Until(DueTime()); }
 
 platform::Routine ShopManager::CheckForReward() {
-    // Differences are taken in 64 bits: a stored time far from now must not overflow.
-    const std::int64_t t = platform::Prefs::Current().GetInt(PrefKeys::kCoinRewardTime, 0);
+    // A gift granted and not yet open counts as given: a second check reports the wait, and
+    // one that finds even that due (a run longer than the gift's time) leaves it to open alone.
+    const std::int32_t t = DueTime();
     bool granted = false;
-    if (t - getFullTime() <= 0) {
+    if (GiftClock::Until(t) <= 0) {
+        if (grantedDue_) co_return;
         granted = true;
-        StoreDueTime(static_cast<double>(getFullTime()) + rewardTime);
+        grantedDue_ = GiftClock::Later(GiftClock::Now(), rewardTime);
     }
     const platform::Ref<ShopManager> self(this);
     co_await platform::Wait(0.1);
@@ -194,32 +181,31 @@ platform::Routine ShopManager::CheckForReward() {
     if (granted) {
         if (UIManager::_instance && UIManager::_instance->MenuOnTop()) {
             OpenGift();
-        } else if (!giftWaiting_) {
+        } else {
             // A run (or the shop, or another dialog) came up meanwhile: the gift waits for the
-            // menu and stays due, so quitting before then does not lose it either.
-            StoreDueTime(static_cast<double>(t));
+            // menu and stays due on disk, so quitting before then does not lose it either.
             StartRoutine(GiftForTheMenu());
         }
         co_return;
     }
-    const std::int64_t minutes = (t - getFullTime()) / 60;
-    const std::int64_t seconds = std::llabs(getFullTime() - t + 60 * minutes);
+    const std::int64_t minutes = GiftClock::Until(t) / 60;
+    const std::int64_t seconds = std::llabs(-GiftClock::Until(t) + 60 * minutes);
     PopUp("NO REAWRD, CHECK LATER IN ", std::to_string(minutes) + " MIN " + std::to_string(seconds) + " Sec");
-    platform::Log::Info(std::to_string(t - getFullTime()));
+    platform::Log::Info(std::to_string(GiftClock::Until(t)));
 }
 
 void ShopManager::OpenGift() {
+    // Spent now it is on screen, and only now: a game that ends before it opens keeps it due.
+    grantedDue_.reset();
+    GiftClock::StoreDue(GiftClock::Later(GiftClock::Now(), rewardTime));
     // Drawn as it opens, so a gift held over a run leaves that run's draws alone.
     const int amount = platform::Random::Range(5, 39);
     UIManager::_instance->ShowReward(amount, "Daily Coins");
 }
 
 platform::Routine ShopManager::GiftForTheMenu() {
-    giftWaiting_ = true;
     // Looked at when each frame ends, so the gift opens in the frame the menu comes back.
     while (!UIManager::_instance || !UIManager::_instance->MenuOnTop()) co_await platform::EndOfFrame();
-    giftWaiting_ = false;
-    StoreDueTime(static_cast<double>(getFullTime()) + rewardTime);  // spent now it is on screen
     OpenGift();
 }
 
@@ -227,8 +213,10 @@ void ShopManager::CollectCoins(std::int32_t amount) {
     if (PlayerController::_instance) PlayerController::_instance->AddCoins(static_cast<float>(amount));
 }
 
-void ShopManager::DoubleCoinsWithAds(float amount) {
-    if (showReward(AdPlacementId::Double_Coins)) Ad_Double_coins_amount = amount + amount;
+bool ShopManager::DoubleCoinsWithAds(float amount) {
+    if (!showReward(AdPlacementId::Double_Coins)) return false;
+    Ad_Double_coins_amount = amount + amount;
+    return true;
 }
 
 void ShopManager::DepositCoins() {

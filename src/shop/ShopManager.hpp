@@ -52,9 +52,12 @@ public:
 
     // Coin rewards.
     platform::Routine CheckForReward();  // run by whoever starts it
-    static std::int32_t getFullTime();   // whole UTC seconds since 1970
+    static std::int32_t getFullTime();   // whole UTC seconds since 1970, wrapped to 32 bits (GiftClock)
+    // Seconds until the next gift is due (0 or less: due), counting one granted and not yet open.
+    std::int64_t SecondsUntilGift() const;
     void CollectCoins(std::int32_t amount);
-    void DoubleCoinsWithAds(float amount);
+    // True when the advert is on: without one the dialog's reward stays where it is.
+    bool DoubleCoinsWithAds(float amount);
     void DepositCoins();
 
     // Adverts.
@@ -75,9 +78,12 @@ public:
 private:
     void Wear(const Charactor& entry);
     bool SaveUnlock(const std::string& id);  // whether the outfit file owns it now
+    std::int32_t DueTime() const;
     void OpenGift();
     platform::Routine GiftForTheMenu();
-    bool giftWaiting_ = false;  // a gift fell due away from the menu and waits for it, unspent
+    // A gift granted and not yet on screen (the 0.1 s of the check, or waiting for the menu): the
+    // due time it will store as it opens. The stored one stays as it was until then.
+    std::optional<std::int32_t> grantedDue_;
 };
 
 }  // namespace game

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "platform/storage/Prefs.hpp"
 #include "platform/widgets/Text.hpp"
 #include "shop/ShopManager.hpp"
 
@@ -15,10 +14,8 @@ std::string GiftTimer::WaitText(long long seconds) {
 }
 
 void GiftTimer::OnUpdate() {
-    if (!label) return;
     // The same reading of the due time as the gift check makes.
-    const long long due = platform::Prefs::Current().GetInt("CoinRewardTime", 0);
-    label->text = WaitText(due - ShopManager::getFullTime());
+    if (label && ShopManager::_instance) label->text = WaitText(ShopManager::_instance->SecondsUntilGift());
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "platform/core/Log.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/effects/Animator.hpp"
+#include "platform/services/AdShowResult.hpp"
 #include "platform/widgets/Button.hpp"
 #include "platform/widgets/RectTransform.hpp"
 #include "platform/widgets/Slider.hpp"
@@ -147,10 +148,12 @@ void UIManager::ShowReward(std::int32_t amount, const std::string& heading) {
     }
     if (double_coins) {
         double_coins->RemoveAllListeners();
-        double_coins->AddListener(*this, [this, amount] {
-            if (ShopManager::_instance)
-                ShopManager::_instance->DoubleCoinsWithAds(static_cast<float>(amount));
+        double_coins->AddListener(*this, [this, amount, heading] {
+            // Without an advert the dialog stays, and with it the reward; showReward says why.
+            ShopManager* shop = ShopManager::_instance;
+            if (!shop || !shop->DoubleCoinsWithAds(static_cast<float>(amount))) return;
             Show(Reward_Obj, false);
+            doubling_ = {amount, heading};
         });
     }
 }
@@ -159,6 +162,22 @@ bool UIManager::MenuOnTop() const {
     const GameManager* flow = GameManager::_instance;
     if (!flow || flow->gameState() != GameState::menu) return false;
     return Shown(Menu_obj) && !Shown(Reward_Obj) && !Shown(loading);
+}
+
+void UIManager::DoublingEnded(platform::AdShowResult result) {
+    if (!doubling_) return;
+    const auto [amount, heading] = *doubling_;
+    doubling_.reset();
+    // Watched, it has paid; skipped, the player forwent it.
+    if (result != platform::AdShowResult::failed) return;
+    // The reward comes back as it was; if another dialog took its place meanwhile (a gift), the
+    // single amount is paid instead.
+    if (Shown(Reward_Obj)) {
+        if (ShopManager::_instance) ShopManager::_instance->CollectCoins(amount);
+    } else {
+        ShowReward(amount, heading);
+    }
+    ShowPopUp("The Ads are Being Loaded", "Try Next Time");
 }
 
 void UIManager::CollectReward(std::int32_t amount) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "platform/core/Ref.hpp"
 
 namespace platform {
+enum class AdShowResult;
 class Animator;
 class Button;
 class Slider;
@@ -72,6 +74,10 @@ public:
     // dialog): where a coin gift may open.
     bool MenuOnTop() const;
     void CollectReward(std::int32_t amount);
+    // The doubling advert of the dialog ended. A failed one does not cost the reward: the dialog
+    // comes back as it was (or, when another dialog took its place meanwhile, its amount is
+    // paid), with the pop-up of an advert that could not be shown.
+    void DoublingEnded(platform::AdShowResult result);
     void ShowPopUp(const std::string& message, const std::string& message2);
     void Close_Pop_Up(platform::GameObject& popup);
 
@@ -95,6 +101,9 @@ public:
     void OnDisable() override;
 
 private:
+    // The dialog whose doubling advert is on: amount and heading, to give back if it fails.
+    std::optional<std::pair<std::int32_t, std::string>> doubling_;
+
     // Every field above that the state dump reports, by its name, in declared order: the one
     // list a new screen adds its field to.
     template <class Visit>

@@ -83,6 +83,16 @@ TEST(CommandLineTest, BadInputExitsWithStatusTwoNamingTheOption) {
         {{"--dt", "nan"}, "--dt: 'nan' is not a finite number"},
         {{"--ad-seconds", "NaN"}, "--ad-seconds: 'NaN' is not a finite number"},
         {{"--ad-seconds", "-infinity"}, "--ad-seconds: '-infinity' is not a finite number"},
+        {{"--seconds", "abc"}, "--seconds: 'abc' is not a number"},
+        {{"--seconds", "0"}, "--seconds: '0' must be more than 0"},
+        {{"--seconds", " 5"}, "--seconds: ' 5' is not a number"},
+        {{"--dt", "5"}, "--dt: '5' must be from 0.0001 to 1"},
+        {{"--ad-seconds", "601"}, "--ad-seconds: '601' must be from 0 to 600"},
+        {{"--now", "-3"}, "--now: '-3' must be a whole number from 0 to 253402300799"},
+        {{"--now", "1e9"}, "--now: '1e9' is not a whole number"},
+        {{"--now", "99999999999999999999"},
+         "--now: '99999999999999999999' must be a whole number from 0 to 253402300799"},
+        {{"--levels", "x"}, "--levels: 'x' is not a whole number"},
         {{"--data-dir", ""}, "--data-dir: an empty path; give a folder"},
         {{"--size", "99999999999x960"}, "--size: width and height must be 16 to 8192 pixels"},
         {{"--size", "540x4294967856"}, "--size: width and height must be 16 to 8192 pixels"},
@@ -110,6 +120,7 @@ TEST(CommandLineTest, BadInputExitsWithStatusTwoNamingTheOption) {
         EXPECT_EQ(exit.status, 2);
         EXPECT_NE(exit.text.find(c.named), std::string::npos) << exit.text;
         EXPECT_EQ(exit.text.find('\n'), std::string::npos) << "one line";
+        EXPECT_LT(exit.text.size(), 160u) << "a line a person reads";
     }
     EXPECT_EQ(scratch.Names(), names);
 }
@@ -132,6 +143,25 @@ TEST(CommandLineTest, HelpAndVersionExitZero) {
         ASSERT_TRUE(std::holds_alternative<app::CommandLineExit>(result));
         EXPECT_EQ(std::get<app::CommandLineExit>(result).status, 0);
     }
+}
+
+TEST(CommandLineTest, HelpTellsEveryExitStatus) {
+    const std::string help = std::get<app::CommandLineExit>(Parse({"--help"})).text;
+    const auto statuses = help.find("Exit status:");
+    ASSERT_NE(statuses, std::string::npos) << help;
+    for (const char* status : {"\n  0 ", "\n  1 ", "\n  2 ", "\n  3 ", "\n  130, 143 "})
+        EXPECT_NE(help.find(status, statuses), std::string::npos) << status;
+}
+
+TEST(CommandLineTest, VersionNamesTheLicenceOnItsSecondLine) {
+    const std::string text = std::get<app::CommandLineExit>(Parse({"--version"})).text;
+    const auto newline = text.find('\n');
+    ASSERT_NE(newline, std::string::npos) << text;
+    EXPECT_EQ(text.rfind("jaywalk ", 0), 0u) << text;
+    const std::string licence = text.substr(newline + 1);
+    EXPECT_EQ(licence.find('\n'), std::string::npos) << "one line: " << licence;
+    EXPECT_NE(licence.find("MIT licence"), std::string::npos) << licence;
+    EXPECT_NE(licence.find("The Jaywalk authors"), std::string::npos) << licence;
 }
 
 }  // namespace

@@ -149,3 +149,49 @@ TEST(Pause, TheSettingsOpenOverThePausePanelAndBackClosesThemFirst) {
 }
 
 }  // namespace
+
+namespace {
+
+// Paused, then stepped frame by frame (the window's N) until the game leaves the run: the pause
+// menu lets go there, and the game goes on to the menu or the second chance instead of standing
+// frozen with no pause panel.
+TEST(Pause, SteppingOutOfTheRunLeavesItUnpaused) {
+    struct Case {
+        const char* what;
+        void (*arrange)(GameRun& run);
+        GameState leftTo;
+    };
+    const Case cases[] = {
+        {"the finish",
+         [](GameRun& run) {
+             const auto street = game::GameManager::_instance->Map->environment;
+             const float finishZ = street->children().back()->transform().position().z;
+             game::PlayerController::_instance->transform().SetPosition(glm::vec3(0, 1, finishZ - 1));
+             run.Hold();
+         },
+         GameState::menu},
+        {"a hit", [](GameRun& run) { run.PutEnemyAhead(); }, GameState::reviveMode},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameRun run;
+        run.Start();
+        run.RunPastStartUp();
+        run.StartLevel();
+        c.arrange(run);
+        ASSERT_TRUE(run.Tap("PauseButton"));
+        run.Step();
+        platform::Scene& scene = run.session().scene();
+        ASSERT_TRUE(scene.paused());
+        for (int step = 0; step < 1200 && GameRun::gameState() != c.leftTo; ++step)
+            scene.StepPaused(1.0f / 60);
+        ASSERT_EQ(GameRun::gameState(), c.leftTo);
+        EXPECT_FALSE(scene.paused());
+        EXPECT_FALSE(GameRun::Visible("Slider_obj"));
+        const double before = GameRun::Now();
+        run.Step(10);
+        EXPECT_GT(GameRun::Now(), before) << "the game goes on";
+    }
+}
+
+}  // namespace

@@ -7,6 +7,7 @@
 #include "e2e/GameRun.hpp"
 #include "flow/GameManager.hpp"
 #include "persistence/DataManager.hpp"
+#include "persistence/SaveCodec.hpp"
 #include "platform/render/SkinnedMeshRenderer.hpp"
 #include "platform/storage/DataFolder.hpp"
 #include "platform/storage/Prefs.hpp"
@@ -91,6 +92,27 @@ TEST(StartUp, ADamagedOutfitFileKeepsThePurse) {
     EXPECT_EQ(game::GameManager::_instance->data.level, 3);
 }
 
+// A well-formed level file with a level no game writes is kept aside; play starts at level 1.
+TEST(StartUp, ALevelBelowTheFirstIsDamage) {
+    GameRun run;
+    platform::DataFolder::SetCurrent(platform::DataFolder(run.folder()));
+    game::DataManager::SaveCharactorData(game::CharactorData());
+    const auto minusFive = game::SaveCodec::EncodeLevel(game::Player_Data(-5));
+    testing_support::TempFolder::Write(run.folder() + "/Data.fun", minusFive);
+    run.Start();
+    run.RunPastStartUp();
+    EXPECT_EQ(game::GameManager::_instance->data.level, 1);
+    EXPECT_EQ(Label("Level"), "1");
+    EXPECT_EQ(game::DataManager::Load()->level, 1);
+    int kept = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(run.folder())) {
+        if (entry.path().filename().string().rfind("Data.fun.corrupt-", 0) != 0) continue;
+        ++kept;
+        EXPECT_EQ(testing_support::TempFolder::Read(entry.path().string()), minusFive);
+    }
+    EXPECT_EQ(kept, 1);
+}
+
 // A level file that cannot be read: the run plays level 1 in memory and leaves the file alone.
 TEST(StartUp, ALevelFileThatCannotBeReadIsLeftAlone) {
     for (const std::string kind : {"FIFO", "folder"}) {
@@ -119,16 +141,29 @@ TEST(StartUp, ALevelFileThatCannotBeReadIsLeftAlone) {
     }
 }
 
+// Only the game's own: regular files named as a save of Data.fun, Char.fun or prefs.json names
+// its temporary file. A user's file of the same pattern, a link or a folder stays.
 TEST(StartUp, TemporaryFilesOfASaveCutShortAreRemoved) {
+    namespace fs = std::filesystem;
     GameRun run;
-    for (const char* name : {"Data.fun.tmp-Ab3xYz", "prefs.json.tmp-000000"})
-        std::ofstream(run.folder() + "/" + name) << "half";
-    std::ofstream(run.folder() + "/notes.tmp-keep") << "not ours";
+    const std::string folder = run.folder();
+    for (const char* name : {"Data.fun.tmp-Ab3xYz", "Char.fun.tmp-q1W2e3", "prefs.json.tmp-000000"})
+        std::ofstream(folder + "/" + name) << "half";
+    for (const char* name :
+         {"notes.txt.tmp-abcdef", "notes.tmp-keep", "Data.fun.tmp-toolong1", "xData.fun.tmp-abcdef"})
+        std::ofstream(folder + "/" + name) << "not ours";
+    fs::create_directory(folder + "/prefs.json.tmp-Dir456");
+    const testing_support::TempFolder outside;
+    std::ofstream(outside.File("precious")) << "kept";
+    fs::create_symlink(outside.File("precious"), folder + "/Char.fun.tmp-Lnk123");
     run.Start();
-    EXPECT_FALSE(std::filesystem::exists(run.folder() + "/Data.fun.tmp-Ab3xYz"));
-    EXPECT_FALSE(std::filesystem::exists(run.folder() + "/prefs.json.tmp-000000"));
-    EXPECT_TRUE(std::filesystem::exists(run.folder() + "/notes.tmp-keep"));
-    EXPECT_EQ(run.CountLevel(platform::LogLevel::Warning), 2);
+    for (const char* gone : {"Data.fun.tmp-Ab3xYz", "Char.fun.tmp-q1W2e3", "prefs.json.tmp-000000"})
+        EXPECT_FALSE(fs::exists(folder + "/" + gone)) << gone;
+    for (const char* kept : {"notes.txt.tmp-abcdef", "notes.tmp-keep", "Data.fun.tmp-toolong1",
+                             "xData.fun.tmp-abcdef", "prefs.json.tmp-Dir456", "Char.fun.tmp-Lnk123"})
+        EXPECT_TRUE(fs::exists(fs::symlink_status(folder + "/" + kept))) << kept;
+    EXPECT_TRUE(fs::exists(outside.File("precious")));
+    EXPECT_EQ(run.CountLevel(platform::LogLevel::Warning), 3);
 }
 
 TEST(StartUp, AnOutfitMissingFromTheCatalogueWearsDefault) {

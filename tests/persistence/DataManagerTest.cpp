@@ -88,6 +88,9 @@ TEST_F(DataManagerTest, AFileWithoutARecordIsMovedAsideAndLoadsAsNone) {
         {"another class", outfit},
         {"not a stream", {'h', 'e', 'l', 'l', 'o'}},
         {"over 1 MiB", std::vector<std::uint8_t>((1 << 20) + 1, 0)},
+        {"level 0", game::SaveCodec::EncodeLevel(Player_Data(0))},
+        {"level -5", game::SaveCodec::EncodeLevel(Player_Data(-5))},
+        {"the lowest level", game::SaveCodec::EncodeLevel(Player_Data(INT32_MIN))},
     };
     for (const auto& [what, bytes] : cases) {
         SCOPED_TRACE(what);

@@ -53,15 +53,17 @@ TEST_F(CoinRewardTest, TheWaitIsToldInMinutesAndSecondsAndLoggedInSeconds) {
     }
 }
 
-TEST_F(CoinRewardTest, AStoredTimeEqualToNowGrantsTheGiftAndStoresTheNextDueTimeAtOnce) {
+// The next due time is stored as the dialog opens: a game that ends in between keeps the gift.
+TEST_F(CoinRewardTest, AStoredTimeEqualToNowGrantsTheGiftAndStoresTheNextDueTimeAsItOpens) {
     for (int round = 0; round < 20; ++round) {
         ToStartOfSecond();
         const std::int32_t now = Now();
         SetDue(now);
         ASSERT_TRUE(game.Tap("GiftButton"));
-        EXPECT_EQ(platform::Prefs::Current().GetInt(kDue), now + 500) << "stored before anything is shown";
+        EXPECT_EQ(platform::Prefs::Current().GetInt(kDue), now) << "not spent before it is shown";
         EXPECT_FALSE(game.Reward());
         game.Run(0.1);
+        EXPECT_EQ(platform::Prefs::Current().GetInt(kDue), now + 500);
         ASSERT_TRUE(game.Reward());
         EXPECT_EQ(game.Label("reward_heading"), "Daily Coins");
         const std::string amount = game.Label("reward_amount");
@@ -167,39 +169,140 @@ TEST(GiftAwayFromTheMenuTest, WaitsForTheMenuUnspent) {
     }
 }
 
+// The gift waits for the menu while the shop is open; the player leaves the shop and taps GIFT
+// in one frame: the one gift opens, once.
+TEST(GiftAwayFromTheMenuTest, LeavingTheShopAndTappingGiftInOneFrameOpensItOnce) {
+    ShopWorld game;
+    game.Start();
+    platform::Prefs::Current().SetInt(kDue, game::ShopManager::getFullTime() - 1);
+    ASSERT_TRUE(game.Tap("ShopButton"));
+    game.shop().check = true;
+    game.Run(0.5);
+    ASSERT_FALSE(game.Reward());
+    ASSERT_TRUE(game.Tap("ShopExitButton"));
+    ASSERT_TRUE(game.Tap("GiftButton"));
+    game.Step();
+    ASSERT_TRUE(game.Reward());
+    const int amount = std::stoi(game.Label("reward_amount"));
+    ASSERT_TRUE(game.Tap("CollectCoins"));
+    game.Run(1);
+    EXPECT_FALSE(game.Reward()) << "one gift";
+    EXPECT_EQ(game.Coins(), 50 + amount);
+    const Lines popups = game.PopUps();
+    ASSERT_EQ(popups.size(), 2u) << "the payment, and the wait for the next gift";
+    EXPECT_EQ(popups[0], (Lines::value_type{"YOU GOT ", std::to_string(amount) + "C"}));
+    EXPECT_EQ(popups[1].first, "NO REAWRD, CHECK LATER IN ");
+}
+
+// A game that ends between the grant and the dialog (Back from the menu) keeps the gift due:
+// the next start opens it.
+TEST(GiftQuitTest, AGameThatEndsBeforeTheGiftOpensKeepsItDue) {
+    auto data = std::make_shared<testing_support::TempFolder>();
+    std::int32_t due = 0;
+    {
+        ShopWorld game(AdServiceMode::ready, data);
+        game.Start();
+        due = game::ShopManager::getFullTime() - 1;
+        platform::Prefs::Current().SetInt(kDue, due);
+        ASSERT_TRUE(game.Tap("GiftButton"));
+        game.Step();
+    }
+    EXPECT_EQ(platform::Prefs(platform::DataFolder(data->path())).GetInt(kDue), due);
+    ShopWorld again(AdServiceMode::ready, data);
+    again.Start(false);
+    ASSERT_TRUE(again.Reward());
+    EXPECT_EQ(again.Label("reward_heading"), "Daily Coins");
+}
+
+// Past 2038 the 32-bit due time wraps with the clock: still one gift per 500 s.
+TEST(GiftPast2038Test, IsDueOnceEvery500Seconds) {
+    ShopWorld game;
+    platform::Clock::Set(2200000000);
+    game.Start();  // the first gift, granted and collected at start-up
+    for (int press = 0; press < 3; ++press) {
+        ASSERT_TRUE(game.Tap("GiftButton"));
+        game.Run(10);
+        EXPECT_FALSE(game.Reward()) << press;
+        ASSERT_EQ(game.PopUps().size(), 1u);
+        EXPECT_EQ(game.PopUps()[0].first, "NO REAWRD, CHECK LATER IN ");
+        game.Tap("close");
+        game.Step();
+    }
+    EXPECT_EQ(game.Coins(), 50);
+    platform::Clock::Set(2200000000 + 510);
+    ASSERT_TRUE(game.Tap("GiftButton"));
+    game.Run(0.2);
+    EXPECT_TRUE(game.Reward()) << "due again 500 s on";
+}
+
 class DoublingTest : public ::testing::TestWithParam<AdServiceMode> {};
 
-TEST_P(DoublingTest, OnlyAWatchedAdvertPaysTwiceTheAmount) {
+// Only a watched advert pays twice the amount. Without an advert the dialog stays; a failed one
+// brings it back; a skipped one forgoes the reward.
+TEST_P(DoublingTest, OnlyAWatchedAdvertPaysTwiceAndNoneThatCouldNotBeWatchedCostsTheReward) {
     const AdServiceMode mode = GetParam();
     ShopWorld game(mode);
     game.Start();
     const std::int32_t due = platform::Prefs::Current().GetInt(kDue);
     game.ui().ShowReward(12, "Daily Coins");
     ASSERT_TRUE(game.Tap("double_coins"));
-    EXPECT_FALSE(game.Reward()) << "the dialog closes whether or not an advert could be shown";
+    const Lines notShown{{"The Ads are Being Loaded", "Try Next Time"}};
     if (mode == AdServiceMode::none) {
-        EXPECT_EQ(game.PopUps(), (Lines{{"The Ads are Being Loaded", "Try Next Time"}}));
+        EXPECT_TRUE(game.Reward()) << "the dialog stays, and its reward with it";
+        EXPECT_EQ(game.PopUps(), notShown);
         EXPECT_EQ(game.shop().Ad_Double_coins_amount, 0);
     } else {
+        EXPECT_FALSE(game.Reward());
         EXPECT_EQ(game.shop().Ad_Double_coins_amount, 24);
         EXPECT_TRUE(game.PopUps().empty());
         game.WatchAdvert();
     }
-    const bool watched = mode == AdServiceMode::ready;
-    EXPECT_EQ(game.Coins(), watched ? 74 : 50);
-    if (watched) {
-        EXPECT_EQ(game.PopUps(), (Lines{{"YOU GOT ", "24C"}, {"YOUR REWARD WAS DOUBLED", "CONGRATS"}}));
-    } else if (mode != AdServiceMode::none) {
-        EXPECT_TRUE(game.PopUps().empty());
-    }
     EXPECT_EQ(game.world().Logged("The ad did not finish due to an error."), mode == AdServiceMode::fail);
     EXPECT_EQ(platform::Prefs::Current().GetInt(kDue), due) << "the gift time is not given back";
+    switch (mode) {
+        case AdServiceMode::ready:
+            EXPECT_EQ(game.Coins(), 74);
+            EXPECT_EQ(game.PopUps(), (Lines{{"YOU GOT ", "24C"}, {"YOUR REWARD WAS DOUBLED", "CONGRATS"}}));
+            EXPECT_FALSE(game.Reward());
+            return;
+        case AdServiceMode::skip:
+            EXPECT_EQ(game.Coins(), 50);
+            EXPECT_TRUE(game.PopUps().empty());
+            EXPECT_FALSE(game.Reward());
+            return;
+        case AdServiceMode::fail:
+            EXPECT_EQ(game.PopUps(), notShown);
+            break;
+        case AdServiceMode::none:
+            break;
+    }
+    ASSERT_TRUE(game.Reward()) << "the reward is still there to collect";
+    EXPECT_EQ(game.Label("reward_heading"), "Daily Coins");
+    EXPECT_EQ(game.Label("reward_amount"), "12C");
+    EXPECT_EQ(game.Coins(), 50);
+    ASSERT_TRUE(game.Tap("CollectCoins"));
+    EXPECT_EQ(game.Coins(), 62);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, DoublingTest,
                          ::testing::Values(AdServiceMode::ready, AdServiceMode::none, AdServiceMode::skip,
                                            AdServiceMode::fail),
                          [](const auto& info) { return ShopWorld::ModeName(info.param); });
+
+// A doubling advert fails after another dialog took the screen (a gift): that one stays, and
+// the reward of the first is paid as it stood.
+TEST(DoublingFailsTest, UnderAnotherDialogPaysTheSingleAmount) {
+    ShopWorld game(AdServiceMode::fail);
+    game.Start();
+    game.ui().ShowReward(12, "Level 3 Done ");
+    ASSERT_TRUE(game.Tap("double_coins"));
+    game.ui().ShowReward(7, "Daily Coins");
+    game.WatchAdvert();
+    EXPECT_EQ(game.Coins(), 62);
+    ASSERT_TRUE(game.Reward());
+    EXPECT_EQ(game.Label("reward_amount"), "7C");
+    EXPECT_EQ(game.PopUps(), (Lines{{"YOU GOT ", "12C"}, {"The Ads are Being Loaded", "Try Next Time"}}));
+}
 
 TEST(FirstGiftTest, TheFirstCheckEverFindsNoStoredTimeAndGrantsAtOnce) {
     ShopWorld game;

@@ -87,7 +87,7 @@ try {
   const firstFrames = [], menus = [];
   for (let i = 0; i < 5; i++) {
     const context = await phoneContext(browser, RATIO);
-    const { page, firstFrameMs } = await openPage(context, `${url}?data=fresh&now=${NOW}`);
+    const { page, firstFrameMs } = await openPage(context, `${url}?now=${NOW}`);
     firstFrames.push(firstFrameMs);
     menus.push(await page.evaluate(() => new Promise((resolve) => {
       const look = () => {
@@ -103,7 +103,7 @@ try {
   console.log(`menu shown after navigation: median ${median(menus).toFixed(0)} ms of ${list(menus)}`);
 
   const context = await phoneContext(browser, RATIO);
-  const { page } = await openPage(context, `${url}?data=fresh&now=${NOW}`);
+  const { page } = await openPage(context, `${url}?now=${NOW}`);
   await page.evaluate((saves) => {
     for (const [name, bytes] of Object.entries(saves)) Module.FS.writeFile(`/data/${name}`, new Uint8Array(bytes));
     Module.jaywalkFlush();

@@ -3,8 +3,9 @@
 // Checks that the menu renders, the first start's gift is collected, PLAY and a real touch hold
 // walk the player and lifting stops it, IndexedDB holds the saves as written, and a reload keeps
 // the purse and the level, a damaged outfit file is kept aside with nothing else lost, and the
-// page asks the browser to keep its storage; also a bad query option, a browser without
-// storage, and a second tab on the same saves.
+// page asks the browser to keep its storage; also a bad or repeated query option, a browser
+// without storage, a second tab on the same saves, a copy to IndexedDB that fails (told, and
+// made again by the next save), and a data=fresh visit that leaves the kept progress alone.
 import { countColours } from './png.mjs';
 import {
   finger, launch, loadPlaywright, loaded, openPage, phoneContext, reopen, saved, serve, sleep, state, waitForState,
@@ -86,10 +87,24 @@ async function damagedOutfit(page, url, before) {
         `${before.coins} coins, level ${before.level} -> ${s.coins} coins, level ${s.level}`);
 }
 
+// The bytes of a file as IndexedDB holds it (null when it holds none).
+async function storedBytes(page, name) {
+  return page.evaluate((name) => new Promise((resolve, reject) => {
+    const open = indexedDB.open('/data');
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const read = open.result.transaction('FILE_DATA').objectStore('FILE_DATA').get(`/data/${name}`);
+      read.onerror = () => reject(read.error);
+      read.onsuccess = () => resolve(read.result && read.result.contents ? [...new Uint8Array(read.result.contents)] : null);
+    };
+  }), name);
+}
+
+// A new browser context holds no storage: every part starts as a first start.
 async function mainRun(browser, url) {
   const context = await phoneContext(browser);
   await context.addInitScript(countPersistCalls);
-  const { page, problems } = await openPage(context, `${url}?data=fresh&now=${NOW}`);
+  const { page, problems } = await openPage(context, `${url}?now=${NOW}`);
   const canvas = await page.evaluate(() => {
     const c = document.getElementById('canvas');
     return { width: c.width, height: c.height, scrollable: document.scrollingElement.scrollHeight > innerHeight };
@@ -139,14 +154,87 @@ async function mainRun(browser, url) {
   await context.close();
 }
 
+// Told in the address's terms, not the command line's.
 async function badOption(browser, url) {
+  const cases = [
+    ['ads=sometimes', /^ads=sometimes: expected ready, none, skip or fail, not 'sometimes'; playing with the default options$/],
+    ['now=soon', /^now=soon: 'soon' is not a whole number; playing with the default options$/],
+    ['ads=none&ads=ready', /^ads is given more than once; give it once; playing with the default options$/],
+  ];
+  for (const [query, expected] of cases) {
+    const context = await phoneContext(browser);
+    const { page, problems } = await openPage(context, `${url}?${query}`);
+    const line = await page.evaluate(() => document.getElementById('notice').textContent);
+    const s = await state(page);
+    check(expected.test(line) && !line.includes('--'), `${query} is one line on the page in the address's terms`, line);
+    check(problems.some((p) => p.includes(line)), 'and on the console');
+    check(s.gameState === 'menu', 'and the game starts all the same');
+    await context.close();
+  }
+}
+
+// IndexedDB refuses a copy (a full quota): the game says so on screen, and the next save stores
+// what was not stored, so a reload keeps the coins.
+async function saveFails(browser, url) {
   const context = await phoneContext(browser);
-  const { page, problems } = await openPage(context, `${url}?data=fresh&ads=sometimes`);
+  const { page } = await openPage(context, `${url}?now=${NOW}`);
+  let s = await waitForState(page, (x) => loaded(x) && x.screen.visible.includes('Reward_Obj'), 60);
+  await saved(page);
+  await page.evaluate(() => {
+    const put = IDBObjectStore.prototype.put;
+    window.refusePuts = true;
+    IDBObjectStore.prototype.put = function (...args) {
+      if (window.refusePuts) throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
+      return put.apply(this, args);
+    };
+  });
+  const coinsBefore = s.coins;
+  await page.evaluate(() => window.jaywalk.tap('CollectCoins'));
+  const told = (x) => x.screen.popups.some(([a, b]) => a === 'OPS' && b === 'Could not save your progress');
+  s = await waitForState(page, (x) => x.coins > coinsBefore && told(x), 10);
+  check(told(s), 'a copy to IndexedDB that fails is told on screen', JSON.stringify(s.screen.popups));
+  await saved(page);
+  const collected = s.coins;
+  await page.evaluate(() => { window.refusePuts = false; });
+  while ((await state(page)).screen.popups.length > 0) {
+    await page.evaluate(() => window.jaywalk.tap('close'));
+    await sleep(100);
+  }
+  await page.evaluate(() => window.jaywalk.tap('SettingsButton'));
+  await sleep(300);
+  await page.evaluate(() => window.jaywalk.tap('MusicToggle'));
+  await waitForState(page, (x) => x.settings.music === false, 5);
+  await saved(page);
+  s = await reopen(page, `${url}?now=${NOW + 30}`);
+  check(s.coins === collected, 'and the next save stores it: a reload keeps the coins', `${collected} -> ${s.coins} coins`);
+  await context.close();
+}
+
+// A shared link with data=fresh plays a first start in memory and leaves the kept progress as
+// it was, in IndexedDB and on the next visit.
+async function scratchVisit(browser, url) {
+  const context = await phoneContext(browser);
+  const { page } = await openPage(context, `${url}?now=${NOW}`);
+  let s = await waitForState(page, (x) => loaded(x) && x.screen.visible.includes('Reward_Obj'), 60);
+  await page.evaluate(() => window.jaywalk.tap('CollectCoins'));
+  s = await waitForState(page, (x) => x.screen.popups.length > 0, 10);
+  await saved(page);
+  const kept = await state(page);
+  const before = await Promise.all(['Data.fun', 'Char.fun', 'prefs.json'].map((n) => storedBytes(page, n)));
+
+  s = await reopen(page, `${url}?data=fresh&now=${NOW + 60}`);
   const line = await page.evaluate(() => document.getElementById('notice').textContent);
-  const s = await state(page);
-  check(/--ads/.test(line) && /default/.test(line) && !line.includes('\n'), 'a bad query option is one line on the page', line);
-  check(problems.some((p) => p.includes('sometimes')), 'and on the console');
-  check(s.gameState === 'menu', 'and the game starts all the same');
+  s = await waitForState(page, (x) => loaded(x) && x.screen.visible.includes('Reward_Obj'), 60);
+  check(s.coins === 50 && /scratch/.test(line), 'data=fresh plays a first start and says it is a scratch game',
+        `${s.coins} coins; ${line}`);
+  await page.evaluate(() => window.jaywalk.tap('CollectCoins'));
+  await waitForState(page, (x) => x.coins > 50, 10);
+  const after = await Promise.all(['Data.fun', 'Char.fun', 'prefs.json'].map((n) => storedBytes(page, n)));
+  check(JSON.stringify(after) === JSON.stringify(before), 'and leaves IndexedDB as it was');
+
+  s = await reopen(page, `${url}?now=${NOW + 120}`);
+  check(s.coins === kept.coins && s.level === kept.level, 'the next visit finds the kept progress',
+        `${kept.coins} -> ${s.coins} coins`);
   await context.close();
 }
 
@@ -171,7 +259,7 @@ async function noStorage(browser, url) {
 // saves once that is closed.
 async function secondTab(browser, url) {
   const context = await phoneContext(browser);
-  const { page: first } = await openPage(context, `${url}?data=fresh&now=${NOW}`);
+  const { page: first } = await openPage(context, `${url}?now=${NOW}`);
   // The gift makes a purse that a first start of the second tab would not have.
   let s = await waitForState(first, (x) => loaded(x) && x.screen.visible.includes('Reward_Obj'), 60);
   await first.evaluate(() => window.jaywalk.tap('CollectCoins'));
@@ -197,7 +285,7 @@ async function secondTab(browser, url) {
 const { server, url } = await serve(pageDir);
 const browser = await launch(chromium);
 try {
-  for (const part of [mainRun, badOption, noStorage, secondTab]) {
+  for (const part of [mainRun, badOption, noStorage, secondTab, saveFails, scratchVisit]) {
     const start = Date.now();
     await part(browser, url);
     console.log(`     (${part.name}: ${((Date.now() - start) / 1000).toFixed(1)} s)`);

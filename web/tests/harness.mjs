@@ -31,16 +31,16 @@ export async function launch(chromium) {
   return chromium.launch({ executablePath: CHROMIUM, headless: true, args });
 }
 
-// web/serve.py on a free port of 127.0.0.1.
-export function serve(pageDir) {
-  const server = spawn('python3', [path.join(here, '..', 'serve.py'), pageDir, '127.0.0.1', '0'],
+// web/serve.py on a free port of `host` (an address as serve.py takes it).
+export function serve(pageDir, host = '127.0.0.1') {
+  const server = spawn('python3', [path.join(here, '..', 'serve.py'), pageDir, host, '0'],
                        { stdio: ['ignore', 'pipe', 'inherit'] });
   return new Promise((resolve, reject) => {
     let text = '';
     server.stdout.on('data', (chunk) => {
       text += chunk;
-      const found = text.match(/http:\/\/127\.0\.0\.1:(\d+)\//);
-      if (found) resolve({ server, url: found[0] });
+      const found = text.match(/served at (http:\/\/\S+\/)/);
+      if (found) resolve({ server, url: found[1] });
     });
     server.on('exit', (code) => reject(new Error(`serve.py exited with ${code}`)));
   });

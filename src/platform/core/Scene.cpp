@@ -148,9 +148,15 @@ void Scene::Destroy(GameObject& object) {
     destroyQueue_.emplace_back(object);
 }
 
+void Scene::StepPaused(float dt) {
+    stepping_ = true;
+    Tick(dt);
+    stepping_ = false;
+}
+
 void Scene::Tick(float dt) {
     profile_.BeginFrame();
-    const bool paused = pauseRequested_;
+    const bool paused = pauseRequested_ && !stepping_;
     Time::Advance(dt, paused);
     if (!paused) {
         RunStarts();

@@ -55,6 +55,9 @@ public:
     // followed by a resume leaves the game exactly where it was.
     void SetPaused(bool paused) { pauseRequested_ = paused; }
     bool paused() const { return pauseRequested_; }  // as asked for, even before it holds
+    // One frame of game time while paused (the single step of a debugger). The pause is left as
+    // the frame leaves it: a frame that lifts it (the run ended under the step) leaves it lifted.
+    void StepPaused(float dt);
 
     GameObject* Find(const std::string& name) const;        // active objects only
     GameObject* FindWithTag(const std::string& tag) const;  // active objects only
@@ -152,6 +155,7 @@ private:
     bool anyRemoved_ = false;
     bool startsDue_ = false;  // a component was made, or one that never started became live
     bool pauseRequested_ = false;
+    bool stepping_ = false;  // StepPaused's frame runs as if unpaused
 };
 
 // Shorthand for obj.scene().Destroy(obj).

@@ -44,6 +44,9 @@ Result<std::unique_ptr<Window>> Window::Open(int width, int height) {
     glfwWindowHint(GLFW_OPENGL_FORWARD_COMPAT, GLFW_TRUE);
     glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
     glfwWindowHint(GLFW_SAMPLES, 4);
+    // The desktop entry's name, so that a dock shows the window under the game's own icon.
+    glfwWindowHintString(GLFW_X11_CLASS_NAME, JAYWALK_APP_ID);
+    glfwWindowHintString(GLFW_X11_INSTANCE_NAME, "jaywalk");
     handle->window = glfwCreateWindow(width, height, "Jaywalk", nullptr, nullptr);
     if (!handle->window) return Status::Error("no OpenGL 3.3 window can be opened: " + lastGlfwError);
     glfwMakeContextCurrent(handle->window);

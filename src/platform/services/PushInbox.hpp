@@ -13,9 +13,11 @@ namespace platform {
 
 // The folder messages are dropped into, <data>/inbox/. Each regular file directly in it is one
 // message (PushMessageFile); names starting with '.' or ending in ".tmp" are being written and
-// wait. A file taken is moved to inbox/delivered/, a malformed one to inbox/rejected/ with a
-// warning, so neither comes back, not even after a restart; a file that cannot be moved is
-// still taken only once in this run. Owned by the push service.
+// wait. A file taken is moved to inbox/delivered/, a malformed one (or a link, which is never
+// followed) to inbox/rejected/ with a warning, so neither comes back, not even after a restart;
+// a file that cannot be moved is still taken only once in this run. The inbox and those two
+// folders must be folders of their own, not links: nothing is read or moved through one; their
+// two names are the inbox's own and never taken as messages. Owned by the push service.
 class PushInbox {
 public:
     explicit PushInbox(std::filesystem::path folder, std::uintmax_t maxFileBytes);

@@ -13,7 +13,8 @@
 
 namespace platform {
 
-Result<DataFolderLock> DataFolderLock::Acquire(const DataFolder& folder) {
+Result<DataFolderLock> DataFolderLock::Acquire(const DataFolder& folder,
+                                               std::initializer_list<std::string_view> savedFiles) {
     const auto unlocked = [&](const std::string& why) {
         Log::Warning("The data folder " + folder.path() + " is not locked (" + why +
                      "); another game on it could write over this one's progress");
@@ -21,7 +22,8 @@ Result<DataFolderLock> DataFolderLock::Acquire(const DataFolder& folder) {
     };
     if (Status made = folder.Ensure(); !made) return unlocked(made.message());
     const std::string path = folder.FilePath(kFileName);
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // Never through a link: a dangling one would have the game create its target elsewhere.
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd < 0) return unlocked("cannot open " + path + ": " + std::strerror(errno));
     int result = 0;
     do {
@@ -34,16 +36,20 @@ Result<DataFolderLock> DataFolderLock::Acquire(const DataFolder& folder) {
             return Status::Error("the data folder " + folder.path() + " is in use by another game");
         return unlocked("cannot lock " + path + ": " + std::strerror(error));
     }
-    RemoveLeftoverTemps(folder);
+    RemoveLeftoverTemps(folder, savedFiles);
     return DataFolderLock(fd);
 }
 
-void DataFolderLock::RemoveLeftoverTemps(const DataFolder& folder) {
+void DataFolderLock::RemoveLeftoverTemps(const DataFolder& folder,
+                                         std::initializer_list<std::string_view> savedFiles) {
     std::vector<std::string> names;
     if (!folder.fs().List(folder.path(), names)) return;
     for (const std::string& name : names) {
-        if (!FileSystem::IsTempName(name)) continue;
+        bool ours = false;
+        for (std::string_view saved : savedFiles) ours |= FileSystem::IsTempNameOf(name, saved);
         const std::string path = folder.FilePath(name);
+        // Whatever else bears such a name (a link, a folder) was not made by a save.
+        if (!ours || !folder.fs().IsRegularFile(path)) continue;
         if (Status removed = folder.fs().Remove(path); !removed) {
             Log::Warning("A save cut short left " + path + ", which cannot be removed: " + removed.message());
         } else {

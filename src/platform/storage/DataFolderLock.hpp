@@ -1,4 +1,7 @@
 #pragma once
+#include <initializer_list>
+#include <string_view>
+
 #include "platform/core/Result.hpp"
 #include "platform/storage/DataFolder.hpp"
 
@@ -11,10 +14,13 @@ namespace platform {
 class DataFolderLock {
 public:
     // Creates the folder when missing and takes its lock; once it is held, removes the temporary
-    // files that saves cut short by a crash left there. Fails only when another process holds the
-    // lock. A folder that cannot be made or locked for another reason is no failure here (the
-    // lock is then not held, with a warning): the game plays on and its saves say what fails.
-    static Result<DataFolderLock> Acquire(const DataFolder& folder);
+    // files that saves of `savedFiles` (names in the folder) cut short by a crash left there:
+    // regular files named as AtomicFile names them, nothing else. Fails only when another process
+    // holds the lock. A folder that cannot be made or locked for another reason (the lock file a
+    // symbolic link, say) is no failure here (the lock is then not held, with a warning): the
+    // game plays on and its saves say what fails.
+    static Result<DataFolderLock> Acquire(const DataFolder& folder,
+                                          std::initializer_list<std::string_view> savedFiles = {});
 
     DataFolderLock(DataFolderLock&& other) noexcept;
     DataFolderLock& operator=(DataFolderLock&& other) noexcept;
@@ -26,7 +32,8 @@ public:
 
 private:
     explicit DataFolderLock(int fd) : fd_(fd) {}
-    static void RemoveLeftoverTemps(const DataFolder& folder);
+    static void RemoveLeftoverTemps(const DataFolder& folder,
+                                    std::initializer_list<std::string_view> savedFiles);
 
     int fd_ = -1;
 };

@@ -22,6 +22,8 @@ public:
     // mkdir -p; an existing folder is fine.
     virtual Status CreateFolders(const std::string& path) = 0;
     virtual bool Exists(const std::string& path) = 0;
+    // A regular file itself, not a link to one.
+    virtual bool IsRegularFile(const std::string& path) = 0;
     // Reads the whole file; of a file larger than maxBytes only the first maxBytes + 1 bytes, so
     // the caller can tell it is too large. A file that cannot be opened or read, or that is not a
     // regular file (a FIFO would block, a folder has no bytes), is an error and nothing is kept.
@@ -40,8 +42,9 @@ public:
     virtual Status List(const std::string& folder, std::vector<std::string>& names) = 0;
 
     static constexpr std::string_view kTempMarker = ".tmp-";
-    // Whether a file name is one that CreateTemp makes.
+    // Whether a file name is one that CreateTemp makes; of a file named `file`.
     static bool IsTempName(std::string_view name);
+    static bool IsTempNameOf(std::string_view name, std::string_view file);
 };
 
 }  // namespace platform

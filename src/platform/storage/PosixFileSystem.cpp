@@ -29,6 +29,11 @@ bool FileSystem::IsTempName(std::string_view name) {
     return marker != std::string_view::npos && marker > 0 && name.size() == marker + kTempMarker.size() + 6;
 }
 
+bool FileSystem::IsTempNameOf(std::string_view name, std::string_view file) {
+    return name.size() == file.size() + kTempMarker.size() + 6 && name.starts_with(file) &&
+           name.substr(file.size(), kTempMarker.size()) == kTempMarker;
+}
+
 Status PosixFileSystem::CreateFolders(const std::string& path) {
     if (path.empty()) return Status::Error("no data folder given");
     std::string partial;
@@ -51,6 +56,11 @@ Status PosixFileSystem::CreateFolders(const std::string& path) {
 bool PosixFileSystem::Exists(const std::string& path) {
     struct stat info {};
     return ::lstat(path.c_str(), &info) == 0;
+}
+
+bool PosixFileSystem::IsRegularFile(const std::string& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 Status PosixFileSystem::ReadAll(const std::string& path, std::size_t maxBytes,

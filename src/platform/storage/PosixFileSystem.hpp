@@ -9,6 +9,7 @@ class PosixFileSystem : public FileSystem {
 public:
     Status CreateFolders(const std::string& path) override;
     bool Exists(const std::string& path) override;
+    bool IsRegularFile(const std::string& path) override;
     Status ReadAll(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& out) override;
     Status CreateTemp(const std::string& nearPath, int& fd, std::string& tempPath) override;
     Status WriteAll(int fd, std::span<const std::uint8_t> bytes) override;

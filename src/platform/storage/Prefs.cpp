@@ -7,6 +7,7 @@
 #include "platform/core/Log.hpp"
 #include "platform/core/Printable.hpp"
 #include "platform/storage/AtomicFile.hpp"
+#include "platform/storage/SaveFailures.hpp"
 
 namespace platform {
 
@@ -47,6 +48,7 @@ void Prefs::Load() {
     if (folder_.path().empty() || folder_.LeftAloneReason(path_) || !fs.Exists(path_)) return;
     std::vector<std::uint8_t> bytes;
     if (Status read = fs.ReadAll(path_, kMaxPrefsBytes, bytes); !read) {
+        fileLost_ = true;
         LeaveAlone("it could not be read", "Cannot read " + path_ + " (" + read.message() + ")");
         return;
     }
@@ -100,6 +102,7 @@ Status Prefs::Check(const std::string& key, Value& value) const {
 
 void Prefs::Drop(const std::vector<PrefsFile::Problem>& problems) {
     if (problems.empty()) return;
+    for (const auto& problem : problems) droppedKeys_.insert(problem.key);
     if (keptAs_.empty()) {
         const Status copied =
             AtomicFile::CopyAside(folder_.fs(), path_, Bytes(loaded_), Clock::NowUnixSeconds(), keptAs_);
@@ -121,6 +124,7 @@ void Prefs::Drop(const std::vector<PrefsFile::Problem>& problems) {
 
 void Prefs::MoveAside(const std::string& reason) {
     values_.clear();
+    fileLost_ = true;
     std::string movedTo;
     Status moved = AtomicFile::MoveAside(folder_.fs(), path_, Clock::NowUnixSeconds(), movedTo);
     if (!movedTo.empty()) {
@@ -166,6 +170,7 @@ bool Prefs::SetFloat(const std::string& key, float value) {
 bool Prefs::Save() {
     if (const std::string* why = folder_.LeftAloneReason(path_)) {
         Log::Warning("Settings not saved: " + path_ + " is left as it is (" + *why + ")");
+        SaveFailures::Report();
         return false;
     }
     Status status = folder_.Ensure();
@@ -173,9 +178,13 @@ bool Prefs::Save() {
         const std::string text = PrefsFile::Format(values_);
         status = AtomicFile::Write(folder_.fs(), path_, Bytes(text));
     }
-    if (!status) Log::Exception("Could not save settings: " + status.message());
-    return status.ok();
+    if (status) return true;
+    Log::Exception("Could not save settings: " + status.message());
+    SaveFailures::Report();
+    return false;
 }
+
+bool Prefs::ValueLost(const std::string& key) const { return fileLost_ || droppedKeys_.count(key) != 0; }
 
 void Prefs::Declare(const std::string& key, PrefRule rule) {
     Rules()[key] = rule;

@@ -26,8 +26,8 @@ struct PrefRule {
 
 // Small values kept across runs: 32-bit ints and floats by key, a default for an absent key.
 // Owns its values in memory; every set writes prefs.json in the data folder at once (atomic
-// replace). When a write fails the game goes on with the values in memory and the failure is one
-// exception entry in the log.
+// replace). When a write fails the game goes on with the values in memory, the failure is one
+// exception entry in the log and counts in SaveFailures; the next set writes the whole store again.
 //
 // Each key of prefs.json is read on its own. One that holds something its key cannot hold (the
 // wrong type, out of range, NaN or an infinity, or what its declared rule forbids) is left out
@@ -45,6 +45,9 @@ public:
     std::int32_t GetInt(const std::string& key, std::int32_t defaultValue = 0) const;
     float GetFloat(const std::string& key, float defaultValue = 0) const;
     bool HasKey(const std::string& key) const { return values_.count(key) != 0; }
+    // prefs.json may have held a value for the key that this run could not read (the file was
+    // damaged or unreadable, or the value broke its rule), so it reads as its default.
+    bool ValueLost(const std::string& key) const;
 
     // Both return whether the value reached the disk; it is kept in memory either way.
     bool SetInt(const std::string& key, std::int32_t value);
@@ -75,9 +78,11 @@ private:
     DataFolder folder_;
     std::string path_;
     std::map<std::string, Value> values_;
-    std::string loaded_;              // the file as read, until a copy of it is kept aside
-    std::string keptAs_;              // where that copy is
-    std::set<std::string> fromFile_;  // keys that hold what the file held (not set since)
+    std::string loaded_;                 // the file as read, until a copy of it is kept aside
+    std::string keptAs_;                 // where that copy is
+    std::set<std::string> fromFile_;     // keys that hold what the file held (not set since)
+    std::set<std::string> droppedKeys_;  // keys whose value in the file could not be used
+    bool fileLost_ = false;              // the file was there, but nothing of it could be used
 
     static inline std::unique_ptr<Prefs> current_;
     static std::map<std::string, PrefRule>& Rules();

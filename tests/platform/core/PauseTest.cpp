@@ -116,3 +116,40 @@ TEST(PauseTest, AResumedGameCarriesOnFromTheFrameItStoodAt) {
 }
 
 }  // namespace
+
+namespace {
+
+// Lifts the pause from its update once asked to, as the pause menu does when the run ends.
+class Lifter : public platform::Component {
+public:
+    bool lift = false;
+    int updates = 0;
+    void OnUpdate() override {
+        ++updates;
+        if (lift) scene().SetPaused(false);
+    }
+};
+
+TEST(PauseTest, AStepWhilePausedRunsOneFrameAndLeavesThePauseAsThatFrameLeftIt) {
+    testing_support::TestWorld world(0.02f);
+    auto& lifter = world.scene().CreateObject("lifter").AddComponent<Lifter>();
+    world.Step();
+    world.scene().SetPaused(true);
+    world.Step();
+    const double time = platform::Time::time();
+    const int updates = lifter.updates;
+    world.scene().StepPaused(0.02f);
+    EXPECT_NEAR(platform::Time::time(), time + 0.02, 1e-6);
+    EXPECT_EQ(lifter.updates, updates + 1);
+    EXPECT_TRUE(world.scene().paused()) << "paused again for the next frame";
+    world.Step();
+    EXPECT_EQ(lifter.updates, updates + 1);
+
+    lifter.lift = true;
+    world.scene().StepPaused(0.02f);
+    EXPECT_FALSE(world.scene().paused()) << "the step's frame lifted the pause";
+    world.Step();
+    EXPECT_EQ(lifter.updates, updates + 3);
+}
+
+}  // namespace

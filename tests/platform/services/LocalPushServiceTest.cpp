@@ -234,3 +234,66 @@ TEST_F(PushServiceTest, FileDroppedIntoALongQuietInboxStillArrives) {
 }
 
 }  // namespace
+
+namespace {
+
+// Nothing is read or moved through a link: not the inbox itself, not a file in it, not the
+// folders files are moved to.
+TEST_F(PushServiceTest, LinksNeverLeadOutOfTheDataFolder) {
+    const testing_support::TempFolder outside;
+    const fs::path away(outside.path());
+    std::ofstream(away / "secret.json") << R"({"from": "outside"})";
+    struct Case {
+        const char* what;
+        void (*arrange)(const fs::path& inbox, const fs::path& away);
+        const char* warning;  // the one warning it gives
+    };
+    const Case cases[] = {
+        {"the inbox a link",
+         [](const fs::path& inbox, const fs::path& away) { fs::create_directory_symlink(away, inbox); },
+         "push inbox "},
+        {"a file a link",
+         [](const fs::path& inbox, const fs::path& away) {
+             fs::create_directories(inbox);
+             fs::create_symlink(away / "secret.json", inbox / "0001.json");
+         },
+         "push inbox: 0001.json is not a message (a link, not a file); setting it aside in rejected/"},
+        {"delivered/ a link",
+         [](const fs::path& inbox, const fs::path& away) {
+             fs::create_directories(inbox);
+             fs::create_directory_symlink(away, inbox / "delivered");
+             std::ofstream(inbox / "0002.json") << R"({"from": "inside"})";
+         },
+         "push inbox: 0002.json cannot be moved to delivered/"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(data / "inbox");
+        testing_support::TestWorld run{0.1f};
+        auto& service = run.scene().AddSystem<LocalPushService>(data);
+        std::vector<std::string> from;
+        struct Catch {
+            std::vector<std::string>* into;
+            void On(PushClient&, const platform::MessageReceivedEventArgs& args) {
+                into->push_back(args.message.from);
+            }
+        } catcher{&from};
+        c.arrange(data / "inbox", away);
+        service.MessageReceived.Add(&catcher, &Catch::On);
+        const std::size_t before = platform::Log::Count(platform::LogLevel::Warning);
+        run.Run(2);
+        EXPECT_EQ(std::count(from.begin(), from.end(), "outside"), 0);
+        EXPECT_EQ(Names(away), (std::vector<std::string>{"secret.json"})) << "nothing moved out there";
+        EXPECT_EQ(platform::Log::Count(platform::LogLevel::Warning) - before, 1u)
+            << testing::PrintToString(run.LogTexts());
+        const auto texts = run.LogTexts();
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const std::string& text) {
+            return text.rfind(c.warning, 0) == 0;
+        })) << testing::PrintToString(texts);
+        service.MessageReceived.Remove(&catcher, &Catch::On);
+    }
+    EXPECT_TRUE(fs::is_symlink(data / "inbox" / "delivered"));
+    EXPECT_TRUE(fs::exists(data / "inbox" / "0002.json")) << "taken once, left where it was";
+}
+
+}  // namespace

@@ -68,6 +68,19 @@ TEST_F(DataFolderLockTest, AKilledHolderLeavesNoLock) {
     ::close(ready[1]);
 }
 
+// A link named as the lock file is not followed: its target, outside the folder, is not made.
+TEST_F(DataFolderLockTest, ALinkInPlaceOfTheLockFileIsNotFollowed) {
+    ASSERT_TRUE(folder.Ensure());
+    const std::string target = temp.File("elsewhere-made");
+    std::filesystem::create_symlink(target, folder.FilePath(DataFolderLock::kFileName));
+    const auto lock = DataFolderLock::Acquire(folder);
+    ASSERT_TRUE(lock);
+    EXPECT_FALSE(lock->held());
+    EXPECT_FALSE(std::filesystem::exists(target));
+    ASSERT_EQ(platform::Log::Captured().size(), 1u);
+    EXPECT_EQ(platform::Log::Captured()[0].level, platform::LogLevel::Warning);
+}
+
 TEST_F(DataFolderLockTest, AFolderThatCannotBeMadeIsPlayedWithoutTheLock) {
     TempFolder::Write(temp.File("blocker"), std::string("a file where the folder should be"));
     const auto lock = DataFolderLock::Acquire(DataFolder(temp.File("blocker/jaywalk")));

@@ -1,7 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the home-screen icons (icon-192.png, icon-512.png) into the given folder: a zebra
-crossing on asphalt with a walker's yellow head, drawn from code so the repository holds no
-image. python3 make_icon.py OUT_DIR"""
+"""Draws the game's icon, a zebra crossing on asphalt with a walker's yellow head, drawn from code
+so the repository holds no image: python3 make_icon.py SIZE OUT.png [SIZE OUT.png ...]"""
 import struct
 import sys
 import zlib
@@ -22,12 +21,24 @@ def colour(x, y):
     return ASPHALT
 
 
+def pixel(px, py, size):
+    """The pixel's colour; small sizes average a 4x4 grid of samples, so edges stay smooth."""
+    grid = 4 if size < 128 else 1
+    total = [0, 0, 0]
+    for sy in range(grid):
+        for sx in range(grid):
+            sample = colour((px + (sx + 0.5) / grid) / size, (py + (sy + 0.5) / grid) / size)
+            for i in range(3):
+                total[i] += sample[i]
+    return bytes(round(t / (grid * grid)) for t in total)
+
+
 def png(size):
     rows = bytearray()
     for py in range(size):
         rows.append(0)
         for px in range(size):
-            rows.extend(colour((px + 0.5) / size, (py + 0.5) / size))
+            rows.extend(pixel(px, py, size))
 
     def chunk(kind, data):
         body = kind + data
@@ -39,10 +50,12 @@ def png(size):
 
 
 def main():
-    out = sys.argv[1]
-    for size in (192, 512):
-        with open(f'{out}/icon-{size}.png', 'wb') as f:
-            f.write(png(size))
+    pairs = sys.argv[1:]
+    if not pairs or len(pairs) % 2:
+        sys.exit('usage: make_icon.py SIZE OUT.png [SIZE OUT.png ...]')
+    for size, out in zip(pairs[0::2], pairs[1::2]):
+        with open(out, 'wb') as f:
+            f.write(png(int(size)))
 
 
 if __name__ == '__main__':
