@@ -1,7 +1,5 @@
 #include "platform/render/ScaledView.hpp"
 
-#include <algorithm>
-
 namespace platform {
 namespace {
 
@@ -22,14 +20,10 @@ out vec4 o_color;
 void main() { o_color = texture(u_view, v_uv); }
 )";
 
-constexpr GLint kMostSamples = 4;  // as the window and the offscreen surface are multisampled
-
 }  // namespace
 
 ScaledView::ScaledView() : program_("stretch", kStretchVertex, kStretchFragment) {
     glGenVertexArrays(1, &vao_);
-    glGetIntegerv(GL_MAX_SAMPLES, &samples_);
-    samples_ = std::clamp<GLint>(samples_, 0, kMostSamples);
 }
 
 ScaledView::~ScaledView() {
@@ -38,12 +32,10 @@ ScaledView::~ScaledView() {
 }
 
 void ScaledView::Release() {
-    glDeleteFramebuffers(1, &drawn_);
+    drawn_.Release();
     glDeleteFramebuffers(1, &resolved_);
-    glDeleteRenderbuffers(1, &colour_);
-    glDeleteRenderbuffers(1, &depth_);
     glDeleteTextures(1, &texture_);
-    drawn_ = resolved_ = colour_ = depth_ = texture_ = 0;
+    resolved_ = texture_ = 0;
     width_ = height_ = 0;
 }
 
@@ -51,17 +43,7 @@ void ScaledView::Resize(int width, int height) {
     Release();
     width_ = width;
     height_ = height;
-    glGenRenderbuffers(1, &colour_);
-    glBindRenderbuffer(GL_RENDERBUFFER, colour_);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, GL_RGBA8, width, height);
-    glGenRenderbuffers(1, &depth_);
-    glBindRenderbuffer(GL_RENDERBUFFER, depth_);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, GL_DEPTH_COMPONENT24, width, height);
-    glGenFramebuffers(1, &drawn_);
-    glBindFramebuffer(GL_FRAMEBUFFER, drawn_);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour_);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
-
+    drawn_.Make(width, height);
     glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
@@ -76,12 +58,12 @@ void ScaledView::Resize(int width, int height) {
 
 void ScaledView::Begin(int width, int height) {
     if (width != width_ || height != height_) Resize(width, height);
-    glBindFramebuffer(GL_FRAMEBUFFER, drawn_);
+    glBindFramebuffer(GL_FRAMEBUFFER, drawn_.framebuffer);
     glViewport(0, 0, width, height);
 }
 
 void ScaledView::End(GLuint target, int targetWidth, int targetHeight) {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, drawn_);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, drawn_.framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved_);
     glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, target);

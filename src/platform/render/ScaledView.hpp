@@ -1,6 +1,7 @@
 #pragma once
 // Internal to platform/render: includes GL.
 #include "platform/render/Gl.hpp"
+#include "platform/render/GlMultisampled.hpp"
 #include "platform/render/GlProgram.hpp"
 
 namespace platform {
@@ -27,10 +28,9 @@ private:
 
     GlProgram program_;
     GLuint vao_ = 0;
-    GLuint drawn_ = 0, colour_ = 0, depth_ = 0;  // the multisampled framebuffer and its buffers
-    GLuint resolved_ = 0, texture_ = 0;          // single-sampled, read by the stretch
+    GlMultisampled drawn_;
+    GLuint resolved_ = 0, texture_ = 0;  // single-sampled, read by the stretch
     int width_ = 0, height_ = 0;
-    GLint samples_ = 0;
 };
 
 }  // namespace platform
