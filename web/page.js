@@ -1,6 +1,7 @@
 // The page around the game: loads jaywalk.wasm with a progress bar, keeps the data folder in
 // IndexedDB, turns the query options into the game's arguments, makes the browser's Back the
-// game's Back, and gives tests window.jaywalk.
+// game's Back, tells the game the screen's safe area and when the page is hidden, and gives
+// tests window.jaywalk.
 'use strict';
 (function () {
   const DATA = '/data';
@@ -9,13 +10,26 @@
   const notice = document.getElementById('notice');
   const popup = document.getElementById('popup');
 
-  function show(line) {
-    notice.textContent = line;
+  // A line on the bar at the top, under any shown before; the line, to take it back.
+  function show(text) {
+    const line = document.createElement('div');
+    line.textContent = text;
+    notice.appendChild(line);
     notice.style.display = 'block';
+    return line;
   }
-  function tell(line) {
-    console.error(line);
-    show(line);
+  function tell(text) {
+    console.error(text);
+    return show(text);
+  }
+  function untell(line) {
+    line.remove();
+    if (!notice.firstChild) notice.style.display = 'none';
+  }
+
+  // Browsers give the offline copy and the one-tab lock to https pages (and 127.0.0.1) only.
+  if (!window.isSecureContext) {
+    tell('This page is on plain http: it will not play offline, and a second tab of the game is not kept from overwriting this one\'s progress');
   }
 
   // ?ads=none&ad-seconds=2&now=1766400000&data=fresh; other keys are not ours and are left alone.
@@ -46,6 +60,9 @@
     // Copies of the data folder to IndexedDB still to finish (0: every save is stored).
     get pendingSaves() { return (syncing ? 1 : 0) + (queued ? 1 : 0); },
     state: () => Module.UTF8ToString(Module._jaywalk_state()),
+    // The buttons a finger can press now, topmost first: [{name, x, y, width, height}] in CSS
+    // pixels of the page, as a JSON string.
+    buttons: () => Module.UTF8ToString(Module._jaywalk_buttons()),
     tap: (name) => Module.ccall('jaywalk_tap', null, ['string'], [String(name)]),
     back: () => Module._jaywalk_back(),
   };
@@ -93,17 +110,16 @@
   function holdTheDataFolder(then) {
     if (!navigator.locks) return then();
     let started = false;
-    let toldBusy = false;
+    let busy = null;
     const start = () => {
       if (started) return;
       started = true;
       clearTimeout(waiting);
-      if (toldBusy) notice.style.display = 'none';
+      if (busy) untell(busy);
       then();
     };
     const waiting = setTimeout(() => {
-      toldBusy = true;
-      tell('Jaywalk is open in another tab: it starts here once that one is closed');
+      busy = tell('Jaywalk is open in another tab: it starts here once that one is closed');
     }, 1000);
     navigator.locks.request('jaywalk-data', () => {
       start();
@@ -152,6 +168,32 @@
       root.requestFullscreen({ navigationUI: 'hide' }).catch(() => {});
     }
   });
+  // The notch, the rounded corners and the system bars: env(safe-area-inset-*), read through an
+  // element padded by them, handed to the game at start, on resizes and on rotation.
+  const insets = document.createElement('div');
+  insets.style.cssText = 'position: fixed; visibility: hidden; pointer-events: none; padding: ' +
+    'env(safe-area-inset-top) env(safe-area-inset-right) env(safe-area-inset-bottom) env(safe-area-inset-left)';
+  document.body.appendChild(insets);
+  let gameStarted = false;
+  function handInsets() {
+    if (!gameStarted) return;
+    const style = getComputedStyle(insets);
+    const px = (side) => parseFloat(style[`padding${side}`]) || 0;
+    Module._jaywalk_safe_insets(px('Left'), px('Top'), px('Right'), px('Bottom'));
+  }
+  window.addEventListener('resize', handInsets);
+  window.addEventListener('orientationchange', handInsets);
+  if (window.visualViewport) window.visualViewport.addEventListener('resize', handInsets);
+
+  // Away means paused: another app, a call or another tab hides the page, and the game pauses
+  // a run and falls silent until the player is back.
+  function handVisibility() {
+    if (gameStarted) Module._jaywalk_page_shown(document.visibilityState === 'hidden' ? 0 : 1);
+  }
+  document.addEventListener('visibilitychange', handVisibility);
+  window.addEventListener('pagehide', () => { if (gameStarted) Module._jaywalk_page_shown(0); });
+  window.addEventListener('pageshow', () => { handInsets(); handVisibility(); });
+
   for (const type of ['contextmenu', 'gesturestart', 'dblclick', 'selectstart']) {
     document.addEventListener(type, (event) => event.preventDefault(), { passive: false });
   }
@@ -190,8 +232,14 @@
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
     jaywalkNotice: tell,
+    jaywalkStarted: () => { gameStarted = true; handInsets(); handVisibility(); },
     jaywalkFlush: flush,
-    jaywalkReady: () => { loading.style.display = 'none'; jaywalk.readyAt = performance.now(); jaywalk.ready = true; },
+    jaywalkReady: () => {
+      loading.style.display = 'none';
+      jaywalk.readyAt = performance.now();
+      jaywalk.ready = true;
+      handInsets();  // again once the page is laid out and shown
+    },
     jaywalkLeave: () => { leaving = true; history.go(guarded ? -2 : -1); },
   };
 

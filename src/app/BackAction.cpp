@@ -1,5 +1,7 @@
 #include "app/BackAction.hpp"
 
+#include <string>
+
 #include "platform/core/Scene.hpp"
 #include "platform/widgets/Button.hpp"
 #include "platform/widgets/WidgetRouter.hpp"
@@ -7,21 +9,28 @@
 namespace app {
 namespace {
 
-// The layers Back answers, topmost first, each by the button a finger would use there.
-struct Layer {
+// The buttons Back presses, each the way out of its layer.
+struct Meaning {
     const char* button;
     bool closesTheGame;  // instead of tapping the button
 };
 
-constexpr Layer kLayers[] = {
-    {"close", false},           // the newest pop-up, drawn over every panel
-    {"SettingsClose", false},   // the settings, over every screen but the pop-ups
+constexpr Meaning kMeanings[] = {
+    {"close", false},           // a pop-up
+    {"SettingsClose", false},   // the settings
     {"CollectCoins", false},    // the reward dialog
     {"ShopExitButton", false},  // the shop
     {"ResumeButton", false},    // the pause panel, over a paused run
     {"PauseButton", false},     // a run: Back pauses it
     {"PlayButton", true},       // the menu
 };
+
+const Meaning* MeaningOf(const std::string& name) {
+    for (const Meaning& meaning : kMeanings) {
+        if (name == meaning.button) return &meaning;
+    }
+    return nullptr;
+}
 
 }  // namespace
 
@@ -31,11 +40,11 @@ BackAction& BackAction::Of(platform::Scene& scene) {
 }
 
 bool BackAction::Apply() {
-    auto& router = platform::WidgetRouter::Of(scene_);
-    for (const Layer& layer : kLayers) {
-        platform::Button* button = router.FindActiveByName(layer.button);
-        if (!button || router.CoveredBy(*button)) continue;
-        if (layer.closesTheGame) {
+    // Topmost first, as a finger finds them: the first button with a meaning is the top layer's.
+    for (const auto& [button, rect] : platform::WidgetRouter::Of(scene_).ReachableButtons()) {
+        const Meaning* meaning = MeaningOf(button->gameObject().name());
+        if (!meaning) continue;
+        if (meaning->closesTheGame) {
             quit_ = true;
         } else {
             button->Click();

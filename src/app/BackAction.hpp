@@ -8,11 +8,11 @@ class Scene;
 namespace app {
 
 // What Back does (Esc in the window, a script's "back"): it answers the topmost layer on screen
-// and nothing beneath it. The newest pop-up closes; else the settings close; else the reward
-// dialog collects, as its collect button does, so a gift is never lost; else the shop exits; else
-// a paused run resumes and a run pauses; else, in the menu, the game closes. A layer counts only
-// while a finger could reach its button, so under the loading panel or an advert Back does
-// nothing.
+// and nothing beneath it, as its way-out button would: a pop-up closes, the settings close, the
+// reward dialog collects (so a gift is never lost), the shop exits, a paused run resumes and a run
+// pauses; in the menu, the game closes. Which layer is on top is the widget router's answer (the
+// buttons a finger can press, topmost first), so under the loading panel, an advert or the second
+// chance Back does nothing.
 // Owned by the scene (BackAction::Of).
 class BackAction final : public platform::SceneSystem {
 public:

@@ -17,6 +17,7 @@
 #include "platform/core/Printable.hpp"
 #include "platform/render/Window.hpp"
 #include "platform/storage/SaveFailures.hpp"
+#include "platform/widgets/Canvas.hpp"
 
 namespace app {
 namespace {
@@ -29,8 +30,21 @@ struct Game {
     double frameWorkMs = 0;
     bool ready = false;
     bool left = false;
+    platform::SafeInsets cssInsets;  // the page's safe area, CSS pixels
 };
 Game* game = nullptr;
+
+// The page's safe area in the canvas's own pixels, which the render scale changes from frame to
+// frame: the one place a CSS length becomes canvas pixels.
+void ApplyInsets() {
+    if (!game->runner) return;
+    const platform::Window& window = game->runner->window();
+    const glm::ivec2 css = window.cursorSpace();
+    const float ratio = css.x > 0 ? static_cast<float>(window.width()) / static_cast<float>(css.x) : 1.0f;
+    const platform::SafeInsets& i = game->cssInsets;
+    platform::Canvas::Of(game->session->scene())
+        .SetSafeInsets({i.left * ratio, i.top * ratio, i.right * ratio, i.bottom * ratio});
+}
 
 void Tell(const std::string& text) {
     EM_ASM({ Module.jaywalkNotice(UTF8ToString($0)); }, text.c_str());
@@ -40,6 +54,7 @@ void OnFrame() {
     const double start = emscripten_get_now();
     WindowRunner& runner = *game->runner;
     runner.window().PollEvents();
+    ApplyInsets();
     runner.Frame((start - game->lastFrame) / 1000.0);
     game->lastFrame = start;
     game->frameWorkMs = emscripten_get_now() - start;
@@ -73,6 +88,7 @@ int BrowserGame::Main(int argc, char** argv) {
         return 1;
     }
     game->runner = std::move(opened).value();
+    EM_ASM({ Module.jaywalkStarted(); });  // the page hands over what it knows of the screen
     game->lastFrame = emscripten_get_now();
     emscripten_set_main_loop(OnFrame, 0, 0);
     return 0;
@@ -85,7 +101,8 @@ extern "C" {
 
 EMSCRIPTEN_KEEPALIVE const char* jaywalk_state() {
     static std::string text;
-    text = app::StateDump::Capture().dump();
+    text = app::StateDump::Capture(app::game && app::game->session ? &app::game->session->scene() : nullptr)
+               .dump();
     return text.c_str();
 }
 
@@ -95,6 +112,31 @@ EMSCRIPTEN_KEEPALIVE void jaywalk_tap(const char* buttonName) {
 
 EMSCRIPTEN_KEEPALIVE void jaywalk_back() {
     if (app::game && app::game->session) app::BackAction::Of(app::game->session->scene()).Post();
+}
+
+// The buttons a finger can press now, as the state dump's screen.buttons but in CSS pixels of
+// the page (the canvas fills it from its top-left corner).
+EMSCRIPTEN_KEEPALIVE const char* jaywalk_buttons() {
+    static std::string text;
+    text = "[]";
+    if (app::game && app::game->runner) {
+        text = app::StateDump::Buttons(app::game->session->scene(), app::game->runner->window().cursorSpace())
+                   .dump();
+    }
+    return text.c_str();
+}
+
+// The page's env(safe-area-inset-*), in CSS pixels.
+EMSCRIPTEN_KEEPALIVE void jaywalk_safe_insets(double left, double top, double right, double bottom) {
+    if (!app::game || !app::game->session) return;
+    app::game->cssInsets = {static_cast<float>(left), static_cast<float>(top), static_cast<float>(right),
+                            static_cast<float>(bottom)};
+    app::ApplyInsets();
+}
+
+// The page was hidden (another app, a call, another tab) or shown again.
+EMSCRIPTEN_KEEPALIVE void jaywalk_page_shown(int shown) {
+    if (app::game && app::game->runner) app::game->runner->window().SetShown(shown != 0);
 }
 
 // A copy of the data folder to IndexedDB failed: told once a run on screen, as a failed save is.

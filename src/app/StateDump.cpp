@@ -1,5 +1,7 @@
 #include "app/StateDump.hpp"
 
+#include <cmath>
+
 #include "flow/GameManager.hpp"
 #include "level/MapCreator.hpp"
 #include "persistence/DataManager.hpp"
@@ -9,7 +11,10 @@
 #include "platform/core/Scene.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/storage/Prefs.hpp"
+#include "platform/widgets/Button.hpp"
+#include "platform/widgets/Canvas.hpp"
 #include "platform/widgets/Slider.hpp"
+#include "platform/widgets/WidgetRouter.hpp"
 #include "player/PlayerController.hpp"
 #include "shop/ShopManager.hpp"
 #include "ui/SettingsPanel.hpp"
@@ -42,9 +47,13 @@ json Street() {
     return {{"blocks", blocks}, {"finishZ", finishZ}};
 }
 
+// Pixels to a tenth: enough for a centre, without float noise.
+double Pixels(float v) { return std::round(static_cast<double>(v) * 10) / 10; }
+
 json Screen() {
     const auto* ui = game::UIManager::_instance;
     if (!ui) return nullptr;
+    const platform::Canvas* canvas = platform::Canvas::Find(ui->scene());
     json texts = json::object();
     for (const auto& [field, text] : ui->LabelTexts()) texts[field] = text;
     json popups = json::array();
@@ -55,7 +64,12 @@ json Screen() {
                   {"max", ui->progress_slider->maxValue()},
                   {"value", ui->progress_slider->value()}};
     }
-    return {{"visible", ui->VisibleFields()}, {"texts", texts}, {"slider", slider}, {"popups", popups}};
+    json buttons = canvas ? StateDump::Buttons(ui->scene(), canvas->screen()) : json::array();
+    return {{"visible", ui->VisibleFields()},
+            {"texts", texts},
+            {"slider", slider},
+            {"popups", popups},
+            {"buttons", buttons}};
 }
 
 json Shop() {
@@ -101,6 +115,20 @@ json Audio() {
 }
 
 }  // namespace
+
+json StateDump::Buttons(platform::Scene& scene, glm::ivec2 pixels) {
+    json buttons = json::array();
+    for (const auto& [button, rect] : platform::WidgetRouter::Of(scene).ReachableButtons()) {
+        const glm::vec2 topLeft = platform::Canvas::ToScreen({rect.min.x, rect.max.y}, pixels);
+        const glm::vec2 size = rect.size() * platform::Canvas::ScaleFor(pixels);
+        buttons.push_back({{"name", button->gameObject().name()},
+                           {"x", Pixels(topLeft.x)},
+                           {"y", Pixels(topLeft.y)},
+                           {"width", Pixels(size.x)},
+                           {"height", Pixels(size.y)}});
+    }
+    return buttons;
+}
 
 json StateDump::Capture(const platform::Scene* scene) {
     json dump = json::object();

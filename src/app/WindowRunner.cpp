@@ -6,6 +6,7 @@
 
 #include "app/BackAction.hpp"
 #include "app/GameSession.hpp"
+#include "platform/audio/AudioSystem.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/input/Pointer.hpp"
 #include "platform/render/RenderSystem.hpp"
@@ -45,6 +46,15 @@ WindowRunner::WindowRunner(GameSession& session, std::unique_ptr<platform::Windo
             if (game::PauseMenu::_instance) game::PauseMenu::_instance->Toggle();
         },
         [this] { stepsRequested_ += session_.scene().paused() ? 1 : 0; });
+    window_->SetPresenceHandler([this](platform::Window::Presence presence) { OnPresence(presence); });
+}
+
+void WindowRunner::OnPresence(platform::Window::Presence presence) {
+    // Away means paused, until RESUME: nothing may hit the player meanwhile. The pause menu leaves
+    // the second chance and an advert alone, which keep their own clocks.
+    if ((!presence.focused || !presence.seen) && game::PauseMenu::_instance)
+        game::PauseMenu::_instance->Pause();
+    if (auto* audio = platform::AudioSystem::Of(session_.scene())) audio->SetSuspended(!presence.seen);
 }
 
 WindowRunner::~WindowRunner() {
@@ -52,6 +62,7 @@ WindowRunner::~WindowRunner() {
     window_->SetPointer(nullptr);
     window_->SetBackHandler(nullptr);
     window_->SetPauseHandlers(nullptr, nullptr);
+    window_->SetPresenceHandler(nullptr);
     renderer_.reset();
 }
 

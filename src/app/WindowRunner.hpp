@@ -5,9 +5,9 @@
 #include "app/RunSummary.hpp"
 #include "platform/core/Result.hpp"
 #include "platform/render/RenderScale.hpp"
+#include "platform/render/Window.hpp"
 
 namespace platform {
-class Window;
 class Renderer;
 }  // namespace platform
 
@@ -17,10 +17,12 @@ class GameSession;
 class BackAction;
 
 // Plays a started session in a window: real time between frames, the scene drawn at its render
-// step at the resolution the device keeps up with (see RenderScale), the pointer fed from mouse, touch and
-// space bar, Esc as back, P to pause a run (as its pause button does) and to resume it, N to step one frame
-// while paused. Runs until the window is closed, the script quits or back quits from the menu. Owns the
-// window and its renderer; the session (and its scene) must outlive it.
+// step at the resolution the device keeps up with (see RenderScale), the pointer fed from mouse,
+// touch and space bar, Esc as back, P to pause a run (as its pause button does) and to resume it, N
+// to step one frame while paused. A window that loses the focus or is iconified, or a hidden page,
+// pauses a run; what cannot be seen is not heard either. Runs until the window is closed, the
+// script quits or back quits from the menu. Owns the window and its renderer; the session (and its
+// scene) must outlive it.
 class WindowRunner {
 public:
     // The runner, or why no window can be opened (no display, no GL 3.3).
@@ -39,6 +41,7 @@ public:
 
 private:
     WindowRunner(GameSession& session, std::unique_ptr<platform::Window> window);
+    void OnPresence(platform::Window::Presence presence);
 
     GameSession& session_;
     std::unique_ptr<platform::Window> window_;

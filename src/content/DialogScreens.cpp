@@ -8,6 +8,7 @@
 #include "platform/widgets/Image.hpp"
 #include "platform/widgets/RectTransform.hpp"
 #include "platform/widgets/Text.hpp"
+#include "platform/widgets/WidgetLayer.hpp"
 #include "ui/CoinCounter.hpp"
 #include "ui/PopUp.hpp"
 #include "ui/UIManager.hpp"
@@ -44,6 +45,7 @@ const platform::Prefab& DialogScreens::PopUpTemplate() {
         root.AddComponent<platform::RectTransform>(K::kCentre, K::kCentre, vec2(0, 0), vec2(860, 520));
         auto& face = root.AddComponent<platform::Image>(vec4(0.12f, 0.14f, 0.22f, 0.97f), true);
         face.cornerRadius = 40;
+        root.AddComponent<platform::WidgetLayer>();  // above whatever was open when it came
         auto& lines = root.AddComponent<game::PopUp>();
         lines.message = &K::Label(root, "message", K::kTop, {0, -50}, {820, 110}, "", 50);
         lines.message2 = &K::Label(root, "message2", K::kCentre, {0, 20}, {800, 90}, "", 52, K::kGold);

@@ -7,8 +7,11 @@
 #include "content/SettingsScreen.hpp"
 #include "content/ShopScreen.hpp"
 #include "platform/core/Scene.hpp"
+#include "platform/widgets/WidgetLayer.hpp"
 #include "shop/MiniShopUI.hpp"
+#include "ui/CoinCounter.hpp"
 #include "ui/PauseMenu.hpp"
+#include "ui/SettingsPanel.hpp"
 #include "ui/StorageNotice.hpp"
 #include "ui/UIManager.hpp"
 
@@ -32,10 +35,20 @@ Screens::Built Screens::Build(platform::GameObject& parent) {
     RunScreens::BuildGameOver(canvas, ui);
     RunScreens::BuildPause(canvas, pause);
     platform::RectTransform& rewardCoin = DialogScreens::BuildReward(canvas, ui);
-    SettingsScreen::Build(canvas);
+    game::SettingsPanel& settings = SettingsScreen::Build(canvas);
     DialogScreens::BuildPopUps(canvas, ui);
     DialogScreens::BuildCoinFlights(canvas, ui, rewardCoin, counter.icon, counter.rolling);
     DialogScreens::BuildLoading(canvas, ui);
+
+    // The windows: whichever opens later is drawn above, and takes taps before, every one open
+    // before it (a pop-up copy is one too). The coins that fly to the counter pass over them
+    // all, and nothing is above the loading panel.
+    for (platform::GameObject* window : {ui.ChangeA_Obj.get(), ui.secondChange_obj.get(), ui.Die_obj.get(),
+                                         pause.panel.get(), ui.Reward_Obj.get(), settings.panel.get()}) {
+        window->AddComponent<platform::WidgetLayer>();
+    }
+    ui.coinShow->gameObject().AddComponent<platform::WidgetLayer>(platform::WidgetLayer::Band::decorations);
+    ui.loading->AddComponent<platform::WidgetLayer>(platform::WidgetLayer::Band::splash);
 
     for (platform::GameObject* panel :
          {ui.Menu_obj.get(), ui.Slider_obj.get(), ui.ChangeA_Obj.get(), ui.Coin_obj.get(),

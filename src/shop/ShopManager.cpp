@@ -169,6 +169,7 @@ platform::Routine ShopManager::CheckForReward() {
     // A gift granted and not yet open counts as given: a second check reports the wait, and
     // one that finds even that due (a run longer than the gift's time) leaves it to open alone.
     const std::int32_t t = DueTime();
+    const GameState askedIn = GameManager::_instance ? GameManager::_instance->gameState() : GameState::menu;
     bool granted = false;
     if (GiftClock::Until(t) <= 0) {
         if (grantedDue_) co_return;
@@ -190,7 +191,10 @@ platform::Routine ShopManager::CheckForReward() {
     }
     const std::int64_t minutes = GiftClock::Until(t) / 60;
     const std::int64_t seconds = std::llabs(-GiftClock::Until(t) + 60 * minutes);
-    PopUp("NO REAWRD, CHECK LATER IN ", std::to_string(minutes) + " MIN " + std::to_string(seconds) + " Sec");
+    // The answer belongs to the screen that asked: a run that started meanwhile is not covered by it.
+    if (!GameManager::_instance || GameManager::_instance->gameState() == askedIn)
+        PopUp("NO REAWRD, CHECK LATER IN ",
+              std::to_string(minutes) + " MIN " + std::to_string(seconds) + " Sec");
     platform::Log::Info(std::to_string(GiftClock::Until(t)));
 }
 

@@ -1,6 +1,8 @@
 #include "ui/UIManager.hpp"
 
+#include <algorithm>
 #include <type_traits>
+#include <vector>
 
 #include "flow/GameManager.hpp"
 #include "flow/SoundCues.hpp"
@@ -10,6 +12,7 @@
 #include "platform/effects/Animator.hpp"
 #include "platform/services/AdShowResult.hpp"
 #include "platform/widgets/Button.hpp"
+#include "platform/widgets/Canvas.hpp"
 #include "platform/widgets/RectTransform.hpp"
 #include "platform/widgets/Slider.hpp"
 #include "platform/widgets/Text.hpp"
@@ -57,6 +60,33 @@ void KeepScreenRect(platform::GameObject& copy, const platform::GameObject& orig
     to->offset = target.min - at.min;
 }
 
+// Moves a pop-up copy up or down, as little as it takes, so that it covers none of the panel's
+// buttons; where neither way fits on the screen it stays where it is.
+void KeepClearOfButtons(platform::GameObject& copy, const platform::GameObject& panel) {
+    constexpr float kGap = 40;  // canvas units between the message and the buttons
+    auto* placed = copy.GetComponent<platform::RectTransform>();
+    const platform::Canvas* canvas = platform::Canvas::Find(copy.scene());
+    if (!placed || !canvas) return;
+    std::vector<platform::Button*> buttons;
+    panel.GetComponentsInChildren(buttons);
+    const platform::CanvasRect card = placed->rect();
+    float low = card.max.y, high = card.min.y;  // the band the buttons it meets take up
+    for (const platform::Button* button : buttons) {
+        const auto* face = button->gameObject().GetComponent<platform::RectTransform>();
+        if (!face || !button->isActiveAndEnabled() || face->rect().Overlap(card).empty()) continue;
+        low = std::min(low, face->rect().min.y);
+        high = std::max(high, face->rect().max.y);
+    }
+    if (low >= high) return;  // it meets none
+    const platform::CanvasRect room = canvas->SafeArea();
+    const float down = (low - kGap) - card.max.y;  // to just below the buttons
+    const float up = (high + kGap) - card.min.y;   // to just above them
+    const bool downFits = card.min.y + down >= room.min.y, upFits = card.max.y + up <= room.max.y;
+    if (!downFits && !upFits) return;
+    const float shift = downFits && (!upFits || -down <= up) ? down : up;
+    placed->offset.y += shift;
+}
+
 }  // namespace
 
 void UIManager::OnCreate() { ClaimInstance(); }
@@ -66,6 +96,9 @@ void UIManager::OnEnable() { GameManager::GameStateChange.Add(this, &UIManager::
 void UIManager::OnDisable() { GameManager::GameStateChange.Remove(this, &UIManager::OnGameStateChange); }
 
 void UIManager::OnGameStateChange(GameState state) {
+    // A message belongs to the screen it was shown on: none is left over the next one (a run
+    // started with the menu's gift message still up could be neither walked nor revived).
+    if (GameManager::_instance && state != GameManager::_instance->gameState()) CloseAllPopUps();
     Reset();
     switch (state) {
         case GameState::menu:
@@ -161,7 +194,9 @@ void UIManager::ShowReward(std::int32_t amount, const std::string& heading) {
 bool UIManager::MenuOnTop() const {
     const GameManager* flow = GameManager::_instance;
     if (!flow || flow->gameState() != GameState::menu) return false;
-    return Shown(Menu_obj) && !Shown(Reward_Obj) && !Shown(loading);
+    // A doubling advert stands over the menu until it ends: a gift opened under it would
+    // fill the screen behind the advert.
+    return Shown(Menu_obj) && !Shown(Reward_Obj) && !Shown(loading) && !doubling_;
 }
 
 void UIManager::DoublingEnded(platform::AdShowResult result) {
@@ -193,6 +228,8 @@ void UIManager::ShowPopUp(const std::string& message, const std::string& message
     copy.SetParent(PopUp_parent.get(), true);  // the newest copy is the last child
     KeepScreenRect(copy, *Popup_OBJ);
     copy.transform().SetLocalScale(glm::vec3(1));
+    // Nothing may stand between the finger and the second chance's choices.
+    if (Shown(secondChange_obj)) KeepClearOfButtons(copy, *secondChange_obj);
     if (auto* lines = copy.GetComponent<PopUp>()) {
         SetText(lines->message, message);
         SetText(lines->message2, message2);
@@ -208,6 +245,15 @@ void UIManager::ShowPopUp(const std::string& message, const std::string& message
 }
 
 void UIManager::Close_Pop_Up(platform::GameObject& popup) { platform::Destroy(popup); }
+
+void UIManager::CloseAllPopUps() {
+    if (!PopUp_parent) return;
+    for (platform::GameObject* child : PopUp_parent->children()) {
+        if (child == Popup_OBJ.get() || child->isDestroyPending()) continue;
+        child->SetActive(false);  // gone from the screen and from taps at once
+        Close_Pop_Up(*child);
+    }
+}
 
 void UIManager::TapToPlay() {
     if (GameManager::_instance) GameManager::_instance->gameState(GameState::play);

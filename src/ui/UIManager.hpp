@@ -28,7 +28,8 @@ class CoinCounter;
 // coin counter, loading panel and countdown up to date, opens the reward dialog and creates
 // message pop-ups. Its button targets start a run, revive, open and leave the mini shop and ask
 // for the coin gift. One per scene (`_instance`); owned by its object; the scene data wires
-// every field. Pop-up copies belong to PopUp_parent and live until their close button.
+// every field. Pop-up copies belong to PopUp_parent and live until their close button or a
+// change to another game state, whichever comes first.
 class UIManager : public platform::Component, public SingleInstance<UIManager> {
 public:
     platform::Ref<platform::GameObject> Menu_obj;
@@ -80,6 +81,8 @@ public:
     void DoublingEnded(platform::AdShowResult result);
     void ShowPopUp(const std::string& message, const std::string& message2);
     void Close_Pop_Up(platform::GameObject& popup);
+    // Closes every pop-up copy on screen, as their close buttons would.
+    void CloseAllPopUps();
 
     // Screen buttons.
     void TapToPlay();

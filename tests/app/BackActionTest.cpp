@@ -8,8 +8,14 @@
 #include "platform/widgets/Button.hpp"
 #include "platform/widgets/Image.hpp"
 #include "platform/widgets/RectTransform.hpp"
+#include "platform/widgets/WidgetLayer.hpp"
 
 namespace {
+
+// Each button of a screen in a slot of its own, so none covers another.
+glm::vec2 Slot(std::size_t i) {
+    return {static_cast<float>(i % 3) * 330 - 330, static_cast<float>(i / 3) * 120 - 600};
+}
 
 // Buttons by name, each recording its clicks; Esc (Post) takes effect at the next frame.
 class BackActionTest : public ::testing::Test {
@@ -17,7 +23,8 @@ protected:
     // `label` tells same-named buttons apart in the record.
     platform::GameObject& AddButton(const std::string& name, const std::string& label = "") {
         platform::GameObject& o = scene.CreateObject(name);
-        o.AddComponent<platform::RectTransform>();
+        o.AddComponent<platform::RectTransform>(glm::vec2(0.5f), glm::vec2(0.5f), Slot(slots++),
+                                                glm::vec2(300, 100));
         const std::string entry = label.empty() ? name : label;
         o.AddComponent<platform::Button>().AddSceneHandler([this, entry] { clicks.push_back(entry); });
         return o;
@@ -30,6 +37,7 @@ protected:
     }
     platform::Scene scene;
     std::vector<std::string> clicks;
+    std::size_t slots = 0;
 };
 
 // Back answers the topmost layer only. A screen is listed bottom to top: button names, and
@@ -67,7 +75,8 @@ TEST(BackActionLayers, AnswersTheTopmostLayerOnly) {
             const std::string& entry = c.screen[i];
             const bool panel = entry.front() == '[';
             platform::GameObject& o = scene.CreateObject(panel ? entry.substr(1, entry.size() - 2) : entry);
-            o.AddComponent<platform::RectTransform>(glm::vec2(0.5f), glm::vec2(0.5f), glm::vec2(0),
+            o.AddComponent<platform::RectTransform>(glm::vec2(0.5f), glm::vec2(0.5f),
+                                                    panel ? glm::vec2(0) : Slot(i),
                                                     panel ? glm::vec2(1080, 1920) : glm::vec2(300, 100));
             if (panel) {
                 o.AddComponent<platform::Image>(glm::vec4(0, 0, 0, 0.5f), true);
@@ -95,6 +104,22 @@ TEST_F(BackActionTest, ClosesTheSettingsAfterPopUpsAndBeforeTheShop) {
     settings.SetActive(false);
     EXPECT_FALSE(PressEsc());
     EXPECT_EQ(clicks, (std::vector<std::string>{"close", "SettingsClose", "ShopExitButton"}));
+}
+
+// Layers are answered newest first, whatever their place in the scene: settings opened over a
+// pop-up close before it, and a pop-up opened over the settings before them.
+TEST_F(BackActionTest, TheNewestLayerAnswersFirst) {
+    AddButton("PlayButton");
+    platform::GameObject& popup = AddButton("close");
+    platform::GameObject& settings = AddButton("SettingsClose");
+    for (platform::GameObject* layer : {&popup, &settings}) layer->AddComponent<platform::WidgetLayer>();
+    popup.SetActive(false);
+    popup.SetActive(true);  // opened last
+    EXPECT_FALSE(PressEsc());
+    settings.SetActive(false);
+    settings.SetActive(true);  // now the settings are the newest
+    EXPECT_FALSE(PressEsc());
+    EXPECT_EQ(clicks, (std::vector<std::string>{"close", "SettingsClose"}));
 }
 
 TEST_F(BackActionTest, LeavesTheShopThenQuitsFromTheMenu) {

@@ -15,9 +15,11 @@ namespace {
 TEST(PageTapsTest, TapsNamedButtonsAtTheNextFrameAndWarnsForMissingOnes) {
     platform::Scene scene;
     std::vector<std::string> clicks;
+    float x = 0;
     for (const char* name : {"PlayButton", "ShopButton"}) {
         platform::GameObject& o = scene.CreateObject(name);
-        o.AddComponent<platform::RectTransform>();
+        o.AddComponent<platform::RectTransform>(glm::vec2(0.5f), glm::vec2(0.5f), glm::vec2(x += 200, 0),
+                                                glm::vec2(100, 100));
         o.AddComponent<platform::Button>().AddSceneHandler([&clicks, name] { clicks.push_back(name); });
     }
     auto& taps = app::PageTaps::Of(scene);

@@ -5,9 +5,11 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/StateDump.hpp"
 #include "flow/GameManager.hpp"
 #include "platform/input/Pointer.hpp"
 #include "platform/physics/BoxCollider.hpp"
+#include "platform/widgets/Canvas.hpp"
 #include "platform/widgets/WidgetRouter.hpp"
 #include "player/PlayerController.hpp"
 #include "ui/UIManager.hpp"
@@ -54,17 +56,45 @@ bool GameRun::Tap(const std::string& buttonName) {
     return platform::WidgetRouter::Of(session_->scene()).TapByName(buttonName);
 }
 
+std::optional<glm::vec2> GameRun::ButtonCentre(const std::string& buttonName) const {
+    const nlohmann::json dump = app::StateDump::Capture(&session_->scene());
+    for (const auto& button : dump["screen"]["buttons"]) {
+        if (button["name"] != buttonName) continue;
+        return glm::vec2(button["x"].get<float>() + button["width"].get<float>() / 2,
+                         button["y"].get<float>() + button["height"].get<float>() / 2);
+    }
+    return std::nullopt;
+}
+
+bool GameRun::Touch(const std::string& buttonName) {
+    const std::optional<glm::vec2> centre = ButtonCentre(buttonName);
+    if (!centre) return false;
+    FingerDown(*centre);
+    FingerUp();
+    return true;
+}
+
+void GameRun::FingerDown(glm::vec2 pixel) {
+    finger_ = platform::Canvas::FromScreen(pixel, {options_.width, options_.height});
+    platform::Pointer::Of(session_->scene()).QueuePress(finger_);
+    Step();
+}
+
+void GameRun::FingerUp() {
+    platform::Pointer::Of(session_->scene()).QueueRelease(finger_);
+    Step();
+}
+
 void GameRun::RunPastStartUp() { Run(5.5); }
 
 void GameRun::StartLevel() {
     // A reward dialog (the first start's gift) covers the menu: a finger collects it and closes
     // the payment's pop-up before it reaches play.
     if (Visible("Reward_Obj")) {
-        ASSERT_TRUE(Tap("CollectCoins"));
-        ASSERT_TRUE(Tap("close"));
+        ASSERT_TRUE(Touch("CollectCoins"));
+        ASSERT_TRUE(Touch("close"));
     }
-    ASSERT_TRUE(Tap("PlayButton"));
-    Step();
+    ASSERT_TRUE(Touch("PlayButton"));
 }
 
 std::vector<std::string> GameRun::LogTexts() const {

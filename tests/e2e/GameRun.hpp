@@ -1,5 +1,7 @@
 #pragma once
+#include <glm/glm.hpp>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,12 +45,23 @@ public:
 
     void Hold();
     void Release();
-    bool Tap(const std::string& buttonName);  // false when no such button is active
+    bool Tap(const std::string& buttonName);  // by name: false when no such button is active
+
+    // A player's finger. Touch finds the button by its drawn rectangle (the state dump's
+    // screen.buttons, frame pixels) and presses its centre through the pointer as the window
+    // does: down one frame, up the next. False when no finger can press a button of that name.
+    bool Touch(const std::string& buttonName);
+    // The centre of the named button in frame pixels, when a finger can press it now.
+    std::optional<glm::vec2> ButtonCentre(const std::string& buttonName) const;
+    // The finger down at a point of the frame (pixels, origin top-left), held there until lifted;
+    // each takes effect at the next frame, which they step.
+    void FingerDown(glm::vec2 pixel);
+    void FingerUp();
 
     // Start-up done (menu entered, outfit on, loading panel gone, gift checked).
     void RunPastStartUp();
-    // From the menu: collect a reward dialog that covers it (and close the payment's pop-up),
-    // tap play and wait for the street.
+    // From the menu, by finger: collect a reward dialog that covers it (and close the payment's
+    // pop-up), touch play and wait for the street.
     void StartLevel();
 
     // Log lines as text; the time of the first line with this text at or after `from`.
@@ -73,6 +86,7 @@ private:
     std::string folder_{temp_.path()};
     app::AppOptions options_;
     std::unique_ptr<app::GameSession> session_;
+    glm::vec2 finger_{0, 0};  // canvas units
 };
 
 }  // namespace e2e

@@ -15,6 +15,7 @@
 #include "platform/storage/Prefs.hpp"
 #include "player/PlayerController.hpp"
 #include "shop/ShopManager.hpp"
+#include "ui/UIManager.hpp"
 
 namespace {
 
@@ -78,6 +79,20 @@ TEST_P(GiftAsARunStarts, WaitsForTheMenuAndIsNotSpent) {
 
 INSTANTIATE_TEST_SUITE_P(RunEnds, GiftAsARunStarts, ::testing::Values(false, true),
                          [](const auto& info) { return std::string(info.param ? "Won" : "Lost"); });
+
+// PLAY touched as the loading panel goes, with no gift due: the check's "not yet" belongs to the
+// menu, and is not shown over the run (where a finger held on it would not walk).
+TEST(GiftNotDueAsARunStarts, SaysNothingOverTheRun) {
+    GameRun run;
+    run.Start();
+    platform::Prefs::Current().SetInt("CoinRewardTime",
+                                      static_cast<std::int32_t>(game::ShopManager::getFullTime() + 400));
+    ASSERT_TRUE(run.RunUntil([] { return !GameRun::Visible("loading"); }, 6));
+    run.StartLevel();
+    run.Run(0.5);
+    EXPECT_EQ(GameRun::gameState(), GameState::play);
+    EXPECT_TRUE(game::UIManager::_instance->PopUpTexts().empty());
+}
 
 // What the first start draws after start-up: the gift and the generator's next numbers.
 struct Draws {

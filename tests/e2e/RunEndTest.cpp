@@ -100,6 +100,9 @@ TEST(Dying, WithoutAdvertCountsTenToOneThenDiesAndReturnsToTheMenu) {
             // No advert ready: the pop-up says so and the count goes on.
             ASSERT_TRUE(run.Tap("ReviveButton"));
             EXPECT_EQ(run.CountLogged("WATCHING AD"), 0);
+            EXPECT_EQ(game::UIManager::_instance->PopUpTexts(),
+                      (std::vector<std::pair<std::string, std::string>>{
+                          {"The Ads are Being Loaded", "Try Next Time"}}));
         }
         shownOne = GameRun::Now();
     }
@@ -116,11 +119,8 @@ TEST(Dying, WithoutAdvertCountsTenToOneThenDiesAndReturnsToTheMenu) {
     run.Step();
     EXPECT_FALSE(Street());
     EXPECT_EQ(game::DataManager::Load()->level, 1);
-    bool adsPopUp = false;
-    for (const auto& [first, second] : game::UIManager::_instance->PopUpTexts()) {
-        adsPopUp |= first == "The Ads are Being Loaded" && second == "Try Next Time";
-    }
-    EXPECT_TRUE(adsPopUp);
+    EXPECT_TRUE(game::UIManager::_instance->PopUpTexts().empty())
+        << "the message went with its second chance";
 }
 
 }  // namespace

@@ -57,15 +57,13 @@ TEST_F(UIManagerTest, TheMenuShowsTheSavedLevelAndTheCounterThePurseWithoutSuffi
     EXPECT_TRUE(game.ui().coin_amin->GetTrigger("enlarge"));
 }
 
-TEST_F(UIManagerTest, PopUpsOutliveStateChangesAndShopMovesAndCloseOneAtATimeNewestFirst) {
+TEST_F(UIManagerTest, PopUpsOutliveShopMovesAndCloseOneAtATimeNewestFirst) {
     game.ui().ShowPopUp("first", "one");
     game.ui().ShowPopUp("second", "two");
     EXPECT_EQ(game.LogCount("SHOW POPUP"), 2u);
-    game.Tap("PlayButton");
-    game.ui().OnGameStateChange(GameState::over);
-    game.ui().OnGameStateChange(GameState::menu);
     game.Tap("ShopButton");
     game.Tap("ShopExitButton");
+    game.flow().gameState(GameState::menu);  // written again, not changed
     game.Step();
     EXPECT_EQ(game.PopUps(), (Lines{{"first", "one"}, {"second", "two"}}));
     EXPECT_FALSE(game.Visible("Popup_OBJ")) << "the template stays hidden";
@@ -77,6 +75,19 @@ TEST_F(UIManagerTest, PopUpsOutliveStateChangesAndShopMovesAndCloseOneAtATimeNew
     game.Step();
     EXPECT_TRUE(game.PopUps().empty());
     EXPECT_FALSE(game.Tap("close"));
+}
+
+// A pop-up belongs to the screen it was shown on: a change of game state closes it at once, so
+// nothing of the menu is left over the street.
+TEST_F(UIManagerTest, AChangeOfGameStateClosesThePopUpsAtOnce) {
+    for (const GameState next : {GameState::play, GameState::revivePlay, GameState::over, GameState::menu}) {
+        SCOPED_TRACE(game::GameStateName(next));
+        game.ui().ShowPopUp("YOU GOT ", "16C");
+        game.flow().gameState(next);
+        EXPECT_TRUE(game.PopUps().empty());
+        EXPECT_FALSE(game.Tap("close")) << "and takes no tap in the meantime";
+        game.Step();
+    }
 }
 
 TEST_F(UIManagerTest, PopUpCopiesSitWhereTheTemplateIsOnScreen) {

@@ -8,20 +8,15 @@
 // made again by the next save), and a data=fresh visit that leaves the kept progress alone.
 import { countColours } from './png.mjs';
 import {
-  finger, launch, loadPlaywright, loaded, openPage, phoneContext, reopen, saved, serve, sleep, state, waitForState,
-  whenReady,
+  checker, finger, loadPlaywright, loaded, openPage, phoneContext, reopen, runInChromium, saved, sleep, state, timed,
+  waitForState, whenReady,
 } from './harness.mjs';
 
 const [pageDir, modulesDir] = process.argv.slice(2);
 const chromium = loadPlaywright(pageDir, modulesDir);
 
-let failures = 0;
-let passed = 0;
-function check(ok, what, detail = '') {
-  if (ok) passed++;
-  else failures++;
-  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}${detail ? `: ${detail}` : ''}`);
-}
+const checks = checker();
+const { check } = checks;
 
 const NOW = 1766400000;
 // The saves as IndexedDB holds them (the data folder's store), against the files in the game.
@@ -282,19 +277,8 @@ async function secondTab(browser, url) {
   await context.close();
 }
 
-const { server, url } = await serve(pageDir);
-const browser = await launch(chromium);
-try {
+await runInChromium(pageDir, chromium, checks, async (browser, url) => {
   for (const part of [mainRun, badOption, noStorage, secondTab, saveFails, scratchVisit]) {
-    const start = Date.now();
-    await part(browser, url);
-    console.log(`     (${part.name}: ${((Date.now() - start) / 1000).toFixed(1)} s)`);
+    await timed(part.name, () => part(browser, url));
   }
-} catch (error) {
-  check(false, 'the browser run', error.stack);
-} finally {
-  await browser.close();
-  server.kill();
-}
-console.log(`${passed} passed, ${failures} failed`);
-process.exit(failures ? 1 : 0);
+});

@@ -7,6 +7,7 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 export const CHROMIUM = '/usr/lib/chromium/chromium';  // Debian's, never a downloaded one
+export const PLAIN_HOST = 'jaywalk.test';
 const here = path.dirname(fileURLToPath(import.meta.url));
 
 // Exit 77: CTest counts the run as skipped, with the reason.
@@ -25,8 +26,12 @@ export function loadPlaywright(pageDir, modulesDir) {
   }
 }
 
-export async function launch(chromium) {
-  const args = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist'];
+// What the checks add to a plain browser: sound that plays before the first touch, so that its
+// stopping can be seen, and a name for 127.0.0.1 that is no secure context (plain http).
+const CHECK_FLAGS = ['--autoplay-policy=no-user-gesture-required', `--host-resolver-rules=MAP ${PLAIN_HOST} 127.0.0.1`];
+
+export async function launch(chromium, extra = []) {
+  const args = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist', ...extra];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');  // Chromium refuses root otherwise
   return chromium.launch({ executablePath: CHROMIUM, headless: true, args });
 }
@@ -46,6 +51,46 @@ export function serve(pageDir, host = '127.0.0.1') {
   });
 }
 
+// Pass-or-fail lines, each with when it came (seconds into the run, to show where a slow run
+// spends its time), counted for the closing line.
+export function checker() {
+  const start = Date.now();
+  const counts = { passed: 0, failed: 0 };
+  function check(ok, what, detail = '') {
+    counts[ok ? 'passed' : 'failed']++;
+    const at = ((Date.now() - start) / 1000).toFixed(1);
+    console.log(`${at.padStart(5)} ${ok ? 'ok  ' : 'FAIL'} ${what}${detail ? `: ${detail}` : ''}`);
+    return ok;
+  }
+  return { check, counts };
+}
+
+// One part of a test, and how long it took.
+export async function timed(what, work) {
+  const start = Date.now();
+  console.log(`--    ${what}`);
+  const result = await work();
+  console.log(`      (${what}: ${((Date.now() - start) / 1000).toFixed(1)} s)`);
+  return result;
+}
+
+// Serves the page and runs `body(browser, url)` in one Chromium (a throw is one failure), then
+// ends the process with the closing line "N passed, N failed" and its verdict.
+export async function runInChromium(pageDir, chromium, { check, counts }, body) {
+  const { server, url } = await serve(pageDir);
+  const browser = await launch(chromium, CHECK_FLAGS);
+  try {
+    await body(browser, url);
+  } catch (error) {
+    check(false, 'the browser run', error.stack);
+  } finally {
+    await browser.close();
+    server.kill();
+  }
+  console.log(`${counts.passed} passed, ${counts.failed} failed`);
+  process.exit(counts.failed ? 1 : 0);
+}
+
 export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 export const state = async (page) => JSON.parse(await page.evaluate(() => window.jaywalk.state()));
 export const loaded = (x) => !x.screen.visible.includes('loading');
@@ -60,6 +105,20 @@ export async function waitForState(page, done, seconds) {
   }
 }
 
+// Polls the game's state until `done` holds or `gameSeconds` of game time have passed, however
+// slowly a loaded machine draws the frames (a paused game's clock stands still: `wallSeconds`
+// caps the wait); the last state either way.
+export async function waitForGame(page, done, gameSeconds, wallSeconds = 300) {
+  const wallEnd = Date.now() + wallSeconds * 1000;
+  let s = await state(page);
+  const end = s.time + gameSeconds;
+  while (!done(s) && s.time <= end && Date.now() <= wallEnd) {
+    await sleep(100);
+    s = await state(page);
+  }
+  return s;
+}
+
 export async function phoneContext(browser, deviceScaleFactor = 2) {
   return browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor, hasTouch: true, isMobile: true });
 }
@@ -69,8 +128,8 @@ export async function whenReady(page) {
 }
 
 // A page that records page errors and WebGL complaints; ready once the game's first frame ran.
-export async function openPage(context, url) {
-  const page = await context.newPage();
+export async function openPage(context, url, page = null) {
+  page = page || await context.newPage();
   const problems = [];
   page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
   page.on('console', (message) => {
@@ -120,4 +179,25 @@ export async function finger(context, page) {
     down: (x, y) => cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y, id: 1 }] }),
     up: () => cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] }),
   };
+}
+
+// The buttons a finger can press now, topmost first, in CSS pixels of the page.
+export const buttons = async (page) => JSON.parse(await page.evaluate(() => window.jaywalk.buttons()));
+
+// Presses the named button as a player does: found by its drawn rectangle and touched at its
+// centre with a real touch, lifted at once or after `holdMs`. Throws when no finger can press it now.
+export async function touchButton(page, name, holdMs = 0) {
+  const all = await buttons(page);
+  const found = all.find((b) => b.name === name);
+  if (!found) throw new Error(`${name} cannot be pressed now (only ${all.map((b) => b.name).join(', ') || 'nothing'})`);
+  const x = found.x + found.width / 2, y = found.y + found.height / 2;
+  if (!holdMs) {
+    await page.touchscreen.tap(x, y);
+  } else {
+    const touch = await finger(page.context(), page);
+    await touch.down(x, y);
+    await sleep(holdMs);
+    await touch.up();
+  }
+  return found;
 }

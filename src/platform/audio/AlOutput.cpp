@@ -137,6 +137,14 @@ void AlOutput::MakeSources(int slots) {
     }
 }
 
+void AlOutput::SetSuspended(bool suspended) {
+    using PauseFn = void (*)(ALCdevice*);
+    if (!impl_->device || impl_->sink || !alcIsExtensionPresent(impl_->device, "ALC_SOFT_pause_device"))
+        return;
+    const char* name = suspended ? "alcDevicePauseSOFT" : "alcDeviceResumeSOFT";
+    if (auto fn = reinterpret_cast<PauseFn>(alcGetProcAddress(impl_->device, name))) fn(impl_->device);
+}
+
 int AlOutput::slotCount() const { return static_cast<int>(impl_->sources.size()); }
 
 Status AlOutput::Load(const SoundBank& bank) {

@@ -34,6 +34,8 @@ public:
     void Stop(int slot) override;
     void Mix(std::size_t frames) override;
     int mixRate() const override { return kRate; }
+    // Through ALC_SOFT_pause_device, where the library has it (OpenAL Soft, the browser's).
+    void SetSuspended(bool suspended) override;
 
 private:
     struct Impl;

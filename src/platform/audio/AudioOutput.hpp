@@ -25,6 +25,9 @@ public:
     // Devices that play in real time mix on their own and ignore it.
     virtual void Mix(std::size_t /*frames*/) {}
     virtual int mixRate() const { return 44100; }
+    // Holds the device's own playback where it is, silent, or lets it go on (the page hidden, the
+    // window iconified). Outputs that mix on game time have nothing to hold.
+    virtual void SetSuspended(bool /*suspended*/) {}
 };
 
 // No device: every call is accepted and nothing is heard. A run without a sound card, or a

@@ -52,7 +52,14 @@ Status AudioSystem::SetOutput(std::unique_ptr<AudioOutput> output) {
     Status status = output_->Load(*bank_);
     if (!status) output_ = std::make_unique<SilentOutput>(output_->slotCount());
     slotOwner_.assign(static_cast<std::size_t>(output_->slotCount()), 0);
+    if (suspended_) output_->SetSuspended(true);
     return status;
+}
+
+void AudioSystem::SetSuspended(bool suspended) {
+    if (suspended == suspended_) return;
+    suspended_ = suspended;
+    output_->SetSuspended(suspended);
 }
 
 VoiceId AudioSystem::Play(std::string_view sound, const PlayOptions& options) {

@@ -60,6 +60,11 @@ public:
     void PlayMusic(std::string_view track, float fadeSeconds = 0.6f);
     const std::string& musicTrack() const { return musicName_; }
 
+    // The device's playback held where it is, silent (the page hidden, the window iconified), or
+    // let go on; kept across a change of output.
+    void SetSuspended(bool suspended);
+    bool suspended() const { return suspended_; }
+
     // Off is silent at once, and on again at once: voices keep running meanwhile.
     void SetGroupOn(AudioGroup group, bool on);
     bool groupOn(AudioGroup group) const { return groups_[Index(group)].on; }
@@ -134,6 +139,7 @@ private:
     std::uint32_t nextId_ = 1;
     std::uint32_t musicVoice_ = 0;
     std::string musicName_;
+    bool suspended_ = false;
     long long framesMixed_ = 0;
     AudioStats stats_;
 };

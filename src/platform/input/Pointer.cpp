@@ -45,11 +45,11 @@ void Pointer::Apply(const Pending& event) {
     }
 }
 
-void Pointer::SetState(bool down, bool holding, bool onButton) {
+void Pointer::SetState(bool down, bool holding, bool onWidgets) {
     const bool wasHeld = held();
     down_ = down;
     holding_ = holding;
-    onButton_ = down && onButton;
+    onWidgets_ = down && onWidgets;
     if (!wasHeld && held()) pressedThisFrame_ = true;
     if (wasHeld && !held()) releasedThisFrame_ = true;
 }
@@ -57,8 +57,7 @@ void Pointer::SetState(bool down, bool holding, bool onButton) {
 void Pointer::Press(glm::vec2 canvasPoint) {
     position_ = canvasPoint;
     if (down_) return;
-    router_.PointerDown(canvasPoint);
-    SetState(true, holding_, router_.pressedButton() != nullptr);
+    SetState(true, holding_, router_.PointerDown(canvasPoint));
 }
 
 void Pointer::Release(glm::vec2 canvasPoint) {
@@ -69,8 +68,8 @@ void Pointer::Release(glm::vec2 canvasPoint) {
     router_.PointerUp(canvasPoint);
 }
 
-void Pointer::Hold() { SetState(down_, true, onButton_); }
+void Pointer::Hold() { SetState(down_, true, onWidgets_); }
 
-void Pointer::Lift() { SetState(down_, false, onButton_); }
+void Pointer::Lift() { SetState(down_, false, onWidgets_); }
 
 }  // namespace platform

@@ -16,17 +16,17 @@ class WidgetRouter;
 //   - Press/Release at a point: a finger or the mouse. The press goes to the widgets (the button
 //     under it is held pressed; releasing over it clicks it) and each release is a tap.
 //   - Hold/Lift: held without touching any widget (the space bar, a script's hold/release).
-// It is held while either is down, except that a press on a button is that button's and holds
-// nothing else (a finger on the pause button does not walk). The state changes only in the
-// input phase of the frame (before OnUpdate): events the window queues between frames are
-// applied then, in order, and calls of the immediate methods during that phase (a script being
-// played) land in the same frame.
+// It is held while either is down, except that a press on a button or on a panel that blocks
+// taps is the widgets' and holds nothing else (a finger on the pause button, or on a message,
+// does not walk). The state changes only in the input phase of the frame (before OnUpdate):
+// events the window queues between frames are applied then, in order, and calls of the
+// immediate methods during that phase (a script being played) land in the same frame.
 class Pointer : public SceneSystem {
 public:
     explicit Pointer(Scene& scene);
     static Pointer& Of(Scene& scene);  // made on first use
 
-    bool held() const { return (down_ && !onButton_) || holding_; }
+    bool held() const { return (down_ && !onWidgets_) || holding_; }
     glm::vec2 position() const { return position_; }
     // The pointer became held / stopped being held during this frame's input phase (so a press
     // and release within one frame still show).
@@ -61,12 +61,12 @@ private:
     };
     void Queue(Kind kind, glm::vec2 point) { queue_.push_back({kind, point}); }
     void Apply(const Pending& event);
-    void SetState(bool down, bool holding, bool onButton);
+    void SetState(bool down, bool holding, bool onWidgets);
 
     WidgetRouter& router_;
-    bool down_ = false;      // pressed at a point
-    bool onButton_ = false;  // that press went to a button
-    bool holding_ = false;   // held without a point
+    bool down_ = false;       // pressed at a point
+    bool onWidgets_ = false;  // that press went to a button or a blocking panel
+    bool holding_ = false;    // held without a point
     glm::vec2 position_;
     bool pressedThisFrame_ = false;
     bool releasedThisFrame_ = false;

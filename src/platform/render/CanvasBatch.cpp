@@ -83,8 +83,7 @@ void CanvasBatch::AddText(const CanvasRect& rect, std::string_view text, float f
 
 void CanvasBatch::Collect(const Scene& scene) {
     vertices_.clear();
-    WidgetTree::Collect(scene, order_);
-    for (RectTransform* rt : order_) {
+    for (RectTransform* rt : tree_.Collect(scene)) {
         const GameObject& object = rt->gameObject();
         CanvasRect rect = rt->rect();
         const Button* button = object.GetComponent<Button>();

@@ -6,6 +6,7 @@
 #include "platform/render/Font.hpp"
 #include "platform/widgets/CanvasRect.hpp"
 #include "platform/widgets/Text.hpp"
+#include "platform/widgets/WidgetTree.hpp"
 
 namespace platform {
 
@@ -37,7 +38,7 @@ private:
 
     const Font& font_;
     std::vector<Vertex> vertices_;
-    std::vector<class RectTransform*> order_;
+    WidgetTree tree_;
     std::vector<std::string_view> lines_;
     std::vector<Font::Quad> quads_;
 };

@@ -67,6 +67,14 @@ Window::Window(std::unique_ptr<Handle> handle) : handle_(std::move(handle)) {
     glfwSetKeyCallback(w, [](GLFWwindow* gw, int key, int, int action, int) {
         static_cast<Window*>(glfwGetWindowUserPointer(gw))->OnKey(key, action);
     });
+    glfwSetWindowFocusCallback(w, [](GLFWwindow* gw, int focused) {
+        auto* self = static_cast<Window*>(glfwGetWindowUserPointer(gw));
+        self->ChangePresence({focused == GLFW_TRUE, self->presence_.seen});
+    });
+    glfwSetWindowIconifyCallback(w, [](GLFWwindow* gw, int iconified) {
+        auto* self = static_cast<Window*>(glfwGetWindowUserPointer(gw));
+        self->ChangePresence({self->presence_.focused && iconified != GLFW_TRUE, iconified != GLFW_TRUE});
+    });
 }
 
 Window::~Window() = default;
@@ -75,35 +83,26 @@ void Window::PollEvents() { glfwPollEvents(); }
 bool Window::shouldClose() const { return glfwWindowShouldClose(handle_->window); }
 void Window::RequestClose() { glfwSetWindowShouldClose(handle_->window, GLFW_TRUE); }
 
-void Window::CursorToCanvas(double x, double y, float& cx, float& cy) const {
+glm::ivec2 Window::cursorSpace() const {
     int w = 0, h = 0;
     glfwGetWindowSize(handle_->window, &w, &h);
-    const glm::vec2 p = Canvas::FromScreen({static_cast<float>(x), static_cast<float>(y)}, {w, h});
-    cx = p.x;
-    cy = p.y;
+    return {w, h};
 }
 
 void Window::OnMouseButton(int button, int action) {
-    if (button != GLFW_MOUSE_BUTTON_LEFT || !pointer_) return;
+    if (button != GLFW_MOUSE_BUTTON_LEFT) return;
+    // The cursor as the window system has it now, at this event: a move reported before the
+    // press may not have reached the pointer yet.
     double x = 0, y = 0;
     glfwGetCursorPos(handle_->window, &x, &y);
-    float cx = 0, cy = 0;
-    CursorToCanvas(x, y, cx, cy);
-    if (action == GLFW_PRESS && !mouseDown_) {
-        mouseDown_ = true;
-        pointer_->QueuePress({cx, cy});
-    } else if (action == GLFW_RELEASE && mouseDown_) {
-        mouseDown_ = false;
-        pointer_->QueueRelease({cx, cy});
-    }
+    PressAt(action == GLFW_PRESS, x, y);
 }
 
 void Window::OnCursor(double x, double y) {
-    if (!pointer_) return;
-    float cx = 0, cy = 0;
-    CursorToCanvas(x, y, cx, cy);
-    pointer_->QueueMove({cx, cy});
+    if (pointer_) pointer_->QueueMove(ToCanvas(x, y));
 }
+
+void Window::SetShown(bool shown) { ChangePresence({presence_.focused && shown, shown}); }
 
 void Window::OnKey(int key, int action) {
     if (action == GLFW_REPEAT) return;

@@ -16,7 +16,6 @@ namespace platform {
 namespace {
 
 constexpr const char* kCanvas = "#canvas";
-constexpr int kPress = 1, kRelease = 0;
 // Where a cancelled touch is lifted: off the canvas, so it taps no button.
 constexpr double kNowhere = -1e6;
 
@@ -66,7 +65,7 @@ Window::Window(std::unique_ptr<Handle> handle) : handle_(std::move(handle)) {
                                           auto* w = static_cast<Window*>(self);
                                           if (e->button != 0) return EM_FALSE;
                                           w->OnCursor(e->clientX, e->clientY);
-                                          w->OnMouseButton(0, kPress);
+                                          if (w->handle_->touch < 0) w->PressAt(true, e->clientX, e->clientY);
                                           return EM_TRUE;
                                       });
     // Releases are heard on the whole page: the mouse may leave the canvas while held.
@@ -75,7 +74,7 @@ Window::Window(std::unique_ptr<Handle> handle) : handle_(std::move(handle)) {
                                         auto* w = static_cast<Window*>(self);
                                         if (e->button != 0) return EM_FALSE;
                                         w->OnCursor(e->clientX, e->clientY);
-                                        w->OnMouseButton(0, kRelease);
+                                        if (w->handle_->touch < 0) w->PressAt(false, e->clientX, e->clientY);
                                         return EM_FALSE;
                                     });
     emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE,
@@ -131,50 +130,38 @@ void Window::PollEvents() {
 bool Window::shouldClose() const { return false; }  // a page is closed by the browser, not by us
 void Window::RequestClose() {}
 
-void Window::CursorToCanvas(double x, double y, float& cx, float& cy) const {
-    const glm::ivec2 size{static_cast<int>(std::lround(handle_->cssWidth)),
-                          static_cast<int>(std::lround(handle_->cssHeight))};
-    const glm::vec2 p = Canvas::FromScreen({static_cast<float>(x), static_cast<float>(y)}, size);
-    cx = p.x;
-    cy = p.y;
-}
-
-void Window::OnMouseButton(int, int action) {
-    if (!pointer_) return;
-    const glm::vec2 at = pointer_->position();
-    if (action == kPress && !mouseDown_) {
-        mouseDown_ = true;
-        pointer_->QueuePress(at);
-    } else if (action == kRelease && mouseDown_) {
-        mouseDown_ = false;
-        pointer_->QueueRelease(at);
-    }
+glm::ivec2 Window::cursorSpace() const {
+    return {static_cast<int>(std::lround(handle_->cssWidth)),
+            static_cast<int>(std::lround(handle_->cssHeight))};
 }
 
 void Window::OnCursor(double x, double y) {
-    if (!pointer_) return;
-    float cx = 0, cy = 0;
-    CursorToCanvas(x, y, cx, cy);
-    pointer_->QueueMove({cx, cy});
+    if (pointer_) pointer_->QueueMove(ToCanvas(x, y));
 }
 
-// The first finger down is the pointer until it lifts; other fingers are ignored.
+// The first finger down is the pointer until it lifts; other fingers are ignored. Each press and
+// release acts at the finger's own point.
 void Window::OnTouch(int type, long id, double x, double y) {
     if (!pointer_) return;
     if (type == EMSCRIPTEN_EVENT_TOUCHSTART) {
         if (handle_->touch >= 0 || mouseDown_) return;
         handle_->touch = id;
         OnCursor(x, y);
-        OnMouseButton(0, kPress);
+        PressAt(true, x, y);
         return;
     }
     if (id != handle_->touch) return;
     if (type == EMSCRIPTEN_EVENT_TOUCHCANCEL) x = y = kNowhere;
     OnCursor(x, y);
     if (type == EMSCRIPTEN_EVENT_TOUCHEND || type == EMSCRIPTEN_EVENT_TOUCHCANCEL) {
-        OnMouseButton(0, kRelease);
+        PressAt(false, x, y);
         handle_->touch = -1;
     }
+}
+
+void Window::SetShown(bool shown) {
+    if (!shown) handle_->touch = -1;  // its end may never come: LetGo lifts it
+    ChangePresence({shown, shown});
 }
 
 bool Window::OnKeyCode(const char* code, bool down) {

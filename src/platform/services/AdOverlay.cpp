@@ -8,6 +8,7 @@
 #include "platform/widgets/Image.hpp"
 #include "platform/widgets/RectTransform.hpp"
 #include "platform/widgets/Text.hpp"
+#include "platform/widgets/WidgetLayer.hpp"
 
 namespace platform {
 namespace {
@@ -35,6 +36,7 @@ void AdOverlay::Open(const std::string& placementId, double seconds, std::functi
     GameObject& root = Widget(scene_, "AdOverlay", nullptr, {0.5f, 0.5f}, {0, 0}, {0, 0});
     root.GetComponent<RectTransform>()->stretch = {1, 1};
     root.AddComponent<Image>(kBackdrop, true);
+    root.AddComponent<WidgetLayer>();  // above every window open before it
     root_ = &root;
 
     Widget(scene_, "AdTitle", &root, {0.5f, 0.6f}, {0, 0}, {900, 120})

@@ -17,7 +17,7 @@ class AdOverlay {
 public:
     explicit AdOverlay(Scene& scene) : scene_(scene) {}
 
-    // Builds a fresh overlay as the newest top-level object, so it is on top of the screens.
+    // Builds a fresh overlay, a layer opened last, so it is on top of the screens.
     void Open(const std::string& placementId, double seconds, std::function<void()> onSkip);
     void SetRemaining(double seconds);
     void Close();

@@ -9,7 +9,6 @@
 #include "platform/widgets/Canvas.hpp"
 #include "platform/widgets/Image.hpp"
 #include "platform/widgets/RectTransform.hpp"
-#include "platform/widgets/WidgetTree.hpp"
 
 namespace platform {
 
@@ -18,40 +17,68 @@ WidgetRouter& WidgetRouter::Of(Scene& scene) {
     return scene.AddSystem<WidgetRouter>(scene);
 }
 
-Button* WidgetRouter::HitTest(glm::vec2 canvasPoint) const {
-    WidgetTree::Collect(scene_, drawOrder_);
-    for (auto it = drawOrder_.rbegin(); it != drawOrder_.rend(); ++it) {
-        const RectTransform& widget = **it;
-        if (!widget.rect().Contains(canvasPoint)) continue;
-        const GameObject& object = widget.gameObject();
-        if (auto* button = object.GetComponent<Button>(); button && button->isActiveAndEnabled())
-            return button;
-        if (BlocksTaps(object)) return nullptr;
-    }
-    return nullptr;
-}
-
 bool WidgetRouter::BlocksTaps(const GameObject& widget) {
     const auto* image = widget.GetComponent<Image>();
     return image && image->blocksTaps && image->isActiveAndEnabled();
 }
 
-const GameObject* WidgetRouter::CoveredBy(const Button& button) const {
-    const auto* target = button.gameObject().GetComponent<RectTransform>();
-    if (!target) return nullptr;
+const std::vector<WidgetRouter::Surface>& WidgetRouter::Surfaces() const {
+    const std::vector<RectTransform*>& order = tree_.Collect(scene_);
+    surfaces_.clear();
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        const GameObject& object = (*it)->gameObject();
+        auto* button = object.GetComponent<Button>();
+        if (button && !button->isActiveAndEnabled()) button = nullptr;
+        if (button || BlocksTaps(object)) surfaces_.push_back({&object, button, (*it)->rect()});
+    }
+    return surfaces_;
+}
+
+CanvasRect WidgetRouter::OnCanvas(const CanvasRect& rect) const {
     // Only what is on the canvas can be touched, so only that part has to be reachable.
     const Canvas* canvas = Canvas::Find(scene_);
-    const CanvasRect area = target->rect().Overlap(canvas ? canvas->Bounds() : Canvas::ReferenceBounds());
-    if (area.empty()) return nullptr;
-    WidgetTree::Collect(scene_, drawOrder_);
-    auto above = std::find(drawOrder_.begin(), drawOrder_.end(), target);
-    if (above == drawOrder_.end()) return nullptr;
-    const GameObject* cover = nullptr;
-    for (++above; above != drawOrder_.end(); ++above) {
-        const GameObject& widget = (*above)->gameObject();
-        if (BlocksTaps(widget) && (*above)->rect().Covers(area)) cover = &widget;
+    return rect.Overlap(canvas ? canvas->Bounds() : Canvas::ReferenceBounds());
+}
+
+const WidgetRouter::Surface* WidgetRouter::CoverAbove(std::size_t end, const CanvasRect& area) const {
+    for (std::size_t i = 0; i < end; ++i) {
+        if (surfaces_[i].rect.Covers(area)) return &surfaces_[i];
     }
-    return cover;
+    return nullptr;
+}
+
+const WidgetRouter::Surface* WidgetRouter::SurfaceAt(glm::vec2 canvasPoint) const {
+    for (const Surface& surface : Surfaces()) {
+        if (surface.rect.Contains(canvasPoint)) return &surface;
+    }
+    return nullptr;
+}
+
+Button* WidgetRouter::HitTest(glm::vec2 canvasPoint) const {
+    const Surface* surface = SurfaceAt(canvasPoint);
+    return surface ? surface->button : nullptr;
+}
+
+const std::vector<WidgetRouter::Reachable>& WidgetRouter::ReachableButtons() const {
+    Surfaces();
+    reachable_.clear();
+    for (std::size_t i = 0; i < surfaces_.size(); ++i) {
+        if (!surfaces_[i].button) continue;
+        const CanvasRect area = OnCanvas(surfaces_[i].rect);
+        if (!area.empty() && !CoverAbove(i, area)) reachable_.push_back({surfaces_[i].button, area});
+    }
+    return reachable_;
+}
+
+const GameObject* WidgetRouter::CoveredBy(const Button& button) const {
+    Surfaces();
+    const auto own = std::find_if(surfaces_.begin(), surfaces_.end(),
+                                  [&button](const Surface& s) { return s.button == &button; });
+    if (own == surfaces_.end()) return nullptr;
+    const CanvasRect area = OnCanvas(own->rect);
+    if (area.empty()) return nullptr;
+    const Surface* cover = CoverAbove(static_cast<std::size_t>(own - surfaces_.begin()), area);
+    return cover ? cover->object : nullptr;
 }
 
 void WidgetRouter::SetPressed(Button* button) {
@@ -60,7 +87,11 @@ void WidgetRouter::SetPressed(Button* button) {
     if (button) button->pressed_ = true;
 }
 
-void WidgetRouter::PointerDown(glm::vec2 canvasPoint) { SetPressed(HitTest(canvasPoint)); }
+bool WidgetRouter::PointerDown(glm::vec2 canvasPoint) {
+    const Surface* surface = SurfaceAt(canvasPoint);
+    SetPressed(surface ? surface->button : nullptr);
+    return surface != nullptr;
+}
 
 bool WidgetRouter::PointerUp(glm::vec2 canvasPoint) {
     // A button hidden while held lost its press (OnDisable), even if it is back by now.

@@ -145,6 +145,17 @@ TEST_F(AudioSystemTest, AGroupTurnedOffIsSilentAtOnceAndComesBackInTime) {
     EXPECT_NEAR(fake->Playing(1)->offset, 0.5 + 2 * world.dt(), 1.5 * world.dt());
 }
 
+TEST_F(AudioSystemTest, ASuspendedDeviceStaysSoThroughAChangeOfOutput) {
+    audio->SetSuspended(true);
+    EXPECT_TRUE(fake->suspended);
+    auto next = std::make_unique<FakeOutput>(4);
+    FakeOutput* swapped = next.get();
+    ASSERT_TRUE(audio->SetOutput(std::move(next)));
+    EXPECT_TRUE(swapped->suspended) << "the window's device opened while the page is hidden";
+    audio->SetSuspended(false);
+    EXPECT_FALSE(swapped->suspended);
+}
+
 TEST_F(AudioSystemTest, AFollowingSoundEndsWithItsObject) {
     for (const bool destroy : {false, true}) {
         SCOPED_TRACE(destroy ? "destroyed" : "deactivated");

@@ -29,6 +29,7 @@ public:
         slots_[static_cast<std::size_t>(slot)].params = params;
     }
     void Stop(int slot) override { slots_[static_cast<std::size_t>(slot)].playing = false; }
+    void SetSuspended(bool on) override { suspended = on; }
 
     const std::vector<Slot>& slots() const { return slots_; }
     int playing() const {
@@ -44,6 +45,7 @@ public:
         return nullptr;
     }
     int starts = 0;
+    bool suspended = false;
 
 private:
     std::vector<Slot> slots_;

@@ -4,6 +4,7 @@
 
 #include "platform/input/Pointer.hpp"
 #include "platform/widgets/Button.hpp"
+#include "platform/widgets/Image.hpp"
 #include "platform/widgets/RectTransform.hpp"
 #include "support/TestWorld.hpp"
 
@@ -97,6 +98,23 @@ TEST_F(PointerTest, AFingerOnAButtonHoldsNothingElseButAHoldStillCounts) {
     world.Step();
     EXPECT_EQ(log.held, (std::vector<bool>{false, true, true}));
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(PointerTest, AFingerOnAMessageHoldsNothingEither) {
+    auto& card = world.scene().CreateObject("PopUp");
+    card.AddComponent<platform::RectTransform>(glm::vec2(0.5f), glm::vec2(0.5f), glm::vec2(0),
+                                               glm::vec2(860, 520));
+    card.AddComponent<platform::Image>(glm::vec4(1), true);
+    pointer.QueuePress({540, 960});
+    world.Step();
+    EXPECT_FALSE(pointer.held()) << "the message takes the finger, not the street";
+    card.SetActive(false);
+    world.Step();
+    EXPECT_FALSE(pointer.held()) << "until it is lifted";
+    pointer.QueueRelease({540, 960});
+    pointer.QueuePress({540, 960});
+    world.Step();
+    EXPECT_TRUE(pointer.held());
 }
 
 TEST_F(PointerTest, HoldAndLiftNeverTouchWidgets) {

@@ -268,6 +268,10 @@ TEST(WidgetRouterReach, TapByNameReachesOnlyWhatAFingerCould) {
         EXPECT_EQ(s.clicks, c.reached ? 1 : 0);
         EXPECT_EQ(platform::Log::Count(platform::LogLevel::Warning), warnings + (c.reached ? 0 : 1));
         EXPECT_EQ(s.router.TapAt(c.finger), c.reached) << "a finger agrees";
+        bool listed = false;
+        for (const auto& entry : s.router.ReachableButtons())
+            listed |= entry.button->gameObject().name() == "target";
+        EXPECT_EQ(listed, c.reached) << "and so does the list of buttons a finger can press";
     }
 }
 
@@ -289,10 +293,9 @@ TEST_F(WidgetRouterTest, DrawOrderListsOnlyActiveWidgets) {
     Widget("underHidden", {0, 0}, {10, 10}, &hidden);
     world.scene().CreateObject("notAWidget");
     hidden.SetActive(false);
-    std::vector<RectTransform*> order;
-    platform::WidgetTree::Collect(world.scene(), order);
+    platform::WidgetTree tree;
     std::vector<std::string> names;
-    for (auto* rect : order) names.push_back(rect->gameObject().name());
+    for (auto* rect : tree.Collect(world.scene())) names.push_back(rect->gameObject().name());
     EXPECT_EQ(names, (std::vector<std::string>{"panel", "inside"}));
 }
 
