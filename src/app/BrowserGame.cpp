@@ -43,6 +43,7 @@ struct Game {
     bool left = false;
     platform::SafeInsets cssInsets;  // the page's safe area, CSS pixels
     std::string twins;               // the accessible twins as the page has them
+    double twinsAt = -1e9;           // when they were last looked at, ms
 };
 Game* game = nullptr;
 
@@ -63,13 +64,19 @@ void Tell(const std::string& text) {
 }
 
 // What the page's accessible twins and its live region need after a frame: the buttons the focus
-// can be on, when they changed, and what the screen said.
-void TellThePage() {
+// can be on, when they changed, and what the screen said. The twins are looked at again at once
+// after a key, a gamepad or a twin moved or pressed something (the page's focus follows), else
+// ten times a second: a screen reader needs no more, and a frame's work stays the game's.
+void TellThePage(double now) {
     platform::Scene& scene = game->session->scene();
-    std::string twins = StateDump::Focus(scene, game->runner->window().cursorSpace()).dump();
-    if (twins != game->twins) {
-        game->twins = std::move(twins);
-        EM_ASM({ Module.jaywalkTwins(UTF8ToString($0)); }, game->twins.c_str());
+    constexpr double kTwinsEveryMs = 100;
+    if (FocusInput::Of(scene).TakeApplied() || now - game->twinsAt >= kTwinsEveryMs) {
+        game->twinsAt = now;
+        std::string twins = StateDump::Focus(scene, game->runner->window().cursorSpace()).dump();
+        if (twins != game->twins) {
+            game->twins = std::move(twins);
+            EM_ASM({ Module.jaywalkTwins(UTF8ToString($0)); }, game->twins.c_str());
+        }
     }
     for (const std::string& said : platform::Announcer::Of(scene).Take())
         EM_ASM({ Module.jaywalkSay(UTF8ToString($0)); }, said.c_str());
@@ -100,7 +107,7 @@ void OnFrame() {
     ApplyInsets();
     runner.Frame((start - game->lastFrame) / 1000.0);
     game->lastFrame = start;
-    TellThePage();
+    TellThePage(start);
     game->frameWorkMs = emscripten_get_now() - start;
     if (!game->ready) {
         game->ready = true;

@@ -85,6 +85,7 @@ void FocusInput::SampleInput() {
     if (pending_.empty()) return;
     const std::vector<Pending> now = std::move(pending_);
     pending_.clear();
+    applied_ = true;
     for (const Pending& pending : now) Apply(pending);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/SceneSystem.hpp"
@@ -33,6 +34,8 @@ public:
     // At once (a script, in the input phase).
     void Apply(platform::MenuInput input);
     void SampleInput() override;
+    // Whether anything was applied since the last call (the page then updates its twins at once).
+    bool TakeApplied() { return std::exchange(applied_, false); }
 
 private:
     enum class Kind { input, focus, press };
@@ -48,6 +51,7 @@ private:
     platform::Scene& scene_;
     std::vector<Pending> pending_;
     bool padWalks_ = false;  // A holds the pointer
+    bool applied_ = false;
 };
 
 }  // namespace app

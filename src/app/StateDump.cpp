@@ -151,12 +151,12 @@ json StateDump::Buttons(platform::Scene& scene, glm::ivec2 pixels) {
 json StateDump::Focus(platform::Scene& scene, glm::ivec2 pixels) {
     platform::WidgetFocus& focus = platform::WidgetFocus::Of(scene);
     json buttons = json::array();
-    for (const auto& [button, rect] : focus.Candidates()) {
+    for (const auto& [button, rect] : focus.Candidates()) {  // the focus as they have it
         json entry = Placed(*button, rect, pixels);
         if (button->switchedOn) entry["on"] = *button->switchedOn;
         buttons.push_back(std::move(entry));
     }
-    const platform::Button* focused = focus.focused();
+    const platform::Button* focused = focus.lastFocused();
     return {{"focus", focused ? json(focused->gameObject().name()) : json(nullptr)},
             {"shown", focus.shown()},
             {"buttons", std::move(buttons)}};

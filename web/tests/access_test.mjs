@@ -39,16 +39,21 @@ async function visit(browser, url, options = DESKTOP) {
 
 // The menu with no gift due: the settings written into the data folder, then the page again,
 // until the start's message that says when the next gift comes is up.
+// The running game may save its own settings over the file before the reload: then again.
 async function withoutGift(page, url) {
-  await page.evaluate((prefs) => {
-    Module.FS.writeFile('/data/prefs.json', prefs);
-    Module.jaywalkFlush();
-  }, NO_GIFT);
-  await saved(page);
-  await page.goto(url);
-  await whenReady(page);
-  const s = await waitForGame(page, (x) => loaded(x) && x.screen.popups.length === 1, 10);
-  check(s.screen.focus === 'close', 'no gift is due: the message says when it comes', JSON.stringify(s.screen.popups));
+  let s = null;
+  for (let attempt = 0; attempt < 3 && !(s && s.coins === 35); ++attempt) {
+    await page.evaluate((prefs) => {
+      Module.FS.writeFile('/data/prefs.json', prefs);
+      Module.jaywalkFlush();
+    }, NO_GIFT);
+    await saved(page);
+    await page.goto(url);
+    await whenReady(page);
+    s = await waitForGame(page, (x) => loaded(x) && x.screen.popups.length === 1, 10);
+  }
+  check(s.coins === 35 && s.screen.focus === 'close', 'no gift is due: the message says when it comes',
+        `${s.coins} coins; ${JSON.stringify(s.screen.popups)}`);
   return s;
 }
 
@@ -57,6 +62,9 @@ async function withoutGift(page, url) {
 async function key(page, name, done, focus, what) {
   await page.keyboard.press(name);
   const s = await waitForGame(page, (x) => done(x) && x.screen.focus === focus && x.screen.focusShown, 3);
+  // The page's focus follows within a few frames (the twins are looked at ten times a second).
+  await page.waitForFunction((name) => document.activeElement && document.activeElement.dataset.name === name,
+                             focus, { timeout: 3000 }).catch(() => {});
   const twin = await page.evaluate(() => {
     const active = document.activeElement;
     return active && active.parentElement && active.parentElement.id === 'twins' ? active.textContent : null;

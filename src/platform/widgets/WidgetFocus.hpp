@@ -41,6 +41,8 @@ public:
     const std::vector<Candidate>& Candidates();
     // The focused button now; null when no button can be focused.
     Button* focused();
+    // The focused button as of the last Candidates() or focused(), without looking again.
+    const Button* lastFocused() const { return focus_.get(); }
     // The ring is drawn.
     bool shown() const { return shown_; }
 
