@@ -24,7 +24,6 @@ Autoplay::Autoplay(platform::Scene& scene, int levels)
       levels_(levels) {}
 
 Autoplay& Autoplay::Install(platform::Scene& scene, int levels) {
-    platform::Pointer::Of(scene);
     return scene.AddSystem<Autoplay>(scene, levels);
 }
 

@@ -23,6 +23,7 @@ namespace app {
 // One per scene, owned by it (Autoplay::Install).
 class Autoplay : public platform::SceneSystem {
 public:
+    static constexpr platform::SystemSlot kSlot = platform::SystemSlot::kPlayers;
     static constexpr double kGiveUpSeconds = 900;  // this long without a run starting or ending: stuck
     static constexpr float kShieldSeconds = 3;     // how long a revive protects
 

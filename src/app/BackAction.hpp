@@ -16,6 +16,7 @@ namespace app {
 // Owned by the scene (BackAction::Of).
 class BackAction final : public platform::SceneSystem {
 public:
+    static constexpr platform::SystemSlot kSlot = platform::SystemSlot::kMenuKeys;
     explicit BackAction(platform::Scene& scene) : scene_(scene) {}
     static BackAction& Of(platform::Scene& scene);
 

@@ -21,6 +21,7 @@ namespace app {
 // it came. Owned by the scene (FocusInput::Of).
 class FocusInput final : public platform::SceneSystem {
 public:
+    static constexpr platform::SystemSlot kSlot = platform::SystemSlot::kMenuKeys;
     explicit FocusInput(platform::Scene& scene) : scene_(scene) {}
     static FocusInput& Of(platform::Scene& scene);
 

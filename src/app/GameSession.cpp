@@ -86,7 +86,6 @@ platform::Status GameSession::Start() {
     ads.placements = {"Revive", "Buy", "Double_Coins"};
     scene_->AddSystem<platform::LocalAdService>(*scene_, ads);
     scene_->AddSystem<platform::LocalPushService>(folder);
-    platform::Pointer::Of(*scene_);
     // Laid out for the window or screenshot asked for, so taps and the state match what is drawn.
     platform::Canvas::Of(*scene_).SetScreen({options_.width, options_.height});
     back_ = &BackAction::Of(*scene_);

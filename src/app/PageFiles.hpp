@@ -15,6 +15,7 @@ namespace app {
 // PlayerFiles; owned by the scene.
 class PageFiles final : public platform::SceneSystem, public platform::PlayerFiles {
 public:
+    static constexpr platform::SystemSlot kSlot = platform::SystemSlot::kPageFiles;
     // Where the page puts the progress file it keeps across the reload, outside the data folder.
     static constexpr const char* kPendingImport = "/import/progress.jaywalk";
 

@@ -15,6 +15,7 @@ namespace app {
 // none. Owned by the scene (PageTaps::Of).
 class PageTaps final : public platform::SceneSystem {
 public:
+    static constexpr platform::SystemSlot kSlot = platform::SystemSlot::kPageTaps;
     explicit PageTaps(platform::Scene& scene) : scene_(scene) {}
     static PageTaps& Of(platform::Scene& scene);
 

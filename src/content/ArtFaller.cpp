@@ -11,6 +11,7 @@ namespace {
 
 class Fallers final : public platform::SceneSystem {
 public:
+    static constexpr platform::SystemSlot kSlot = platform::SystemSlot::kState;
     static Fallers& Of(platform::Scene& scene) {
         if (auto* list = scene.GetSystem<Fallers>()) return *list;
         return scene.AddSystem<Fallers>();

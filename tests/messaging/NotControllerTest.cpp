@@ -19,6 +19,7 @@ using testing_support::TestWorld;
 // A push client whose notifications the test raises itself.
 class FakePush : public platform::SceneSystem, public platform::PushClient {
 public:
+    static constexpr platform::SystemSlot kSlot = platform::SystemSlot::kServices;
     void Token(const std::string& token) {
         TokenReceived.Raise(*this, platform::TokenReceivedEventArgs{token});
     }

@@ -35,6 +35,7 @@ class AudioListener;
 // right after; what started during a frame is heard from that frame's start.
 class AudioSystem final : public SceneSystem {
 public:
+    static constexpr SystemSlot kSlot = SystemSlot::kSound;
     static constexpr std::size_t kMaxVoices = 256;
     static constexpr float kDuckedLevel = 0.3f;   // music under an advert or the second chance
     static constexpr float kDuckSeconds = 0.25f;  // to go down or come back up

@@ -13,6 +13,7 @@ class Scene;
 // way. One per scene, owned by it (ReducedMotion::Of).
 class ReducedMotion : public SceneSystem {
 public:
+    static constexpr SystemSlot kSlot = SystemSlot::kState;
     static ReducedMotion& Of(Scene& scene);  // made on first use
     // Whether motion is reduced in the scene (never, when it has no such system).
     static bool On(const Scene& scene);

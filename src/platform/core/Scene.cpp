@@ -36,6 +36,7 @@ Scene::~Scene() {
     objects_.clear();
     spares_.clear();
     foundSystems_.clear();
+    order_.clear();
     systems_.clear();
 }
 
@@ -183,8 +184,23 @@ void Scene::Tick(float dt) {
 void Scene::RunSystems(void (SceneSystem::*phase)()) {
     // A system may be made during a phase (a click handler's first use of one): it joins from
     // the next phase on, and the list may grow under this loop.
-    const std::size_t count = systems_.size();
-    for (std::size_t i = 0; i < count; ++i) (systems_[i].get()->*phase)();
+    const std::vector<SceneSystem*>& order = OrderedSystems();
+    const std::size_t count = order.size();
+    for (std::size_t i = 0; i < count; ++i) (order[i]->*phase)();
+}
+
+const std::vector<SceneSystem*>& Scene::OrderedSystems() {
+    // Only here, before a phase's loop: a system made under the loop leaves the list it walks alone.
+    if (!orderStale_) return order_;
+    orderStale_ = false;
+    std::vector<const OwnedSystem*> owned;
+    owned.reserve(systems_.size());
+    for (const OwnedSystem& s : systems_) owned.push_back(&s);
+    std::stable_sort(owned.begin(), owned.end(),
+                     [](const OwnedSystem* a, const OwnedSystem* b) { return a->slot < b->slot; });
+    order_.clear();
+    for (const OwnedSystem* s : owned) order_.push_back(s->system.get());
+    return order_;
 }
 
 void Scene::RunStarts() {
@@ -220,8 +236,9 @@ void Scene::StepPhysics(float dt) {
             if (c->live_ && c->started_) c->OnFixedUpdate();
         }
         profile_.Mark(FramePhase::FixedUpdate);
-        const std::size_t systemCount = systems_.size();  // see RunSystems
-        for (std::size_t i = 0; i < systemCount; ++i) systems_[i]->FixedStep(Time::kFixedDeltaTime);
+        const std::vector<SceneSystem*>& order = OrderedSystems();  // see RunSystems
+        const std::size_t systemCount = order.size();
+        for (std::size_t i = 0; i < systemCount; ++i) order[i]->FixedStep(Time::kFixedDeltaTime);
         profile_.Mark(FramePhase::Physics);
         accumulator_ -= step;
         ++steps;

@@ -3,6 +3,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -29,6 +30,7 @@ namespace platform {
 //   7. render
 //   8. routines waiting for the end of the frame resume
 //   9. destroyed objects go: OnDisable and OnDestroy, children first
+// In steps 3, 4 and 7 the systems run in the order of their slots (SystemSlot).
 // While paused only steps 4, 7 and 9 run, on a game time that stands still: the world, the
 // updates and every routine wait, while taps, drawing and destruction go on.
 class Scene {
@@ -70,11 +72,16 @@ public:
     }
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
 
+    // Joins the frame in the slot its type declares (T::kSlot); one made during a phase joins
+    // from the next phase on.
     template <class T, class... Args>
     T& AddSystem(Args&&... args) {
+        static_assert(std::is_same_v<decltype(T::kSlot), const SystemSlot>,
+                      "a scene system declares its slot in the frame");
         auto system = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *system;
-        systems_.push_back(std::move(system));
+        systems_.push_back({T::kSlot, std::move(system)});
+        orderStale_ = true;
         return ref;
     }
     // Systems are looked up many times a frame: a type found once is remembered (systems stay
@@ -86,7 +93,7 @@ public:
             if (k == key) return static_cast<T*>(found);
         }
         for (const auto& s : systems_) {
-            if (auto* typed = dynamic_cast<T*>(s.get())) {
+            if (auto* typed = dynamic_cast<T*>(s.system.get())) {
                 foundSystems_.emplace_back(key, typed);
                 return typed;
             }
@@ -112,6 +119,10 @@ private:
     friend class GameObject;
     friend class Component;
 
+    struct OwnedSystem {
+        SystemSlot slot;
+        std::unique_ptr<SceneSystem> system;
+    };
     struct SpareCopies {
         const Prefab* prefab;
         std::vector<std::unique_ptr<GameObject>> objects;  // the next one to use is at the back
@@ -125,6 +136,7 @@ private:
     void RunStarts();
     void StepPhysics(float dt);
     void RunSystems(void (SceneSystem::*phase)());
+    const std::vector<SceneSystem*>& OrderedSystems();
     void RunUpdates();
     void FlushDestroyed();
     void RunDestroyHooks(GameObject& object);
@@ -141,7 +153,9 @@ private:
     std::vector<GameObject*> dormant_;
     std::vector<Ref<GameObject>> destroyQueue_;
     std::vector<Ref<GameObject>> destroyBatch_;
-    std::vector<std::unique_ptr<SceneSystem>> systems_;
+    std::vector<OwnedSystem> systems_;  // the order they were made in
+    std::vector<SceneSystem*> order_;   // by slot; rebuilt between phases, never under one
+    bool orderStale_ = false;
     template <class T>
     static constexpr char kSystemKey = 0;                              // its address names the type
     mutable std::vector<std::pair<const void*, void*>> foundSystems_;  // type key, system as that type

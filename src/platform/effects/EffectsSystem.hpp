@@ -16,6 +16,7 @@ class ParticleEffect;
 // not owned by it.
 class EffectsSystem final : public SceneSystem {
 public:
+    static constexpr SystemSlot kSlot = SystemSlot::kEffects;
     // The scene's system, added on first use.
     static EffectsSystem& Of(Scene& scene);
 

@@ -24,6 +24,7 @@ class WidgetFocus;
 // immediate methods during that phase (a script being played) land in the same frame.
 class Pointer : public SceneSystem {
 public:
+    static constexpr SystemSlot kSlot = SystemSlot::kPointer;
     explicit Pointer(Scene& scene);
     static Pointer& Of(Scene& scene);  // made on first use
 

@@ -17,7 +17,6 @@ ScriptPlayer::ScriptPlayer(Scene& scene, InputScript script)
     : pointer_(Pointer::Of(scene)), router_(WidgetRouter::Of(scene)), script_(std::move(script)) {}
 
 ScriptPlayer& ScriptPlayer::Play(Scene& scene, InputScript script) {
-    Pointer::Of(scene);  // before the player in the list of systems
     return scene.AddSystem<ScriptPlayer>(scene, std::move(script));
 }
 

@@ -26,6 +26,7 @@ class WidgetRouter;
 //                   action is applied
 class ScriptPlayer : public SceneSystem {
 public:
+    static constexpr SystemSlot kSlot = SystemSlot::kPlayers;
     ScriptPlayer(Scene& scene, InputScript script);
     // Adds a player behind the scene's Pointer, so what it does lands in the same frame.
     static ScriptPlayer& Play(Scene& scene, InputScript script);

@@ -32,6 +32,7 @@ class PhysicsEngine;
 // when first enabled.
 class PhysicsWorld final : public SceneSystem {
 public:
+    static constexpr SystemSlot kSlot = SystemSlot::kPhysics;
     // The scene's world, made and added to the scene on first use.
     static PhysicsWorld& Of(Scene& scene);
 

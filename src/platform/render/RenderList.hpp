@@ -17,6 +17,7 @@ class DirectionalLight;
 // `Of(scene)` makes it on first use. Holds plain pointers: a component leaves before it goes.
 class RenderList final : public SceneSystem {
 public:
+    static constexpr SystemSlot kSlot = SystemSlot::kState;
     static RenderList& Of(Scene& scene) {
         if (auto* list = scene.GetSystem<RenderList>()) return *list;
         return scene.AddSystem<RenderList>();

@@ -20,7 +20,6 @@ auto LowerBound(List& list, const GameObject* key) {
 
 RenderPoses& RenderPoses::Of(Scene& scene) {
     if (auto* poses = scene.GetSystem<RenderPoses>()) return *poses;
-    PhysicsWorld::Of(scene);  // systems step in the order they were added
     return scene.AddSystem<RenderPoses>(scene);
 }
 

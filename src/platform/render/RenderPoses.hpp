@@ -22,6 +22,7 @@ class Scene;
 // `kJump` in a step, is drawn where it is. Owned by the Scene as a system; holds bodies weakly.
 class RenderPoses final : public SceneSystem {
 public:
+    static constexpr SystemSlot kSlot = SystemSlot::kPoses;
     // The scene's store, made on first use after the physics world, so it records after each step.
     static RenderPoses& Of(Scene& scene);
     explicit RenderPoses(Scene& scene) : scene_(scene) {}

@@ -11,6 +11,7 @@ class Renderer;
 // or be detached first (Detach).
 class RenderSystem final : public SceneSystem {
 public:
+    static constexpr SystemSlot kSlot = SystemSlot::kDraw;
     RenderSystem(Scene& scene, Renderer& renderer) : scene_(scene), renderer_(&renderer) {}
 
     // Adds the system to the scene, or points the existing one at this renderer.

@@ -25,6 +25,7 @@ namespace platform {
 // Callbacks are queued and delivered in the input phase of a frame, never inside a call.
 class LocalAdService : public SceneSystem, public AdClient {
 public:
+    static constexpr SystemSlot kSlot = SystemSlot::kServices;
     LocalAdService(Scene& scene, LocalAdSettings settings);
 
     void AddListener(AdListener& listener) override { listeners_.Add(listener); }

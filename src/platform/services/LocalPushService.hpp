@@ -24,6 +24,7 @@ struct LocalPushSettings {
 // message file (PushInbox), in the input phase.
 class LocalPushService : public SceneSystem, public PushClient {
 public:
+    static constexpr SystemSlot kSlot = SystemSlot::kServices;
     explicit LocalPushService(const std::filesystem::path& dataFolder, LocalPushSettings settings = {});
 
     void SampleInput() override;

@@ -14,6 +14,7 @@ class Scene;
 // state dump. One per scene, owned by it (Announcer::Of).
 class Announcer : public SceneSystem {
 public:
+    static constexpr SystemSlot kSlot = SystemSlot::kState;
     static constexpr std::size_t kKept = 8;
 
     static Announcer& Of(Scene& scene);  // made on first use

@@ -25,6 +25,7 @@ struct SafeInsets {
 // Without a screen it is the reference itself.
 class Canvas : public SceneSystem {
 public:
+    static constexpr SystemSlot kSlot = SystemSlot::kState;
     static constexpr float kReferenceWidth = 1080;
     static constexpr float kReferenceHeight = 1920;
 

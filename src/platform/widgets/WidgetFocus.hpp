@@ -26,6 +26,7 @@ class WidgetRouter;
 // closes), else to the layer's Button::focusFirst, else to its first button in reading order.
 class WidgetFocus : public SceneSystem {
 public:
+    static constexpr SystemSlot kSlot = SystemSlot::kState;
     enum class Move : std::uint8_t { up, down, left, right, next, previous };
 
     struct Candidate {

@@ -27,6 +27,7 @@ class Button;
 // covers whole is not clicked.
 class WidgetRouter : public SceneSystem {
 public:
+    static constexpr SystemSlot kSlot = SystemSlot::kState;
     // A button a finger can press, and its rectangle on the canvas (the part on the canvas).
     struct Reachable {
         Button* button;

@@ -42,6 +42,7 @@ private:
 // An engine system: pauses or resumes from the input phase on request, as a tap would.
 class Phases : public platform::SceneSystem {
 public:
+    static constexpr platform::SystemSlot kSlot = platform::SystemSlot::kPlayers;
     Phases(platform::Scene& scene, Trace& trace) : scene_(scene), trace_(trace) {}
     void FixedStep(float) override { trace_.push_back("system fixed"); }
     void SampleInput() override {
