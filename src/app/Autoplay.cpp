@@ -1,13 +1,12 @@
 #include "app/Autoplay.hpp"
 
 #include "flow/GameManager.hpp"
-#include "persistence/PrefKeys.hpp"
+#include "persistence/Purse.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/input/Pointer.hpp"
 #include "platform/physics/BoxCollider.hpp"
-#include "platform/storage/Prefs.hpp"
 #include "platform/widgets/WidgetRouter.hpp"
 #include "player/PlayerController.hpp"
 #include "ui/UIManager.hpp"
@@ -74,8 +73,7 @@ bool Autoplay::AnswerScreens() {
     if (Active("CollectCoins")) return Tap("CollectCoins");
     if (Active("close")) return Tap("close");
     if (Active("PlayButton")) {
-        recorder_.MenuSettled(platform::Prefs::Current().GetFloat(game::PrefKeys::kCoins, 0),
-                              platform::Time::time());
+        recorder_.MenuSettled(game::Purse::Coins(), platform::Time::time());
         if (!finished()) Tap("PlayButton");
         return true;
     }

@@ -5,12 +5,11 @@
 #include "flow/GameManager.hpp"
 #include "level/MapCreator.hpp"
 #include "persistence/DataManager.hpp"
-#include "persistence/PrefKeys.hpp"
+#include "persistence/Purse.hpp"
 #include "platform/audio/AudioSystem.hpp"
 #include "platform/core/OutputFile.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/core/Time.hpp"
-#include "platform/storage/Prefs.hpp"
 #include "platform/widgets/Announcer.hpp"
 #include "platform/widgets/Button.hpp"
 #include "platform/widgets/Canvas.hpp"
@@ -18,6 +17,7 @@
 #include "platform/widgets/WidgetFocus.hpp"
 #include "platform/widgets/WidgetRouter.hpp"
 #include "player/PlayerController.hpp"
+#include "shop/GiftClock.hpp"
 #include "shop/ShopManager.hpp"
 #include "ui/SettingsPanel.hpp"
 #include "ui/UIManager.hpp"
@@ -170,9 +170,8 @@ json StateDump::Capture(const platform::Scene* scene) {
         dump["gameState"] = game::GameStateName(flow->gameState());
         dump["level"] = flow->data.level;
     }
-    auto& prefs = platform::Prefs::Current();
-    dump["coins"] = prefs.GetFloat(game::PrefKeys::kCoins, 0);
-    dump["coinRewardTime"] = prefs.GetInt(game::PrefKeys::kCoinRewardTime, 0);
+    dump["coins"] = game::Purse::Coins();
+    dump["coinRewardTime"] = game::GiftClock::StoredDue();
     if (const auto* player = game::PlayerController::_instance) {
         dump["playerState"] = game::PlayerStateName(player->playerState());
         dump["player"] = {{"position", Vec3(player->transform().position())},

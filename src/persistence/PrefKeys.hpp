@@ -17,6 +17,8 @@ public:
     // The player's choice of less motion: 1 less, 0 as much as ever, absent as the system asks
     // (any other value counts as absent). Read by the settings themselves.
     static constexpr const char* kReduceMotion = "ReduceMotion";
+    // How far the first-run hints got: an int, 0 nothing, 1 holding, 2 both (FirstRunHint).
+    static constexpr const char* kHintsSeen = "HintsSeen";
 
     // Tells the store the rules; before the first read of a key that has one.
     static void Declare();

@@ -6,7 +6,7 @@
 #include "flow/GameManager.hpp"
 #include "flow/SoundCues.hpp"
 #include "persistence/DataManager.hpp"
-#include "persistence/PrefKeys.hpp"
+#include "persistence/Purse.hpp"
 #include "platform/audio/Audio.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Scene.hpp"
@@ -17,7 +17,6 @@
 #include "platform/physics/Collision.hpp"
 #include "platform/physics/Rigidbody.hpp"
 #include "platform/render/SkinnedMeshRenderer.hpp"
-#include "platform/storage/Prefs.hpp"
 #include "platform/widgets/Slider.hpp"
 #include "player/CoinText.hpp"
 #include "shop/Charactor.hpp"
@@ -177,19 +176,13 @@ void PlayerController::OnParticleHit(platform::GameObject& emitter) { platform::
 
 // Outfit and purse ------------------------------------------------------------------------
 
-namespace {
-
-float Purse() { return platform::Prefs::Current().GetFloat(PrefKeys::kCoins, 0); }
-
-}  // namespace
-
 void PlayerController::InitCharactor() {
     if (!DataManager::LoadCharactorData()) {
         // The 50 coins come with a first start only: a damaged outfit file (set aside by whichever
         // load met it first) or one that cannot be read gets a fresh record, but the purse stays.
         // The purse goes first: a crash before the outfit is written then finds a first start
         // again, never an outfit without its coins.
-        if (DataManager::NoOutfitYet()) platform::Prefs::Current().SetFloat(PrefKeys::kCoins, 50);
+        if (DataManager::NoOutfitYet()) Purse::Store(50);
         DataManager::SaveCharactorData(CharactorData());
         UpdateCoins();
     }
@@ -229,14 +222,14 @@ platform::Routine PlayerController::InitPlayer() {
 }
 
 void PlayerController::UpdateCoins() {
-    if (UIManager::_instance) UIManager::_instance->UpdateCoins(Purse());
+    if (UIManager::_instance) UIManager::_instance->UpdateCoins(Purse::Coins());
 }
 
 void PlayerController::AddCoins(float amount) {
     CoinSound(amount);
     if (UIManager::_instance) UIManager::_instance->ShowPopUp("YOU GOT ", CoinText(amount) + "C");
-    const float total = Purse() + amount;
-    platform::Prefs::Current().SetFloat(PrefKeys::kCoins, total);
+    const float total = Purse::Coins() + amount;
+    Purse::Store(total);
     if (UIManager::_instance) UIManager::_instance->UpdateCoins(total);
 }
 
@@ -249,12 +242,12 @@ void PlayerController::CoinSound(float amount) {
     platform::Audio::Play(scene(), cue::kCoin, options);
 }
 
-bool PlayerController::HasCoins(float amount) { return Purse() - amount >= 0; }
+bool PlayerController::HasCoins(float amount) { return Purse::Coins() - amount >= 0; }
 
 float PlayerController::GetCoins(float amount) {
     if (!HasCoins(amount)) return -1;
-    const float total = Purse() - amount;
-    platform::Prefs::Current().SetFloat(PrefKeys::kCoins, total);
+    const float total = Purse::Coins() - amount;
+    Purse::Store(total);
     if (UIManager::_instance) UIManager::_instance->UpdateCoins(total);
     return amount;
 }

@@ -4,6 +4,7 @@
 
 #include "flow/GameManager.hpp"
 #include "level/MapCreator.hpp"
+#include "persistence/PrefKeys.hpp"
 #include "platform/core/ReducedMotion.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/core/Time.hpp"
@@ -48,7 +49,7 @@ FirstRunHint::Lesson FirstRunHint::Due() {
     if (!flow || !player) return Lesson::none;
     const PlayerState state = player->playerState();
     if (state != PlayerState::alive && state != PlayerState::secondLife) return Lesson::none;
-    const std::int32_t seen = platform::Prefs::Current().GetInt(kPrefKey, 0);
+    const std::int32_t seen = platform::Prefs::Current().GetInt(PrefKeys::kHintsSeen, 0);
     if (flow->data.level == 1 && seen < 1) return Lesson::hold;
     if (flow->data.level != 2 || seen >= 2) return Lesson::none;
     const auto hazard = FirstHazardZ();
@@ -72,7 +73,7 @@ std::optional<float> FirstRunHint::FirstHazardZ() {
 
 void FirstRunHint::Learnt(std::int32_t stage) {
     platform::Prefs& prefs = platform::Prefs::Current();
-    if (prefs.GetInt(kPrefKey, 0) < stage) prefs.SetInt(kPrefKey, stage);
+    if (prefs.GetInt(PrefKeys::kHintsSeen, 0) < stage) prefs.SetInt(PrefKeys::kHintsSeen, stage);
     Show(Lesson::none);
 }
 

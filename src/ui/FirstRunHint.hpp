@@ -28,8 +28,6 @@ public:
 
     float nearDistance = 6;  // units before the first hazard at which "lift to stop" shows
 
-    static constexpr const char* kPrefKey = "HintsSeen";
-
     Lesson showing() const { return showing_; }
 
     void OnUpdate() override;

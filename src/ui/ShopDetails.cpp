@@ -3,7 +3,7 @@
 #include <cctype>
 #include <cmath>
 
-#include "platform/storage/Prefs.hpp"
+#include "persistence/Purse.hpp"
 #include "platform/widgets/Image.hpp"
 #include "platform/widgets/Text.hpp"
 #include "player/CoinText.hpp"
@@ -33,7 +33,7 @@ void ShopDetails::OnUpdate() {
     if (priceButton) priceButton->color = canPay ? affordable : unaffordable;
     if (price) price->color = canPay ? priceInk : priceInkShort;
     if (shortfall) {
-        const float missing = entry->price - platform::Prefs::Current().GetFloat("COINS", 0);
+        const float missing = entry->price - Purse::Coins();
         shortfall->text = canPay || !(missing > 0) ? "" : "need " + CoinText(std::ceil(missing)) + " more";
     }
 }

@@ -4,6 +4,7 @@
 
 #include "e2e/GameRun.hpp"
 #include "flow/GameManager.hpp"
+#include "persistence/PrefKeys.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/storage/Prefs.hpp"
 #include "platform/widgets/Text.hpp"
@@ -46,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, FinishBanner, ::testing::Values(1, 2));
 std::string HintNow(GameRun& run) {
     return Shown(run, "FirstRunHint") ? Shown(run, "HintCaption")->GetComponent<platform::Text>()->text : "";
 }
-int HintsSeen() { return platform::Prefs::Current().GetInt(game::FirstRunHint::kPrefKey, 0); }
+int HintsSeen() { return platform::Prefs::Current().GetInt(game::PrefKeys::kHintsSeen, 0); }
 
 TEST(FirstRunHint, TeachesHoldingOnLevelOneAndLiftingBeforeTheFirstHazardOfLevelTwo_Once) {
     GameRun run;
@@ -83,7 +84,7 @@ TEST(FirstRunHint, TeachesHoldingOnLevelOneAndLiftingBeforeTheFirstHazardOfLevel
 TEST(FirstRunHint, APlayerWhoHasLearntItSeesNothing) {
     GameRun run;
     run.Start();
-    platform::Prefs::Current().SetInt(game::FirstRunHint::kPrefKey, 2);
+    platform::Prefs::Current().SetInt(game::PrefKeys::kHintsSeen, 2);
     run.RunPastStartUp();
     run.StartLevel();
     run.Step(30);
