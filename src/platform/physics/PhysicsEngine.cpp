@@ -108,7 +108,7 @@ void PhysicsEngine::Unregister(Collider& collider) {
     ColliderProxy* proxy = collider.proxy_;
     if (!proxy) return;
     RemoveOwnObject(*proxy);
-    LeaveOwner(*proxy);
+    members_.Leave(*proxy);
     tracker_.Forget(*proxy);
     if (proxy->listed) std::erase(changed_, proxy);
     proxy->listed = false;
@@ -157,19 +157,9 @@ void PhysicsEngine::Unregister(Rigidbody& body) {
     if (proxy->body && proxy->body->isInWorld()) bullet_.Remove(*proxy->body);
     for (ColliderProxy* member : proxy->members) {
         RemoveOwnObject(*member);  // its pair decisions named the old owner
-        member->owner = nullptr;
-        member->needsOwner = true;
-        member->forceRefresh = true;
         Changed(*member);
     }
-    proxy->members.clear();
-    proxy->solids.clear();
-    if (proxy->compound) {
-        // Its members' shapes may go while the record waits.
-        btCompoundShape& compound = *proxy->compound;
-        while (compound.getNumChildShapes() > 0)
-            compound.removeChildShapeByIndex(compound.getNumChildShapes() - 1);
-    }
+    BodyMembers::Release(*proxy);
     body.proxy_ = nullptr;
     SwapRemove(bodies_, *proxy);
     bodiesRearranged_ = true;
@@ -177,38 +167,12 @@ void PhysicsEngine::Unregister(Rigidbody& body) {
 
 // ---- ownership ----
 
-BodyProxy* PhysicsEngine::FindOwner(const Collider& collider) const {
-    for (const GameObject* o = &collider.gameObject(); o; o = o->parent()) {
-        for (const auto& component : o->components()) {
-            const auto* rb = ComponentAs<Rigidbody>(component.get());
-            if (rb && rb->proxy_) return rb->proxy_;
-        }
-    }
-    return nullptr;
-}
-
 void PhysicsEngine::ResolveOwner(ColliderProxy& proxy) {
     proxy.needsOwner = false;
-    BodyProxy* owner = FindOwner(*proxy.collider);
+    BodyProxy* owner = BodyMembers::FindOwner(*proxy.collider);
     if (owner == proxy.owner) return;
     RemoveOwnObject(proxy);
-    LeaveOwner(proxy);
-    proxy.owner = owner;
-    if (owner) {
-        owner->members.push_back(&proxy);
-        owner->dirty = true;
-    }
-    proxy.forceRefresh = true;
-}
-
-void PhysicsEngine::LeaveOwner(ColliderProxy& proxy) {
-    BodyProxy* owner = proxy.owner;
-    if (!owner) return;
-    std::erase(owner->members, &proxy);
-    // The compound points at this shape: take the body out before the shape can go.
-    if (!proxy.trigger && proxy.shape) BodyBuilder::Detach(bullet_, *owner);
-    owner->dirty = true;
-    proxy.owner = nullptr;
+    members_.Join(proxy, owner);
 }
 
 void PhysicsEngine::RemoveOwnObject(ColliderProxy& proxy) {
@@ -472,22 +436,11 @@ void PhysicsEngine::SleepStatics() {
     awakeStatics_.clear();
 }
 
-void PhysicsEngine::FindNestedBodies() {
-    bodiesRearranged_ = false;
-    for (BodyProxy* proxy : bodies_) {
-        proxy->underBody = false;
-        for (const GameObject* o = proxy->rigidbody->gameObject().parent(); o && !proxy->underBody;
-             o = o->parent()) {
-            for (const auto& component : o->components()) {
-                const auto* rb = ComponentAs<Rigidbody>(component.get());
-                if (rb && rb->proxy_) proxy->underBody = true;
-            }
-        }
-    }
-}
-
 void PhysicsEngine::PullBodies() {
-    if (bodiesRearranged_) FindNestedBodies();
+    if (bodiesRearranged_) {
+        BodyMembers::MarkNested(bodies_);
+        bodiesRearranged_ = false;
+    }
     pulls_.clear();
     bool nested = false;
     for (BodyProxy* proxy : bodies_) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/physics/BodyMembers.hpp"
 #include "platform/physics/BulletScene.hpp"
 #include "platform/physics/ContactTracker.hpp"
 #include "platform/physics/PhysicsProxies.hpp"
@@ -57,9 +58,7 @@ public:
     static bool IsSleeping(const Rigidbody& body);
 
 private:
-    BodyProxy* FindOwner(const Collider& collider) const;
     void ResolveOwner(ColliderProxy& proxy);
-    void LeaveOwner(ColliderProxy& proxy);
     void RemoveOwnObject(ColliderProxy& proxy);
 
     void NoticeBodyMoves();
@@ -73,12 +72,12 @@ private:
     void PlaceTriggers(BodyProxy& proxy);
     void SleepStatics();
     void PullBodies();
-    void FindNestedBodies();
 
     BulletScene bullet_;
     ShapeCache shapes_;
     ContactTracker tracker_;
     TriggerOverlaps triggers_{tracker_};
+    BodyMembers members_{bullet_};
     std::vector<ColliderProxy*> colliders_;  // registered
     std::vector<BodyProxy*> bodies_;         // registered
     std::vector<ContactEvent> events_;

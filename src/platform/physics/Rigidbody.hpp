@@ -11,6 +11,7 @@ namespace platform {
 class PhysicsWorld;
 namespace physics_detail {
 class PhysicsEngine;
+class BodyMembers;
 struct BodyProxy;
 }  // namespace physics_detail
 
@@ -63,6 +64,7 @@ public:
 
 private:
     friend class physics_detail::PhysicsEngine;
+    friend class physics_detail::BodyMembers;
 
     void SettingsChanged() { ++settingsVersion_; }
 
