@@ -3,7 +3,7 @@
 
 #include "ads/AdPlacementId.hpp"
 #include "ads/AdSettings.hpp"
-#include "flow/SingleInstance.hpp"
+#include "common/SingleInstance.hpp"
 #include "platform/core/Component.hpp"
 #include "platform/services/AdListener.hpp"
 

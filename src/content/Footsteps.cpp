@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "flow/SoundCues.hpp"
+#include "common/SoundCues.hpp"
 #include "platform/audio/Audio.hpp"
 #include "platform/core/Transform.hpp"
 #include "platform/effects/Animator.hpp"

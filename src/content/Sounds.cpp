@@ -1,8 +1,8 @@
 #include "content/Sounds.hpp"
 
+#include "common/SoundCues.hpp"
 #include "content/EffectRecipes.hpp"
 #include "content/MusicRecipes.hpp"
-#include "flow/SoundCues.hpp"
 
 namespace content {
 

@@ -2,13 +2,13 @@
 
 #include <array>
 
+#include "common/SoundCues.hpp"
 #include "content/ArtDropShadow.hpp"
 #include "content/ArtFaller.hpp"
 #include "content/ArtHangingSign.hpp"
 #include "content/BlockKit.hpp"
 #include "content/HazardLook.hpp"
 #include "content/StreetBound.hpp"
-#include "flow/SoundCues.hpp"
 #include "hazards/DrainPipe.hpp"
 #include "hazards/FallingSigns.hpp"
 #include "hazards/FireHyrant.hpp"

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "common/SoundCues.hpp"
 #include "content/ArtCharacter.hpp"
 #include "content/ArtCrashCue.hpp"
 #include "content/ArtRoadStuds.hpp"
@@ -9,7 +10,6 @@
 #include "content/BlockKit.hpp"
 #include "content/HazardLook.hpp"
 #include "content/StreetLook.hpp"
-#include "flow/SoundCues.hpp"
 #include "hazards/CarCrash.hpp"
 #include "hazards/CarSpawner.hpp"
 #include "hazards/RadomReverse.hpp"

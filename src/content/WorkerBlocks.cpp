@@ -1,5 +1,6 @@
 #include "content/WorkerBlocks.hpp"
 
+#include "common/SoundCues.hpp"
 #include "content/ArtCharacter.hpp"
 #include "content/ArtDropShadow.hpp"
 #include "content/ArtFaller.hpp"
@@ -7,7 +8,6 @@
 #include "content/BlockKit.hpp"
 #include "content/HazardLook.hpp"
 #include "content/PoseClips.hpp"
-#include "flow/SoundCues.hpp"
 #include "hazards/Gangster.hpp"
 #include "hazards/Hammer.hpp"
 #include "hazards/TreeCut.hpp"

@@ -1,7 +1,7 @@
 #include "flow/GameSounds.hpp"
 
+#include "common/SoundCues.hpp"
 #include "flow/GameManager.hpp"
-#include "flow/SoundCues.hpp"
 #include "platform/audio/Audio.hpp"
 #include "platform/audio/Vibrator.hpp"
 #include "platform/services/AdClient.hpp"

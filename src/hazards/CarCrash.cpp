@@ -1,6 +1,6 @@
 #include "hazards/CarCrash.hpp"
 
-#include "flow/SoundCues.hpp"
+#include "common/SoundCues.hpp"
 #include "hazards/DestroyTimer.hpp"
 #include "hazards/MeshHull.hpp"
 #include "hazards/Trigger.hpp"

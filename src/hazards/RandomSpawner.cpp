@@ -1,6 +1,6 @@
 #include "hazards/RandomSpawner.hpp"
 
-#include "flow/SoundCues.hpp"
+#include "common/SoundCues.hpp"
 #include "hazards/MeshHull.hpp"
 #include "hazards/RefId.hpp"
 #include "hazards/Trigger.hpp"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "hazards/spawn_ref.hpp"
+#include "level/spawn_ref.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Random.hpp"
 #include "platform/core/Scene.hpp"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/SoundCues.hpp"
 #include "flow/GameManager.hpp"
-#include "flow/SoundCues.hpp"
 #include "persistence/DataManager.hpp"
 #include "persistence/Purse.hpp"
 #include "platform/audio/Audio.hpp"

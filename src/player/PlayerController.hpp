@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "common/SingleInstance.hpp"
 #include "flow/GameState.hpp"
-#include "flow/SingleInstance.hpp"
 #include "persistence/CharactorData.hpp"
 #include "platform/core/Component.hpp"
 #include "platform/core/Event.hpp"

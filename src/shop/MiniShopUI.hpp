@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "flow/SingleInstance.hpp"
+#include "common/SingleInstance.hpp"
 #include "platform/core/Component.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Ref.hpp"

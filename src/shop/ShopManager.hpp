@@ -5,7 +5,7 @@
 #include <string>
 
 #include "ads/AdPlacementId.hpp"
-#include "flow/SingleInstance.hpp"
+#include "common/SingleInstance.hpp"
 #include "platform/core/Component.hpp"
 #include "platform/core/Ref.hpp"
 #include "platform/core/Routine.hpp"

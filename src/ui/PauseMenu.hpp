@@ -1,6 +1,6 @@
 #pragma once
+#include "common/SingleInstance.hpp"
 #include "flow/GameState.hpp"
-#include "flow/SingleInstance.hpp"
 #include "platform/core/Component.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Ref.hpp"

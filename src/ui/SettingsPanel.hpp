@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "flow/SingleInstance.hpp"
+#include "common/SingleInstance.hpp"
 #include "platform/core/Component.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Ref.hpp"

@@ -1,5 +1,5 @@
 #pragma once
-#include "flow/SingleInstance.hpp"
+#include "common/SingleInstance.hpp"
 #include "platform/core/Component.hpp"
 
 namespace game {

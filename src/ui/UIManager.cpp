@@ -4,8 +4,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "common/SoundCues.hpp"
 #include "flow/GameManager.hpp"
-#include "flow/SoundCues.hpp"
 #include "platform/audio/Audio.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Scene.hpp"

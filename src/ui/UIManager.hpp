@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "common/SingleInstance.hpp"
 #include "flow/GameState.hpp"
-#include "flow/SingleInstance.hpp"
 #include "platform/core/Component.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Prefab.hpp"

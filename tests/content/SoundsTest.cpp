@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "common/SoundCues.hpp"
 #include "content/Sounds.hpp"
-#include "flow/SoundCues.hpp"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "app/BackAction.hpp"
+#include "common/SoundCues.hpp"
 #include "content/HazardBlocks.hpp"
 #include "e2e/GameRun.hpp"
 #include "flow/GameManager.hpp"
-#include "flow/SoundCues.hpp"
 #include "level/MapCreator.hpp"
 #include "level/PuzzlePiece.hpp"
 #include "platform/audio/AudioSystem.hpp"

@@ -9,6 +9,8 @@ set(_cases
   "app/Other.cpp|#include <GLFW/glfw3.h>|src/app/Other.cpp: #include <GLFW/glfw3.h> (only platform/render may)"
   "platform/core/Scene.cpp|#include \"ui/UIManager.hpp\"|src/platform/core/Scene.cpp: #include \"ui/UIManager.hpp\" (the engine"
   "platform/core/Glm.cpp|#include <glm/glm.hpp>|"
+  "common/Shared.hpp|#include \"flow/GameState.hpp\"|src/common/Shared.hpp: #include \"flow/GameState.hpp\" (common/"
+  "common/Cues.hpp|#include \"platform/core/Scene.hpp\"|"
   "platform/render/Poses.hpp|class btRigidBody|src/platform/render/Poses.hpp: class btRigidBody (Bullet's"
   "platform/physics/World.hpp|class btRigidBody|"
   "level/Map.cpp|// rolls like a btRigidBody would|"

@@ -1,6 +1,7 @@
 cmake_minimum_required(VERSION 3.20)
 # Fails naming every file that reaches past its layer: a library header outside the folders
-# allowed to include it, the engine including the game, or Bullet's types outside the physics.
+# allowed to include it, the engine including the game, the game's shared helpers (common/)
+# including anything but the engine, or Bullet's types outside the physics.
 #
 # Each rule: a regular expression for the included path, and the places under src/ (folders or
 # files, comma-separated) that may include it. The browser's headers belong to the engine and to
@@ -54,6 +55,11 @@ foreach(_file IN LISTS _files)
     string(REGEX REPLACE "/.*" "" _top "${_path}")
     if(_in_engine EQUAL 0 AND _line MATCHES "\"" AND _top IN_LIST _game_folders)
       list(APPEND _faults "src/${_file}: ${_line} (the engine includes no game folder)")
+    endif()
+    # The shared helpers are a leaf: any game folder may use them without a cycle.
+    string(FIND "${_file}" "common/" _in_common)
+    if(_in_common EQUAL 0 AND _line MATCHES "\"" AND _top IN_LIST _game_folders AND NOT _top STREQUAL "common")
+      list(APPEND _faults "src/${_file}: ${_line} (common/ includes only the engine)")
     endif()
   endforeach()
   # Bullet's types stay behind the physics' own classes.

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "hazards/spawn_ref.hpp"
 #include "level/ObjPooler.hpp"
+#include "level/spawn_ref.hpp"
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/physics/Rigidbody.hpp"
 #include "support/HazardKit.hpp"
