@@ -70,10 +70,7 @@ platform::Status GameSession::Start() {
     }
     const std::string& folder = folder_;
     auto lock = LockDataFolder(folder);
-    if (!lock) {
-        folderBusy_ = true;
-        return lock.status();
-    }
+    if (!lock) return lock.status();
     lock_ = std::move(*lock);
     platform::DataFolder::SetCurrent(platform::DataFolder(folder));
     game::PrefKeys::Declare();

@@ -36,10 +36,8 @@ public:
     // done.
     platform::Status Prepare();
     // Locks and installs the data folder, the clock and the services and builds the main scene. An error
-    // when the run cannot start.
+    // when the run cannot start, busy when another game holds the data folder.
     platform::Status Start();
-    // Start failed because another game holds the data folder.
-    bool folderBusy() const { return folderBusy_; }
     // The hold a game takes on its data folder (and the leftovers of saves cut short cleared);
     // an error when another game holds it.
     static platform::Result<platform::DataFolderLock> LockDataFolder(const std::string& folder);
@@ -68,8 +66,7 @@ public:
 private:
     AppOptions options_;
     std::optional<platform::DataFolderLock> lock_;  // outlives the scene, which may still save
-    bool folderBusy_ = false;
-    AudioSetup audio_;  // outlives the scene, whose audio system writes into it
+    AudioSetup audio_;                              // outlives the scene, whose audio system writes into it
     std::unique_ptr<platform::Scene> scene_;
     bool prepared_ = false;
     std::string folder_;                                 // the data folder, once prepared

@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
     if (const platform::Status started = session.Start(); !started) {
         Tell(started.message());
         platform::Log::CloseFile();
-        return session.folderBusy() ? 3 : 2;
+        return started.kind() == platform::Status::Kind::busy ? 3 : 2;
     }
     std::unique_ptr<app::WindowRunner> window;
     if (!options.headless) {

@@ -112,8 +112,8 @@ game::ShopManager& Catalogue::BuildShop(platform::GameObject& parent,
                                         platform::Ref<platform::SkinnedMeshRenderer> playerRenderer,
                                         game::MiniShopUI& panel,
                                         const game::CharactorDbSerializedObj& catalogue) {
-    if (const std::string problem = catalogue.Validate(); !problem.empty()) {
-        throw CatalogueError("broken character catalogue: " + problem);
+    if (const platform::Status usable = catalogue.Validate(); !usable) {
+        throw CatalogueError("broken character catalogue: " + usable.message());
     }
     platform::GameObject& object = parent.scene().CreateObject("ShopManager", &parent);
     auto& shop = object.AddComponent<game::ShopManager>();

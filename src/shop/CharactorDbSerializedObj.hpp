@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Status.hpp"
 #include "shop/Charactor.hpp"
 
 namespace game {
@@ -11,10 +12,10 @@ namespace game {
 struct CharactorDbSerializedObj {
     std::vector<Charactor> charactors;
 
-    // "" when the catalogue can be used: at least two entries (the shop opens on the second),
+    // Ok when the catalogue can be used: at least two entries (the shop opens on the second),
     // every ID present and unique, one entry "default" (what a fresh outfit record wears).
     // Otherwise a message naming the offending entry, for the start-up to stop on.
-    std::string Validate() const;
+    platform::Status Validate() const;
 };
 
 }  // namespace game

@@ -137,12 +137,11 @@ TEST(CommandLineRun, ASecondGameOnTheSameFolderStopsAndNamesIt) {
         app::GameSession second(run.options());
         const platform::Status started = second.Start();
         ASSERT_FALSE(started);
-        EXPECT_TRUE(second.folderBusy());
+        EXPECT_EQ(started.kind(), platform::Status::Kind::busy);
         EXPECT_EQ(started.message(), "the data folder " + run.folder() + " is in use by another game");
     }
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(run.folder()), {}), before);
-    run.Start();  // the first one has ended: the folder is free again
-    EXPECT_FALSE(run.session().folderBusy());
+    run.Start();  // the first one has ended: the folder is free again (Start asserts it started)
 }
 
 }  // namespace

@@ -29,7 +29,8 @@ Charactor Entry(std::string id, ShopBuyType buy = ShopBuyType::coins, float pric
 
 TEST(CatalogueTest, TheGamesCatalogueHoldsVariedCharactersUnderTheShopsRules) {
     const auto& list = content::Catalogue::Characters().charactors;
-    EXPECT_EQ(content::Catalogue::Characters().Validate(), "");
+    EXPECT_TRUE(content::Catalogue::Characters().Validate())
+        << content::Catalogue::Characters().Validate().message();
     ASSERT_GE(list.size(), 6u);
     EXPECT_EQ(list[0].ID, "default");
     EXPECT_EQ(list[0].buymethod, ShopBuyType::free);
@@ -71,10 +72,12 @@ TEST(CatalogueTest, ABrokenCatalogueIsNamedByItsOffendingEntry) {
          "entry 1 (\"red\")"},
     };
     for (const Case& c : cases) {
-        const std::string problem = CharactorDbSerializedObj{c.entries}.Validate();
+        const std::string problem = CharactorDbSerializedObj{c.entries}.Validate().message();
         EXPECT_NE(problem.find(c.mentions), std::string::npos) << c.what << ": " << problem;
     }
-    EXPECT_EQ((CharactorDbSerializedObj{{Entry("red"), Entry("default", ShopBuyType::free, 0)}}.Validate()),
+    EXPECT_EQ((CharactorDbSerializedObj{{Entry("red"), Entry("default", ShopBuyType::free, 0)}}
+                   .Validate()
+                   .message()),
               "");
 }
 

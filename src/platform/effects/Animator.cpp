@@ -36,8 +36,9 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     timeInState_ = previousTimeAtExit_ = blendSeconds_ = 0;
     controller_.reset();
     if (!controller) return;
-    if (std::string error = controller->Validate(); !error.empty()) {
-        Log::Warning("Animator on '" + gameObject().name() + "': " + error + "; its controller is not used");
+    if (const Status sound = controller->Validate(); !sound) {
+        Log::Warning("Animator on '" + gameObject().name() + "': " + sound.message() +
+                     "; its controller is not used");
         return;
     }
     controller_ = std::move(controller);

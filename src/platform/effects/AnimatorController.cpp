@@ -104,13 +104,13 @@ std::string CheckTransition(const AnimatorController& c, const AnimatorTransitio
 
 }  // namespace
 
-std::string AnimatorController::Validate() const {
-    if (!errors_.empty()) return errors_.front();
-    if (states_.empty() && !transitions_.empty()) return "transitions without any state";
+Status AnimatorController::Validate() const {
+    if (!errors_.empty()) return Status::Error(errors_.front());
+    if (states_.empty() && !transitions_.empty()) return Status::Error("transitions without any state");
     for (const AnimatorTransition& t : transitions_) {
-        if (std::string error = CheckTransition(*this, t); !error.empty()) return error;
+        if (std::string error = CheckTransition(*this, t); !error.empty()) return Status::Error(error);
     }
-    return {};
+    return Status::Ok();
 }
 
 int AnimatorController::FindState(std::string_view name) const {

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/Status.hpp"
+
 namespace platform {
 
 enum class AnimatorParameterType { Trigger, Bool };
@@ -66,8 +68,8 @@ public:
     AnimatorController& AddAnyStateTransition(std::string_view to, std::vector<AnimatorCondition> conditions,
                                               float blendSeconds = 0, bool canTransitionToSelf = false);
 
-    // Empty when sound; otherwise what is wrong, naming the state or parameter.
-    std::string Validate() const;
+    // Ok when sound; otherwise what is wrong, naming the state or parameter.
+    Status Validate() const;
 
     const std::vector<AnimatorParameter>& parameters() const { return parameters_; }
     const std::vector<AnimatorState>& states() const { return states_; }

@@ -1,7 +1,7 @@
 #include "platform/render/MeshBuilder.hpp"
 
+#include <cassert>
 #include <cmath>
-#include <stdexcept>
 
 namespace platform {
 namespace {
@@ -11,8 +11,8 @@ glm::vec3 Apply(const glm::mat4& m, glm::vec3 p) { return glm::vec3(m * glm::vec
 // A mirroring transform turns faces inside out; their corners must then run the other way.
 bool Mirrors(const glm::mat4& m) { return glm::determinant(glm::mat3(m)) < 0.0f; }
 
-void CheckBone(int bone) {
-    if (bone < 0 || bone >= Mesh::kMaxBones) throw std::invalid_argument("bone index out of range");
+void CheckBone([[maybe_unused]] int bone) {
+    assert(bone >= 0 && bone < Mesh::kMaxBones && "bone index out of range");
 }
 
 }  // namespace
@@ -78,7 +78,7 @@ MeshBuilder& MeshBuilder::AddBox(glm::vec3 size, const glm::mat4& transform, glm
 MeshBuilder& MeshBuilder::AddCylinder(float radiusBottom, float radiusTop, float height, int segments,
                                       const glm::mat4& transform, glm::vec4 color, int bone) {
     CheckBone(bone);
-    if (segments < 3 || segments > 64) throw std::invalid_argument("a cylinder needs 3 to 64 sides");
+    assert(segments >= 3 && segments <= 64 && "a cylinder needs 3 to 64 sides");
     const float y0 = -height * 0.5f, y1 = height * 0.5f;
     std::vector<glm::vec3> bottom, top;
     for (int i = 0; i < segments; ++i) {

@@ -21,7 +21,7 @@ struct Renderer::Passes {
 
 Renderer::Renderer(RenderTarget& target) : target_(target) {
     target_.MakeCurrent();
-    if (const std::string unfit = GlDialect::CheckContext(); !unfit.empty()) throw std::runtime_error(unfit);
+    if (const Status fit = GlDialect::CheckContext(); !fit) throw std::runtime_error(fit.message());
     passes_ = std::make_unique<Passes>();
 }
 

@@ -33,7 +33,7 @@ Result<DataFolderLock> DataFolderLock::Acquire(const DataFolder& folder,
         const int error = errno;
         ::close(fd);
         if (error == EWOULDBLOCK)
-            return Status::Error("the data folder " + folder.path() + " is in use by another game");
+            return Status::Busy("the data folder " + folder.path() + " is in use by another game");
         return unlocked("cannot lock " + path + ": " + std::strerror(error));
     }
     RemoveLeftoverTemps(folder, savedFiles);

@@ -303,7 +303,7 @@ TEST_P(AnimatorControllerCheckTest, FaultIsNamedAndTheControllerRefused) {
     const BadControllerCase& c = GetParam();
     auto controller = std::make_shared<AnimatorController>();
     c.build(*controller);
-    EXPECT_EQ(controller->Validate(), c.error);
+    EXPECT_EQ(controller->Validate().message(), c.error);
     Animator& a = Make(controller);
     EXPECT_EQ(a.controller(), nullptr);
     ASSERT_EQ(world.LogTexts().size(), 1u);

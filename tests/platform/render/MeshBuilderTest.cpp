@@ -186,9 +186,10 @@ TEST(MeshTest, InconsistentArraysAreRejected) {
         EXPECT_THROW(Mesh("bad", three, c.normals, c.indices, c.colors, c.bones), std::invalid_argument)
             << c.name;
     }
-    EXPECT_THROW(MeshBuilder().AddBox({1, 1, 1}, glm::mat4(1), glm::vec4(1), Mesh::kMaxBones),
-                 std::invalid_argument);
-    EXPECT_THROW(MeshBuilder().AddCylinder(1, 1, 1, 2), std::invalid_argument);
+    // Shapes are built by the game's own code: a bad call is the programmer's, stopped in debug.
+    EXPECT_DEBUG_DEATH(MeshBuilder().AddBox({1, 1, 1}, glm::mat4(1), glm::vec4(1), Mesh::kMaxBones),
+                       "bone index out of range");
+    EXPECT_DEBUG_DEATH(MeshBuilder().AddCylinder(1, 1, 1, 2), "3 to 64 sides");
 }
 
 }  // namespace
