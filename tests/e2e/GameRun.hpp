@@ -12,6 +12,7 @@
 #include "platform/core/Time.hpp"
 #include "platform/input/MenuInput.hpp"
 #include "player/PlayerState.hpp"
+#include "support/RunUntil.hpp"
 #include "support/TempFolder.hpp"
 
 namespace e2e {
@@ -37,12 +38,7 @@ public:
     void Run(double seconds);  // to the frame
     template <class Predicate>
     bool RunUntil(Predicate done, double limit) {
-        const double end = platform::Time::time() + limit;
-        while (!done()) {
-            if (platform::Time::time() >= end) return false;
-            Step();
-        }
-        return true;
+        return testing_support::RunUntil([this] { Step(); }, std::move(done), limit);
     }
     static double Now() { return platform::Time::time(); }
 

@@ -8,6 +8,7 @@
 #include "platform/core/Random.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/core/Time.hpp"
+#include "support/RunUntil.hpp"
 
 namespace testing_support {
 
@@ -27,12 +28,7 @@ public:
     // Steps until the predicate holds or `limit` seconds pass; true when it held.
     template <class Predicate>
     bool RunUntil(Predicate done, double limit) {
-        const double end = platform::Time::time() + limit;
-        while (!done()) {
-            if (platform::Time::time() >= end) return false;
-            Step();
-        }
-        return true;
+        return testing_support::RunUntil([this] { Step(); }, std::move(done), limit);
     }
 
     // Captured log lines, as their text only.
