@@ -14,6 +14,7 @@
 #include "platform/storage/DataFolder.hpp"
 #include "platform/widgets/WidgetRouter.hpp"
 #include "player/PlayerController.hpp"
+#include "support/TempFolder.hpp"
 
 namespace bench_support {
 
@@ -23,15 +24,10 @@ namespace bench_support {
 class WalkingGame {
 public:
     explicit WalkingGame(int level, app::AppOptions options = {}) {
-        folder_ = (std::filesystem::temp_directory_path() / "jaywalk-bench-XXXXXX").string();
-        if (!mkdtemp(folder_.data())) {
-            error_ = "no temporary folder";
-            return;
-        }
-        platform::DataFolder::SetCurrent(platform::DataFolder(folder_));
+        platform::DataFolder::SetCurrent(platform::DataFolder(folder_.path()));
         game::DataManager::Save(game::Player_Data(level));
         options.headless = true;
-        options.dataDir = folder_;
+        options.dataDir = folder_.path();
         options.now = 1766400000;
         session_ = std::make_unique<app::GameSession>(options);
         if (const platform::Status started = session_->Start(); !started) {
@@ -50,18 +46,14 @@ public:
         game::PlayerController::_instance->sheild = true;
         platform::Pointer::Of(scene()).Hold();
     }
-    ~WalkingGame() {
-        session_.reset();
-        std::error_code ignored;
-        if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
-    }
+    ~WalkingGame() { session_.reset(); }  // the game lets go of the folder before it goes
 
     const std::string& error() const { return error_; }  // empty when it runs
     app::GameSession& session() { return *session_; }
     platform::Scene& scene() { return session_->scene(); }
 
 private:
-    std::string folder_;
+    testing_support::TempFolder folder_;
     std::string error_;
     std::unique_ptr<app::GameSession> session_;
 };

@@ -16,6 +16,7 @@
 #include "app/GameSession.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Time.hpp"
+#include "support/TempFolder.hpp"
 
 namespace {
 
@@ -33,11 +34,8 @@ bool Milestone(int played) {
 
 void BM_AutoplaySoak(benchmark::State& state) {
     for (auto _ : state) {
-        std::string folder = (std::filesystem::temp_directory_path() / "jaywalk-soak-XXXXXX").string();
-        if (!::mkdtemp(folder.data())) {
-            state.SkipWithError("mkdtemp failed");
-            return;
-        }
+        const testing_support::TempFolder temp;
+        const std::string& folder = temp.path();
         app::AppOptions options;
         options.headless = true;
         options.dataDir = folder;
@@ -84,8 +82,6 @@ void BM_AutoplaySoak(benchmark::State& state) {
             static_cast<double>(platform::Log::Count(platform::LogLevel::Warning) - warnings);
         state.counters["exceptions"] =
             static_cast<double>(platform::Log::Count(platform::LogLevel::Exception) - exceptions);
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
     }
 }
 BENCHMARK(BM_AutoplaySoak)->Iterations(1)->Unit(benchmark::kSecond);

@@ -8,6 +8,7 @@
 
 #include "persistence/SaveCodec.hpp"
 #include "platform/storage/AtomicFile.hpp"
+#include "support/TempFolder.hpp"
 
 namespace {
 
@@ -51,17 +52,13 @@ BENCHMARK(BM_EncodeDecodeLevel)->Unit(benchmark::kMicrosecond);
 
 // One save as the game does it: encode, temporary file, flush, rename, flush the folder.
 void BM_AtomicSaveOutfit20(benchmark::State& state) {
-    std::string folder = (std::filesystem::temp_directory_path() / "jaywalk-bench-XXXXXX").string();
-    if (!::mkdtemp(folder.data())) {
-        state.SkipWithError("mkdtemp failed");
-        return;
-    }
+    const testing_support::TempFolder temp;
+    const std::string& folder = temp.path();
     const game::CharactorData record = OutfitOf(20);
     for (auto _ : state) {
         if (!platform::AtomicFile::Write(folder + "/Char.fun", game::SaveCodec::EncodeOutfit(record)))
             state.SkipWithError("write failed");
     }
-    std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_AtomicSaveOutfit20)->Unit(benchmark::kMicrosecond);
 

@@ -28,6 +28,7 @@
 #include "platform/render/Renderer.hpp"
 #include "platform/render/SceneBatcher.hpp"
 #include "platform/storage/DataFolder.hpp"
+#include "support/TempFolder.hpp"
 
 namespace {
 
@@ -154,11 +155,11 @@ BENCHMARK(BM_CollectBatches)->Unit(benchmark::kMicrosecond);
 // follows; the game's own ticks between frames are not timed).
 void RenderGameStreet(benchmark::State& state, bool playing) {
     Log::SetStdout(false);
-    char pattern[] = "/tmp/jaywalk-render-bench-XXXXXX";
-    const char* folder = mkdtemp(pattern);
+    const testing_support::TempFolder temp;
+    const std::string& folder = temp.path();
     auto created = OffscreenSurface::Create(540, 960);
-    if (!folder || !created) {
-        state.SkipWithError(folder ? created.message().c_str() : "no temporary data folder");
+    if (!created) {
+        state.SkipWithError(created.message().c_str());
         return;
     }
     {
@@ -199,7 +200,6 @@ void RenderGameStreet(benchmark::State& state, bool playing) {
         totals.Report(state, renderer.lastFrame());
         state.counters["renderers"] = static_cast<double>(RenderList::Of(session.scene()).meshes().size());
     }
-    std::filesystem::remove_all(folder);
 }
 
 void BM_RenderGameStreet(benchmark::State& state) { RenderGameStreet(state, false); }

@@ -28,6 +28,7 @@
 #include "platform/core/Time.hpp"
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/physics/Rigidbody.hpp"
+#include "support/TempFolder.hpp"
 
 namespace {
 
@@ -50,12 +51,8 @@ platform::GameObject& MakeWalker(platform::Scene& scene) {
 
 void BM_StreetSoak(benchmark::State& state) {
     platform::Log::SetStdout(false);
-    char pattern[] = "/tmp/jaywalk-soak-XXXXXX";
-    const char* folder = mkdtemp(pattern);
-    if (!folder) {
-        state.SkipWithError("no temporary data folder");
-        return;
-    }
+    const testing_support::TempFolder temp;
+    const std::string& folder = temp.path();
     for (auto _ : state) {
         app::AppOptions options;
         options.headless = true;
@@ -129,7 +126,6 @@ void BM_StreetSoak(benchmark::State& state) {
                 static_cast<double>(pool->poolAmount + static_cast<int>(pool->inUse.size()));
         }
     }
-    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
