@@ -65,15 +65,13 @@ function(jaywalk_program target)
 endfunction()
 
 # jaywalk_test_program(target): what every test program shares: warnings, the tests' include
-# folder, GoogleTest with its main, and one precompiled header of what nearly every test file
-# includes (GoogleTest alone is most of a small test file's compile time).
+# folder, GoogleTest with its main, and the tests' one precompiled header (jw_test_pch).
 function(jaywalk_test_program target)
   jaywalk_program(${target})
   target_compile_options(${target} PRIVATE ${JAYWALK_WARNINGS})
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${target} PRIVATE jw_testing GTest::gtest_main)
-  target_precompile_headers(${target} PRIVATE <gtest/gtest.h> <string> <vector> <memory> <functional>
-    <filesystem> <cmath> <glm/glm.hpp>)
+  target_precompile_headers(${target} REUSE_FROM jw_test_pch)
 endfunction()
 
 # jaywalk_tests(name folder libs...): tests/<folder>/*.cpp -> test_<name>, one CTest entry per test.
