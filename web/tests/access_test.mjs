@@ -113,11 +113,22 @@ async function activate(page, name, done, what, seconds = 3) {
   return check(done(s), what, `${s.gameState}, ${s.screen.visible.join(' ')}`) ? s : null;
 }
 
+// The twins' names once they read `expected`, or as they stand after `seconds`: the page looks
+// at the buttons ten times a second, so its twins may be a frame or two behind the state.
+async function twinNames(page, expected, seconds = 2) {
+  const end = Date.now() + seconds * 1000;
+  for (;;) {
+    const names = (await page.getByRole('button').allTextContents()).join(',');
+    if (names === expected || Date.now() >= end) return names;
+    await page.waitForTimeout(50);
+  }
+}
+
 async function screenReader(browser, url) {
   const { context, page } = await visit(browser, `${url}?now=${NOW}`, { viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true });
   let s = await waitForGame(page, (x) => x.screen.visible.includes('Reward_Obj'), 10);
-  const names = await page.getByRole('button').allTextContents();
-  check(names.join(',') === 'x2 WATCH AD,COLLECT', 'the gift\'s twins, in reading order', names.join(','));
+  const names = await twinNames(page, 'x2 WATCH AD,COLLECT');
+  check(names === 'x2 WATCH AD,COLLECT', 'the gift\'s twins, in reading order', names);
   const before = s.coins;
   s = await activate(page, 'COLLECT', (x) => x.coins > before, 'the twin COLLECT collects the gift');
   const said = await page.waitForFunction(() => /YOU GOT \d+C/.test(document.getElementById('said').textContent),
@@ -134,7 +145,7 @@ async function screenReader(browser, url) {
   check(s.screen.focus === 'MusicToggle' && s.screen.focusShown, 'a twin that takes the focus moves the game\'s', s.screen.focus);
   await activate(page, 'DONE', (x) => !x.screen.buttons.some((b) => b.name === 'SoundToggle'), 'the twin DONE closes them');
   await activate(page, 'PLAY', (x) => x.gameState === 'play', 'the twin PLAY starts a run');
-  check(await page.getByRole('button').allTextContents().then((n) => n.join(',')) === 'PAUSE', 'a run\'s twin is PAUSE');
+  check(await twinNames(page, 'PAUSE') === 'PAUSE', 'a run\'s twin is PAUSE');
   await context.close();
 }
 
