@@ -40,6 +40,12 @@ void CanvasBatch::AddRect(const CanvasRect& rect, glm::vec4 colour, float radius
     AddQuad(rect.min, rect.max, -half, half, colour, glm::vec4(0, half, std::min({radius, half.x, half.y})));
 }
 
+void CanvasBatch::AddWheel(const CanvasRect& rect, glm::vec4 colour, int teeth) {
+    if (colour.a <= 0 || teeth <= 0) return;
+    const glm::vec2 half = rect.size() * 0.5f;
+    AddQuad(rect.min, rect.max, -half, half, colour, glm::vec4(2, half, static_cast<float>(teeth)));
+}
+
 void CanvasBatch::AddText(const CanvasRect& rect, std::string_view text, float fontSize, glm::vec4 colour,
                           TextAlignment alignment) {
     if (text.empty() || fontSize <= 0 || colour.a <= 0) return;
@@ -92,7 +98,10 @@ void CanvasBatch::Collect(const Scene& scene) {
         if (const Image* image = object.GetComponent<Image>(); image && image->isActiveAndEnabled()) {
             glm::vec4 colour = image->color;
             if (pressed) colour = glm::vec4(glm::vec3(colour) * kPressedDarken, colour.a);
-            AddRect(rect, colour, button ? ButtonRadius(rect) : image->cornerRadius);
+            if (image->teeth > 0)
+                AddWheel(rect, colour, image->teeth);
+            else
+                AddRect(rect, colour, button ? ButtonRadius(rect) : image->cornerRadius);
         }
         if (const Slider* slider = object.GetComponent<Slider>(); slider && slider->isActiveAndEnabled()) {
             const float radius = rect.size().y * 0.5f;
