@@ -10,6 +10,7 @@
 
 #include "e2e/GameRun.hpp"
 #include "e2e/ScreenLayout.hpp"
+#include "flow/GameManager.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/render/CanvasBatch.hpp"
 #include "platform/render/Font.hpp"
@@ -17,6 +18,7 @@
 #include "platform/render/Renderer.hpp"
 #include "platform/widgets/Canvas.hpp"
 #include "platform/widgets/RectTransform.hpp"
+#include "platform/widgets/Slider.hpp"
 #include "platform/widgets/Text.hpp"
 #include "ui/UIManager.hpp"
 
@@ -365,6 +367,36 @@ INSTANTIATE_TEST_SUITE_P(MoreScreens, ScreenPictureTest,
                                                               glm::ivec2(1080, 2400), glm::ivec2(1280, 720),
                                                               glm::ivec2(844, 390))),
                          CaseName);
+
+// The loading panel is alive while the game starts behind it: each second's frame differs from
+// the last, and its bar has filled as much of itself as the wait has gone by, full as it closes.
+TEST(LoadingPicture, MovesFromFrameToFrameAndItsBarFillsOverTheWait) {
+    const glm::ivec2 size(540, 960);
+    {
+        const auto probe = platform::OffscreenSurface::Create(size.x, size.y);
+        if (!probe) GTEST_SKIP() << "no offscreen GL in this environment (" << probe.message() << ")";
+    }
+    GameRun run;
+    run.Start();
+    platform::Scene& scene = run.session().scene();
+    const platform::GameObject* barObject = scene.Find("LoadingBar");
+    ASSERT_NE(barObject, nullptr);
+    const auto* bar = barObject->GetComponent<platform::Slider>();
+    Picture last = Render(scene, size, true);
+    for (double t : {1.0, 2.0, 3.0, 4.0, 4.95}) {
+        run.RunUntil([t] { return GameRun::Now() >= t; }, 6);
+        SCOPED_TRACE(t);
+        ASSERT_TRUE(GameRun::Visible("loading"));
+        EXPECT_NEAR(bar->value(), t / game::GameManager::kLoadingSeconds, 0.02);
+        const Picture now = Render(scene, size, true);
+        int changed = 0;
+        for (int y = 0; y < size.y; ++y)
+            for (int x = 0; x < size.x; ++x) changed += now.At(x, y) != last.At(x, y);
+        EXPECT_GT(changed, 2000) << "pixels that moved since the last second";
+        last = now;
+    }
+    EXPECT_GT(bar->value(), 0.98f);
+}
 
 // "enlarge" is seen: the counter swells on screen, and settles back to the same picture.
 TEST(CoinCounterPicture, TheSwellChangesPixelsAndSettlesBack) {
