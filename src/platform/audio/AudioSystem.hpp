@@ -51,7 +51,8 @@ public:
     Status SetOutput(std::unique_ptr<AudioOutput> output);
     const AudioOutput& output() const { return *output_; }
 
-    // Starts a sound; an unknown name is one warning and an empty id. Counted in played().
+    // Starts a sound; an unknown name is one warning and an empty id, and so is a start within
+    // the sound's minGap of its last one (counted in stats().thinned). Counted in played().
     VoiceId Play(std::string_view sound, const PlayOptions& options = {});
     void Stop(VoiceId voice);
     bool IsPlaying(VoiceId voice) const;
@@ -131,6 +132,7 @@ private:
     std::vector<std::uint32_t> slotOwner_;  // voice id per slot, 0 when free
     std::vector<std::size_t> ranked_;       // scratch: candidates for slots
     std::vector<int> counts_;
+    std::vector<double> lastStart_;     // game time, per sound
     std::vector<std::string> unknown_;  // names already warned about
     std::vector<AudioListener*> listeners_;
     Group groups_[kAudioGroupCount];
