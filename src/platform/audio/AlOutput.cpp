@@ -112,8 +112,8 @@ Result<std::unique_ptr<AlOutput>> AlOutput::OpenDevice(int slots) {
     auto impl = std::make_unique<Impl>();
     impl->device = alcOpenDevice(nullptr);
     if (!impl->device) return Status::Error("no audio device");
-    // The mix goes out loud (kMixGain): OpenAL Soft's own limiter keeps it from clipping. The
-    // browser's OpenAL refuses a context for any attribute it does not know: its limiter is ours.
+        // The mix goes out loud (kMixGain): OpenAL Soft's own limiter keeps it from clipping. The
+        // browser's OpenAL refuses a context for any attribute it does not know: its limiter is ours.
 #ifdef __EMSCRIPTEN__
     const ALCint attributes[] = {ALC_MONO_SOURCES, slots, ALC_STEREO_SOURCES, 4, 0};
 #else

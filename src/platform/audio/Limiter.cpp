@@ -14,9 +14,10 @@ constexpr std::size_t kBlock = 256;  // frames handed on at a time
 Limiter::Limiter(AudioSink& next, Settings settings)
     : next_(next),
       ceiling_(settings.ceiling),
-      release_(1 - std::exp(-1 / (std::max(settings.releaseSeconds, 1e-4f) * static_cast<float>(settings.rate)))),
-      delay_(std::max<std::size_t>(
-          1, static_cast<std::size_t>(std::lround(settings.lookAheadSeconds * static_cast<float>(settings.rate))))),
+      release_(1 -
+               std::exp(-1 / (std::max(settings.releaseSeconds, 1e-4f) * static_cast<float>(settings.rate)))),
+      delay_(std::max<std::size_t>(1, static_cast<std::size_t>(std::lround(
+                                          settings.lookAheadSeconds * static_cast<float>(settings.rate))))),
       held_(2 * delay_, 0.0f),
       wantValue_(delay_ + 1, 1.0f),
       wantIndex_(delay_ + 1, 0),

@@ -17,10 +17,10 @@ namespace platform {
 class Limiter final : public AudioSink {
 public:
     struct Settings {
-        int rate = 44100;               // frames per second
-        float ceiling = 0.9f;           // linear full scale (-0.9 dBFS): no sample goes past it
+        int rate = 44100;                 // frames per second
+        float ceiling = 0.9f;             // linear full scale (-0.9 dBFS): no sample goes past it
         float lookAheadSeconds = 0.005f;  // seconds
-        float releaseSeconds = 0.15f;   // seconds for the gain to recover two thirds of the way
+        float releaseSeconds = 0.15f;     // seconds for the gain to recover two thirds of the way
     };
 
     Limiter(AudioSink& next, Settings settings);
@@ -31,7 +31,7 @@ public:
     void Finish();
 
     std::size_t latency() const { return delay_; }
-    float gain() const { return gain_; }      // the gain of the last frame out
+    float gain() const { return gain_; }        // the gain of the last frame out
     float deepest() const { return deepest_; }  // the least gain so far
 
 private:

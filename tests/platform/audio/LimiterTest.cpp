@@ -59,8 +59,8 @@ TEST(LimiterTest, WhatStaysUnderTheCeilingComesOutAsItWentInAtItsOwnPlaceInTime)
 
 TEST(LimiterTest, PeaksAreHeldToTheCeilingAndTheGainNeverJumpsOrStaysDown) {
     // Quiet, then loud (twice and four times full scale, and one lone spike), then quiet again.
-    std::vector<float> in = Join({Tone(0.3f, 0.3), Tone(2.0f, 0.2), Tone(0.3f, 0.2), Tone(4.0f, 0.05),
-                                  Tone(0.3f, 1.0)});
+    std::vector<float> in =
+        Join({Tone(0.3f, 0.3), Tone(2.0f, 0.2), Tone(0.3f, 0.2), Tone(4.0f, 0.05), Tone(0.3f, 1.0)});
     in[2 * kRate / 10] = 6;  // a spike in the quiet start
     const std::vector<float> out = Limit(in);
     ASSERT_EQ(out.size(), in.size()) << "every frame out, none added";
@@ -89,7 +89,8 @@ TEST(LimiterTest, AFrameOfTheLoudestPartIsBroughtDownToTheCeilingNotFurther) {
     const std::vector<float> in = Join({Tone(0.2f, 0.2), Tone(1.8f, 0.3), Tone(0.2f, 0.2)});
     const std::vector<float> out = Limit(in);
     float loudest = 0;
-    for (std::size_t i = 2 * kRate / 5; i < 2 * kRate / 2; ++i) loudest = std::max(loudest, std::fabs(out[i]));
+    for (std::size_t i = 2 * kRate / 5; i < 2 * kRate / 2; ++i)
+        loudest = std::max(loudest, std::fabs(out[i]));
     EXPECT_GT(loudest, 0.85f) << "a steady loud tone sits just under the ceiling";
 }
 
