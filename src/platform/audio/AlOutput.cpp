@@ -24,6 +24,13 @@ constexpr ALCenum kStereo = 0x1501;          // ALC_STEREO_SOFT
 constexpr ALCenum kFloat = 0x1406;           // ALC_FLOAT_SOFT
 constexpr ALCenum kHrtf = 0x1992;            // ALC_HRTF_SOFT
 constexpr ALCenum kOutputLimiter = 0x199A;   // ALC_OUTPUT_LIMITER_SOFT
+#ifdef __EMSCRIPTEN__
+// The browser's OpenAL refuses a context for any attribute it does not know: the list ends here,
+// and the compressor below is the limiter.
+constexpr ALCint kLimiterOn[] = {0, 0};
+#else
+constexpr ALCint kLimiterOn[] = {kOutputLimiter, ALC_TRUE};  // OpenAL Soft's own
+#endif
 using OpenLoopbackFn = ALCdevice* (*)(const ALCchar*);
 using FormatSupportedFn = ALCboolean (*)(ALCdevice*, ALCsizei, ALCenum, ALCenum);
 using RenderFn = void (*)(ALCdevice*, ALCvoid*, ALCsizei);
@@ -112,13 +119,11 @@ Result<std::unique_ptr<AlOutput>> AlOutput::OpenDevice(int slots) {
     auto impl = std::make_unique<Impl>();
     impl->device = alcOpenDevice(nullptr);
     if (!impl->device) return Status::Error("no audio device");
-        // The mix goes out loud (kMixGain): OpenAL Soft's own limiter keeps it from clipping. The
-        // browser's OpenAL refuses a context for any attribute it does not know: its limiter is ours.
-#ifdef __EMSCRIPTEN__
-    const ALCint attributes[] = {ALC_MONO_SOURCES, slots, ALC_STEREO_SOURCES, 4, 0};
-#else
-    const ALCint attributes[] = {ALC_MONO_SOURCES, slots, ALC_STEREO_SOURCES, 4, kOutputLimiter, ALC_TRUE, 0};
-#endif
+    // The mix goes out loud (kMixGain): a limiter keeps it from clipping (see kLimiterOn).
+    // clang-format off
+    const ALCint attributes[] = {ALC_MONO_SOURCES, slots, ALC_STEREO_SOURCES, 4,
+                                 kLimiterOn[0], kLimiterOn[1], 0};
+    // clang-format on
     impl->context = alcCreateContext(impl->device, attributes);
     if (!impl->context) return Status::Error("the audio device refused a context");
     std::unique_ptr<AlOutput> output(new AlOutput(std::move(impl)));
