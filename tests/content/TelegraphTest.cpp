@@ -9,6 +9,7 @@
 
 #include "content/ArtCameraShot.hpp"
 #include "content/ArtCrashCue.hpp"
+#include "content/ArtDrainCue.hpp"
 #include "content/ArtDropShadow.hpp"
 #include "content/ArtHammerLook.hpp"
 #include "content/ArtHangingSign.hpp"
@@ -18,6 +19,8 @@
 #include "content/TrafficBlocks.hpp"
 #include "content/WorkerBlocks.hpp"
 #include "level/ObjPooler.hpp"
+#include "platform/core/Random.hpp"
+#include "platform/effects/ParticleEffect.hpp"
 #include "platform/physics/Rigidbody.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/MeshRenderer.hpp"
@@ -150,6 +153,33 @@ TEST(Telegraph, EverySignAfterTheFirstIsForeshadowedAtLeastASecondBeforeItReache
     }
     ExpectWarnedEveryTime(samples, 2, 5, "sign");
     EXPECT_GT(hangingFrames, 5 * 50) << "the next sign shows for most of each second-long wait";
+}
+
+// The drain pipe: after the first spout (made as the block is built), drops fall and a bead
+// swells at the mouth from before each spout until the stream comes, and never while it runs.
+TEST(Telegraph, EveryDrainSpoutAfterTheFirstIsForeshadowedAtLeastASecondBeforeIt) {
+    for (int seed : {5, 29}) {
+        SCOPED_TRACE(seed);
+        testing_support::TestWorld world;
+        platform::Random::InitState(seed);
+        testing_support::StreetBench bench(world.scene());
+        GameObject& block = world.scene().Instantiate(content::StreetHazardBlocks::DrainPipe());
+        auto* cue = block.GetComponentInChildren<content::ArtDrainCue>();
+        ASSERT_TRUE(cue && cue->drips && cue->bead);
+        std::vector<Sample> samples;
+        bool streamBefore = false;
+        while (platform::Time::time() < 40) {
+            world.Step();
+            const bool danger = !Named(world.scene(), "Stream").empty();
+            const bool shown = cue->bead->activeInHierarchy() && cue->drips->isPlaying();
+            // The stream starts after the cue's update: the bead is gone in the frame after.
+            EXPECT_FALSE(streamBefore && danger && shown)
+                << "a bead under the stream at " << platform::Time::time();
+            samples.push_back({platform::Time::time(), shown, danger});
+            streamBefore = danger;
+        }
+        ExpectWarnedEveryTime(samples, 1, 6, "drain spout");
+    }
 }
 
 // The real head flies up to 30 units; the drawn one stays where a phone's camera shows it, and is
