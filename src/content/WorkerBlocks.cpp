@@ -4,6 +4,7 @@
 #include "content/ArtDropShadow.hpp"
 #include "content/ArtFaller.hpp"
 #include "content/ArtHammerLook.hpp"
+#include "content/ArtSeeThrough.hpp"
 #include "content/BlockKit.hpp"
 #include "content/HazardLook.hpp"
 #include "content/PoseClips.hpp"
@@ -62,6 +63,7 @@ void BuildHammer(GameObject& root) {
     HazardLook::Draw(look, HazardLook::HammerHead());
     look.AddComponent<ArtHammerLook>().head = head;
     look.AddComponent<ArtFaller>();
+    look.AddComponent<ArtSeeThrough>();  // thrown up past the camera
     auto& shadow = BlockKit::Child(root, "HammerShadow", glm::vec3(0, 0, 12)).AddComponent<ArtDropShadow>();
     shadow.reach = 1;
     shadow.fromHeight = ArtHammerLook::kTrueUpTo + ArtHammerLook::kRoom;
