@@ -17,10 +17,10 @@ class ArtCameraFollow;
 
 // Fades its object's look while it stands in the camera's way: between the playing camera and
 // the player, or so near the camera that it fills much of the frame (a gantry's beam the camera
-// passes under, a hammer head thrown up past it); brings it back once clear. The look keeps its shared material
-// while opaque (and so batches as before); faded, it is drawn with a see-through copy of it,
-// made once. Owned by its GameObject, which carries the MeshRenderer; finds the camera that
-// follows the player as it starts (none: it never fades).
+// passes under, a hammer head thrown up past it); brings it back once clear. The look keeps its shared
+// material while opaque (and so batches as before); faded, it is drawn with a see-through copy of it, made
+// once. Owned by its GameObject, which carries the MeshRenderer; finds the camera that follows the player as
+// it starts (none: it never fades).
 class ArtSeeThrough : public platform::Component {
 public:
     static constexpr float kFaded = 0.3f;        // opacity while in the way

@@ -42,7 +42,9 @@ struct Street {
         head->transform().SetPosition(glm::vec3(0, 1, z) + headFromPlayer);
         world.Run(2 * content::ArtSeeThrough::kFadeSeconds);
     }
-    static float Opacity(GameObject& look) { return look.GetComponent<platform::MeshRenderer>()->material()->color.a; }
+    static float Opacity(GameObject& look) {
+        return look.GetComponent<platform::MeshRenderer>()->material()->color.a;
+    }
 };
 
 TEST(SeeThrough, WhatStandsBeforeTheCameraFadesAndComesBackOnceClear) {
@@ -69,7 +71,8 @@ TEST(SeeThrough, WhatStandsBeforeTheCameraFadesAndComesBackOnceClear) {
         EXPECT_EQ(Street::Opacity(*street.head) < 0.5f, c.headFaded);
         // Opaque, a look is drawn with the one shared material, so it batches as before.
         if (!c.headFaded) {
-            EXPECT_EQ(street.head->GetComponent<platform::MeshRenderer>()->material(), content::ArtKit::Material());
+            EXPECT_EQ(street.head->GetComponent<platform::MeshRenderer>()->material(),
+                      content::ArtKit::Material());
         }
     }
 }

@@ -23,20 +23,23 @@ Limiter::Limiter(AudioSink& next, Settings settings)
       wantIndex_(delay_ + 1, 0),
       eased_(delay_ + 1, 1.0f),
       easedSum_(static_cast<double>(delay_ + 1)),
+      perWindow_(1.0 / static_cast<double>(delay_ + 1)),
       out_(2 * kBlock, 0.0f) {}
 
 void Limiter::Frame(float left, float right, float* out) {
     const float peak = std::max(std::fabs(left), std::fabs(right));
     const float want = peak > ceiling_ ? ceiling_ / peak : 1.0f;
     // The least wanted gain over the last look-ahead and this frame: values that a newer, lower
-    // one outranks leave from the back; the front leaves once it is older than the window.
+    // one outranks leave from the back; the front leaves once it is older than the window. The
+    // rings wrap by a compare, not a division: this runs for every frame of every loop made.
     const std::size_t size = wantValue_.size();
-    while (wantCount_ > 0 && wantValue_[(wantHead_ + wantCount_ - 1) % size] >= want) --wantCount_;
-    wantValue_[(wantHead_ + wantCount_) % size] = want;
-    wantIndex_[(wantHead_ + wantCount_) % size] = frame_;
+    const auto wrap = [size](std::size_t i) { return i >= size ? i - size : i; };
+    while (wantCount_ > 0 && wantValue_[wrap(wantHead_ + wantCount_ - 1)] >= want) --wantCount_;
+    wantValue_[wrap(wantHead_ + wantCount_)] = want;
+    wantIndex_[wrap(wantHead_ + wantCount_)] = frame_;
     ++wantCount_;
     while (frame_ - wantIndex_[wantHead_] > delay_) {
-        wantHead_ = (wantHead_ + 1) % size;
+        wantHead_ = wrap(wantHead_ + 1);
         --wantCount_;
     }
     const float least = wantValue_[wantHead_];
@@ -45,12 +48,12 @@ void Limiter::Frame(float left, float right, float* out) {
     recovering_ = std::min(least, recovering_ + (1 - recovering_) * release_);
     easedSum_ += static_cast<double>(recovering_) - static_cast<double>(eased_[easedAt_]);
     eased_[easedAt_] = recovering_;
-    easedAt_ = (easedAt_ + 1) % eased_.size();
-    if (easedAt_ == 0) {  // summed afresh once a window, so rounding never builds up
+    if (++easedAt_ == eased_.size()) {  // summed afresh once a window, so rounding never builds up
+        easedAt_ = 0;
         easedSum_ = 0;
         for (float e : eased_) easedSum_ += static_cast<double>(e);
     }
-    const auto average = static_cast<float>(easedSum_ / static_cast<double>(eased_.size()));
+    const auto average = static_cast<float>(easedSum_ * perWindow_);
     // Every gain in the window is 1 when nothing was loud: pass the frames as they are.
     gain_ = recovering_ >= 1 && average > 0.99999f ? 1.0f : std::min(average, 1.0f);
     deepest_ = std::min(deepest_, gain_);
@@ -58,7 +61,7 @@ void Limiter::Frame(float left, float right, float* out) {
     out[1] = held_[2 * heldAt_ + 1] * gain_;
     held_[2 * heldAt_] = left;
     held_[2 * heldAt_ + 1] = right;
-    heldAt_ = (heldAt_ + 1) % delay_;
+    if (++heldAt_ == delay_) heldAt_ = 0;
     ++frame_;
 }
 

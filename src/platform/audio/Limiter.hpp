@@ -52,6 +52,7 @@ private:
     std::vector<float> eased_;
     std::size_t easedAt_ = 0;
     double easedSum_;
+    double perWindow_;  // 1 / the window's length
     float recovering_ = 1;
     std::size_t frame_ = 0;
     float gain_ = 1, deepest_ = 1;

@@ -228,8 +228,9 @@ void Synth::LimitLoop(Pcm& loop, float drive, float ceiling) {
     std::vector<float> limited;
     Keep keep(limited);
     Limiter limiter(keep, {.rate = loop.rate, .ceiling = ceiling});
-    // A second and a half before the seam: far more than the release needs to forget its start.
-    const std::size_t before = std::min(frames, static_cast<std::size_t>(1.5 * loop.rate));
+    // Three quarters of a second before the seam: five of the release's time constants, after
+    // which where the limiter started no longer shows.
+    const std::size_t before = std::min(frames, static_cast<std::size_t>(0.75 * loop.rate));
     const auto feed = [&](std::size_t from, std::size_t count) {
         std::vector<float> part(loop.samples.begin() + static_cast<std::ptrdiff_t>(2 * from),
                                 loop.samples.begin() + static_cast<std::ptrdiff_t>(2 * (from + count)));
