@@ -39,15 +39,22 @@ async function phone(browser, shape) {
   return { context, page, notch };
 }
 
-// Keeps every AudioContext the page makes in window.audioContexts, to see whether it plays.
+// Keeps every AudioContext the page makes in window.audioContexts, to see whether it plays, and
+// the compressors made on them in window.audioLimiters, to see what the mix goes through.
 function recordAudioContexts() {
   const Real = window.AudioContext;
   if (!Real) return;
   window.audioContexts = [];
+  window.audioLimiters = [];
   window.AudioContext = class extends Real {
     constructor(...args) {
       super(...args);
       window.audioContexts.push(this);
+    }
+    createDynamicsCompressor() {
+      const node = super.createDynamicsCompressor();
+      window.audioLimiters.push(node);
+      return node;
     }
   };
 }
@@ -120,6 +127,11 @@ async function firstMinutes(browser, url, shape) {
   await clearOfInsets(page, shape, 'the run');
   await press(page, 'PauseButton', (x) => x.paused, 'the pause button pauses it');
   await press(page, 'ResumeButton', (x) => !x.paused, 'RESUME resumes it');
+
+  // The game's sound goes out loud, through one compressor set as a limiter.
+  const limiters = await page.evaluate(() => (window.audioLimiters || []).map((n) => [n.threshold.value, n.ratio.value]));
+  check(limiters.length === 1 && limiters[0][0] <= -1 && limiters[0][1] >= 12, 'the mix goes through a limiter',
+        JSON.stringify(limiters));
 
   // Away means paused, and silent, until RESUME.
   const playing = await audioStates(page);
