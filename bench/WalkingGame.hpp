@@ -66,18 +66,24 @@ private:
     std::unique_ptr<app::GameSession> session_;
 };
 
-// The busiest street there is: every hazard block once more, after the street's last block and
-// before its finish.
-inline void LayEveryHazardBlock(game::MapCreator& map) {
+// Hazard blocks after the street's last block and before its finish, each in turn, until the
+// street has `blocks` blocks (the finish, moved to the far end, is no longer the last child).
+inline void LayHazardBlocks(game::MapCreator& map, std::size_t blocks) {
     platform::GameObject& env = *map.environment;
     platform::GameObject* finish = env.children().back();
     glm::vec3 at = finish->transform().position();
-    for (const game::Block& block : content::HazardBlocks::List()) {
-        platform::GameObject& copy = map.scene().Instantiate(*block.prefab, at);
+    const auto& list = content::HazardBlocks::List();
+    for (std::size_t next = 0; env.children().size() - 1 < blocks; next = (next + 1) % list.size()) {
+        platform::GameObject& copy = map.scene().Instantiate(*list[next].prefab, at);
         at = copy.GetComponent<game::PuzzlePiece>()->next->transform().position();
         copy.SetParent(&env, true);
     }
     finish->transform().SetPosition(at);
+}
+
+// The busiest street there is: every hazard block once more.
+inline void LayEveryHazardBlock(game::MapCreator& map) {
+    LayHazardBlocks(map, map.environment->children().size() - 1 + content::HazardBlocks::List().size());
 }
 
 }  // namespace bench_support

@@ -30,8 +30,21 @@ struct Game {
     double frameWorkMs = 0;
     bool ready = false;
     bool left = false;
+    platform::SafeInsets cssInsets;  // the page's safe area, CSS pixels
 };
 Game* game = nullptr;
+
+// The page's safe area in the canvas's own pixels, which the render scale changes from frame to
+// frame: the one place a CSS length becomes canvas pixels.
+void ApplyInsets() {
+    if (!game->runner) return;
+    const platform::Window& window = game->runner->window();
+    const glm::ivec2 css = window.cursorSpace();
+    const float ratio = css.x > 0 ? static_cast<float>(window.width()) / static_cast<float>(css.x) : 1.0f;
+    const platform::SafeInsets& i = game->cssInsets;
+    platform::Canvas::Of(game->session->scene())
+        .SetSafeInsets({i.left * ratio, i.top * ratio, i.right * ratio, i.bottom * ratio});
+}
 
 void Tell(const std::string& text) {
     EM_ASM({ Module.jaywalkNotice(UTF8ToString($0)); }, text.c_str());
@@ -41,6 +54,7 @@ void OnFrame() {
     const double start = emscripten_get_now();
     WindowRunner& runner = *game->runner;
     runner.window().PollEvents();
+    ApplyInsets();
     runner.Frame((start - game->lastFrame) / 1000.0);
     game->lastFrame = start;
     game->frameWorkMs = emscripten_get_now() - start;
@@ -115,11 +129,9 @@ EMSCRIPTEN_KEEPALIVE const char* jaywalk_buttons() {
 // The page's env(safe-area-inset-*), in CSS pixels.
 EMSCRIPTEN_KEEPALIVE void jaywalk_safe_insets(double left, double top, double right, double bottom) {
     if (!app::game || !app::game->session) return;
-    const auto pixels = [ratio = emscripten_get_device_pixel_ratio()](double css) {
-        return static_cast<float>(css * ratio);
-    };
-    platform::Canvas::Of(app::game->session->scene())
-        .SetSafeInsets({pixels(left), pixels(top), pixels(right), pixels(bottom)});
+    app::game->cssInsets = {static_cast<float>(left), static_cast<float>(top), static_cast<float>(right),
+                            static_cast<float>(bottom)};
+    app::ApplyInsets();
 }
 
 // The page was hidden (another app, a call, another tab) or shown again.

@@ -16,8 +16,9 @@
 
 namespace app {
 namespace {
-// A stall (a dragged window, a slow first frame) must not make the street jump ahead.
-constexpr double kLongestFrame = 1.0 / 20.0;
+// A stall (a dragged window, a slow first frame) must not make the street jump ahead, but a
+// slow device's frames (10 a second and more) keep the game's clock on real time.
+constexpr double kLongestFrame = 1.0 / 10.0;
 constexpr double kShortestFrame = 1.0 / 500.0;
 }  // namespace
 
@@ -69,6 +70,8 @@ bool WindowRunner::running() const { return !window_->shouldClose() && !session_
 
 void WindowRunner::Frame(double elapsed) {
     platform::Scene& scene = session_.scene();
+    renderScale_.Frame(elapsed);
+    window_->SetRenderScale(renderScale_.scale());
     if (stepsRequested_ > 0 && scene.paused()) {
         // One frame of game time, and paused again from the next unless that frame left the run.
         --stepsRequested_;

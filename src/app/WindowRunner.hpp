@@ -4,6 +4,7 @@
 
 #include "app/RunSummary.hpp"
 #include "platform/core/Result.hpp"
+#include "platform/render/RenderScale.hpp"
 #include "platform/render/Window.hpp"
 
 namespace platform {
@@ -16,11 +17,12 @@ class GameSession;
 class BackAction;
 
 // Plays a started session in a window: real time between frames, the scene drawn at its render
-// step, the pointer fed from mouse, touch and space bar, Esc as back, P to pause a run (as its
-// pause button does) and to resume it, N to step one frame while paused. A window that loses the
-// focus or is iconified, or a hidden page, pauses a run; what cannot be seen is not heard either.
-// Runs until the window is closed, the script quits or back quits from the menu. Owns the window and its
-// renderer; the session (and its scene) must outlive it.
+// step at the resolution the device keeps up with (see RenderScale), the pointer fed from mouse,
+// touch and space bar, Esc as back, P to pause a run (as its pause button does) and to resume it, N
+// to step one frame while paused. A window that loses the focus or is iconified, or a hidden page,
+// pauses a run; what cannot be seen is not heard either. Runs until the window is closed, the
+// script quits or back quits from the menu. Owns the window and its renderer; the session (and its
+// scene) must outlive it.
 class WindowRunner {
 public:
     // The runner, or why no window can be opened (no display, no GL 3.3).
@@ -45,6 +47,7 @@ private:
     std::unique_ptr<platform::Window> window_;
     std::unique_ptr<platform::Renderer> renderer_;
     BackAction* back_ = nullptr;
+    platform::RenderScale renderScale_;
     int stepsRequested_ = 0;
     long frames_ = 0;
 };

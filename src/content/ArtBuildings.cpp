@@ -8,6 +8,7 @@
 #include "content/ArtPalette.hpp"
 #include "content/ArtShapes.hpp"
 #include "content/ArtStreet.hpp"
+#include "content/MeshCache.hpp"
 #include "platform/render/MeshBuilder.hpp"
 #include "platform/render/MeshRenderer.hpp"
 
@@ -219,16 +220,14 @@ std::vector<long> Key(float length, int side, int variant, const std::vector<Art
 
 ArtBuildings::MeshPtr ArtBuildings::Row(float length, int side, int variant,
                                         const std::vector<ArtOpening>& all, ArtDetail detail) {
-    static std::map<std::vector<long>, MeshPtr> cache;
+    static MeshCache<std::vector<long>> cache;
     const int wrapped = ((variant % kVariants) + kVariants) % kVariants;
     const int sign = side < 0 ? -1 : 1;
     std::vector<ArtOpening> openings;
     std::copy_if(all.begin(), all.end(), std::back_inserter(openings),
                  [&](const ArtOpening& o) { return o.OnSide(sign); });
     const std::vector<long> key = Key(length, sign, wrapped, openings, detail);
-    auto it = cache.find(key);
-    if (it == cache.end()) it = cache.emplace(key, MakeRow(length, sign, wrapped, openings, detail)).first;
-    return it->second;
+    return cache.Get(key, [&] { return MakeRow(length, sign, wrapped, openings, detail); });
 }
 
 void ArtBuildings::Dress(platform::MeshRenderer& renderer, float length, int side, int variant,

@@ -36,9 +36,18 @@ void FallingSigns::spawn() {
 void FallingSigns::OnTriggerTripped(TrigStatus, platform::GameObject& obj) {
     if (!obj.CompareTag("enemy")) return;
     const auto* mark = obj.GetComponent<RefId>();
-    if (!mark || mark->Id != "fallingobj") return;
+    if (!mark || mark->Id != "fallingobj" || AlreadyGoing(obj)) return;
     platform::Audio::PlayAt(scene(), cue::kSignThud, obj.transform().position());
     StartRoutine(_start(&obj));
+}
+
+bool FallingSigns::AlreadyGoing(platform::GameObject& sign) {
+    std::erase_if(going_, [](const platform::Ref<platform::GameObject>& s) { return !s; });
+    for (const auto& s : going_) {
+        if (s.get() == &sign) return true;
+    }
+    going_.emplace_back(&sign);
+    return false;
 }
 
 platform::Routine FallingSigns::_start(platform::Ref<platform::GameObject> obj) {

@@ -13,8 +13,9 @@ namespace game {
 class Trigger;
 
 // Drops a sign from `spawnPos`; each sign its zone reports is removed 3 s later and followed by
-// a new one 1 s after that. Owned by its object; the signs stand at the top level of the scene
-// and only this hazard's routine removes them.
+// a new one 1 s after that. A sign is replaced once however often the zone reports it (bouncing
+// out and in again), so no physics accident can make signs multiply. Owned by its object; the
+// signs stand at the top level of the scene and only this hazard's routine removes them.
 class FallingSigns : public platform::Component {
 public:
     platform::Ref<Trigger> trigger1;               // where a fallen sign comes to rest
@@ -31,6 +32,11 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnStart() override;
+
+private:
+    bool AlreadyGoing(platform::GameObject& sign);
+
+    std::vector<platform::Ref<platform::GameObject>> going_;  // reported signs not yet removed
 };
 
 }  // namespace game

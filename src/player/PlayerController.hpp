@@ -28,7 +28,7 @@ namespace game {
 // "enemy" and "WIN" contact rules, the death reaction, the revive and its protection; also the
 // outfit and the coin purse. One per scene (`_instance`), on the object tagged "Player", which
 // owns it; the scene data wires the fields.
-class PlayerController : public platform::Component, public SingleInstance<PlayerController> {
+class PlayerController final : public platform::Component, public SingleInstance<PlayerController> {
 public:
     platform::Ref<platform::GameObject> model;           // visible model; turned on menu, play, win
     platform::Ref<platform::GameObject> playerSpawnPos;  // where every menu entry puts the player

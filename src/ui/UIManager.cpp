@@ -194,7 +194,9 @@ void UIManager::ShowReward(std::int32_t amount, const std::string& heading) {
 bool UIManager::MenuOnTop() const {
     const GameManager* flow = GameManager::_instance;
     if (!flow || flow->gameState() != GameState::menu) return false;
-    return Shown(Menu_obj) && !Shown(Reward_Obj) && !Shown(loading);
+    // A doubling advert stands over the menu until it ends: a gift opened under it would
+    // fill the screen behind the advert.
+    return Shown(Menu_obj) && !Shown(Reward_Obj) && !Shown(loading) && !doubling_;
 }
 
 void UIManager::DoublingEnded(platform::AdShowResult result) {

@@ -123,6 +123,14 @@ TEST(ArtKitTest, MeshesAreMadeOncePerShape) {
     EXPECT_EQ(ArtBuildings::Row(20, 1, 2), ArtBuildings::Row(20, 1, 2 + ArtBuildings::kVariants));
 }
 
+TEST(ArtKitTest, AHouseRowIsSharedWhileUsedAndNotKeptAfter) {
+    // Kept for good, the rows of every street seen piled up for as long as the game ran.
+    const std::weak_ptr<const platform::Mesh> gone = ArtBuildings::Row(21.5f, 1, 3);
+    EXPECT_TRUE(gone.expired());
+    const MeshPtr used = ArtBuildings::Row(21.5f, 1, 3);
+    EXPECT_EQ(used, ArtBuildings::Row(21.5f, 1, 3));
+}
+
 TEST(ArtKitTest, HouseRowsStandOnTheirSideAndLeaveTheOpeningsFree) {
     const std::vector<ArtOpening> openings{{8, 14}};
     for (int side : {-1, 1}) {

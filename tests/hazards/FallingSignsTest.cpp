@@ -93,13 +93,22 @@ TEST_F(FallingSignsTest, OnlyItsOwnSignsCountWhateverTheStatus) {
     EXPECT_FALSE(old) << "replaced by a new sign";
 }
 
-TEST_F(FallingSignsTest, ASignReportedTwiceDropsTwoNewSigns) {
+TEST_F(FallingSignsTest, ASignReportedAgainAndAgainIsReplacedOnce) {
+    // A sign bouncing out of its zone and back in: each report once dropped one more sign.
     world.Step();
-    GameObject& sign = *Signs().front();
-    HazardKit::Report(*zone, TrigStatus::enter, sign);
-    HazardKit::Report(*zone, TrigStatus::exit, sign);
+    platform::Ref<GameObject> sign = Signs().front();
+    for (TrigStatus status : {TrigStatus::enter, TrigStatus::exit, TrigStatus::enter}) {
+        HazardKit::Report(*zone, status, *sign);
+        world.Run(1);
+    }
+    world.Run(1.1);
+    EXPECT_FALSE(sign);
+    ASSERT_EQ(Signs().size(), 1u);
+    platform::Ref<GameObject> next = Signs().front();
+    HazardKit::Report(*zone, TrigStatus::enter, *next);  // the next sign is reported afresh
     world.Run(4.1);
-    EXPECT_EQ(Signs().size(), 2u) << "why the zone must be where a sign comes to rest";
+    EXPECT_FALSE(next);
+    EXPECT_EQ(Signs().size(), 1u);
 }
 
 TEST_F(FallingSignsTest, EachNewSignIsDrawnAnewFromTheTemplates) {

@@ -194,6 +194,26 @@ TEST(GiftAwayFromTheMenuTest, LeavingTheShopAndTappingGiftInOneFrameOpensItOnce)
     EXPECT_EQ(popups[1].first, "NO REAWRD, CHECK LATER IN ");
 }
 
+// A gift that waits for the menu behind a level's reward dialog waits on through the doubling
+// advert the player chose there, and opens once the advert has paid.
+TEST(GiftAwayFromTheMenuTest, WaitsForTheDoublingAdvertToEnd) {
+    ShopWorld game;
+    game.Start();
+    game.ui().ShowReward(12, "Level 3 Done ");
+    platform::Prefs::Current().SetInt(kDue, game::ShopManager::getFullTime() - 1);
+    game.shop().check = true;
+    game.Run(0.5);
+    ASSERT_EQ(game.Label("reward_amount"), "12C") << "the gift waits behind the level's reward";
+    ASSERT_TRUE(game.Tap("double_coins"));
+    game.Run(ShopWorld::kAdSeconds / 2);
+    ASSERT_TRUE(game.ads().showing());
+    EXPECT_FALSE(game.Reward()) << "no gift under the advert";
+    game.WatchAdvert();
+    EXPECT_EQ(game.Coins(), 50 + 24);
+    EXPECT_TRUE(game.Reward());
+    EXPECT_EQ(game.Label("reward_heading"), "Daily Coins");
+}
+
 // A game that ends between the grant and the dialog (Back from the menu) keeps the gift due:
 // the next start opens it.
 TEST(GiftQuitTest, AGameThatEndsBeforeTheGiftOpensKeepsItDue) {

@@ -119,8 +119,8 @@ export async function waitForGame(page, done, gameSeconds, wallSeconds = 300) {
   return s;
 }
 
-export async function phoneContext(browser) {
-  return browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true });
+export async function phoneContext(browser, deviceScaleFactor = 2) {
+  return browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor, hasTouch: true, isMobile: true });
 }
 
 export async function whenReady(page) {

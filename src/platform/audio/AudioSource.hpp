@@ -12,7 +12,7 @@ class GameObject;
 // stopped when the object is disabled or destroyed. The scene data names the sound; game code
 // plays and stops it (or it plays by itself whenever the object is enabled). A loop plays once
 // at a time; a one-shot played again while it rings starts another. Owned by its GameObject.
-class AudioSource : public Component {
+class AudioSource final : public Component {
 public:
     std::string sound;          // a name in the sound bank
     bool playOnEnable = false;  // as pooled traffic does when it is sent out again

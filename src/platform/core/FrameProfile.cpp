@@ -1,5 +1,9 @@
 #include "platform/core/FrameProfile.hpp"
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <x86intrin.h>
+#endif
+
 namespace platform {
 
 const char* FrameProfile::Name(FramePhase phase) {
@@ -28,20 +32,44 @@ const char* FrameProfile::Name(FramePhase phase) {
     return "?";
 }
 
+std::uint64_t FrameProfile::Now() {
+#if defined(__x86_64__) || defined(__i386__)
+    return __rdtsc();
+#else
+    return static_cast<std::uint64_t>(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count());
+#endif
+}
+
+double FrameProfile::Ms(std::uint64_t ticks) const {
+#if defined(__x86_64__) || defined(__i386__)
+    const std::uint64_t span = Now() - originTicks_;
+    if (ticks == 0 || span == 0) return 0.0;
+    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - originTime_).count();
+    return static_cast<double>(ticks) * ms / static_cast<double>(span);
+#else
+    return static_cast<double>(ticks) * 1e-6;  // nanoseconds
+#endif
+}
+
 double FrameProfile::lastFrameMs() const {
-    double sum = 0;
-    for (double ms : last_) sum += ms;
-    return sum;
+    std::uint64_t sum = 0;
+    for (std::uint64_t ticks : last_) sum += ticks;
+    return Ms(sum);
 }
 
 void FrameProfile::BeginFrame() {
-    current_.fill(0.0);
-    mark_ = Clock::now();
+    current_.fill(0);
+    mark_ = Now();
+    if (frames_ == 0 && originTicks_ == 0) {
+        originTicks_ = mark_;
+        originTime_ = Clock::now();
+    }
 }
 
 void FrameProfile::Mark(FramePhase phase) {
-    const Clock::time_point now = Clock::now();
-    current_[Index(phase)] += std::chrono::duration<double, std::milli>(now - mark_).count();
+    const std::uint64_t now = Now();
+    current_[Index(phase)] += now - mark_;
     mark_ = now;
 }
 

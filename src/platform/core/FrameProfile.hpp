@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <chrono>
+#include <cstdint>
 
 namespace platform {
 
@@ -19,16 +20,20 @@ enum class FramePhase : int {
 };
 
 // Wall time per phase of the scene's frames: the last frame and the sum over every frame, in
-// milliseconds. One clock read per phase (and two per physics step), so it stays on. Owned by
-// its Scene.
+// milliseconds. One read of the processor's time-stamp counter per phase (and two per physics
+// step), so it stays on: a frame of the street soak is some 6 µs, and ten system clock reads
+// were a twentieth of it. Counter ticks become milliseconds when read, at the rate the counter
+// kept against the system clock since the first frame. Owned by its Scene.
 class FrameProfile {
 public:
     static constexpr int kPhases = static_cast<int>(FramePhase::Count);
     static const char* Name(FramePhase phase);  // "physics", "fixedUpdate", ...
 
-    double lastMs(FramePhase phase) const { return last_[Index(phase)]; }
-    double totalMs(FramePhase phase) const { return total_[Index(phase)]; }
-    double meanMs(FramePhase phase) const { return frames_ ? total_[Index(phase)] / frames_ : 0.0; }
+    double lastMs(FramePhase phase) const { return Ms(last_[Index(phase)]); }
+    double totalMs(FramePhase phase) const { return Ms(total_[Index(phase)]); }
+    double meanMs(FramePhase phase) const {
+        return frames_ ? totalMs(phase) / static_cast<double>(frames_) : 0.0;
+    }
     double lastFrameMs() const;
     long frames() const { return frames_; }
 
@@ -40,12 +45,17 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
     static int Index(FramePhase phase) { return static_cast<int>(phase); }
+    static std::uint64_t Now();
+    double Ms(std::uint64_t ticks) const;
 
-    Clock::time_point mark_;
-    std::array<double, kPhases> current_{};
-    std::array<double, kPhases> last_{};
-    std::array<double, kPhases> total_{};
+    std::uint64_t mark_ = 0;
+    std::array<std::uint64_t, kPhases> current_{};
+    std::array<std::uint64_t, kPhases> last_{};
+    std::array<std::uint64_t, kPhases> total_{};
     long frames_ = 0;
+    // Where the counter and the system clock stood at the first frame.
+    std::uint64_t originTicks_ = 0;
+    Clock::time_point originTime_{};
 };
 
 }  // namespace platform

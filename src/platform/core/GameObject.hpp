@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -10,6 +12,19 @@
 #include "platform/core/Transform.hpp"
 
 namespace platform {
+
+// The component as a T (const when it is), or null. Components are looked up many times a
+// frame: a class nothing derives from (final) is told by its type alone, without walking the
+// class tree.
+template <class T, class C>
+auto ComponentAs(C* c) {
+    using Out = std::conditional_t<std::is_const_v<C>, const std::remove_const_t<T>, T>;
+    if constexpr (std::is_final_v<T>) {
+        return typeid(*c) == typeid(T) ? static_cast<Out*>(c) : static_cast<Out*>(nullptr);
+    } else {
+        return dynamic_cast<Out*>(c);
+    }
+}
 
 class Prefab;
 class Scene;
@@ -57,7 +72,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& c : components_) {
-            if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
+            if (auto* typed = ComponentAs<T>(c.get())) return typed;
         }
         return nullptr;
     }
@@ -77,7 +92,7 @@ public:
     void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
         if (!includeInactive && !activeInHierarchy_) return;
         for (const auto& c : components_) {
-            if (auto* typed = dynamic_cast<T*>(c.get())) out.push_back(typed);
+            if (auto* typed = ComponentAs<T>(c.get())) out.push_back(typed);
         }
         for (GameObject* child : children_) child->GetComponentsInChildren(out, includeInactive);
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/ChildrenSnapshot.hpp"
+#include "platform/core/SystemHeap.hpp"
 #include "platform/core/Time.hpp"
 
 namespace platform {
@@ -14,7 +15,13 @@ constexpr double kWaitTolerance = 1e-3;
 
 void Destroy(GameObject& object) { object.scene().Destroy(object); }
 
-Scene::Scene() { Time::Reset(); }
+Scene::Scene() {
+    Time::Reset();
+    // Room for a busy frame's destructions up front, so a burst later in a session asks for no
+    // memory mid-game (the two lists trade places, so each needs it).
+    destroyQueue_.reserve(kDestroyRoom);
+    destroyBatch_.reserve(kDestroyRoom);
+}
 
 Scene::~Scene() {
     routines_.StopEverything();
@@ -28,6 +35,7 @@ Scene::~Scene() {
     fixedUpdaters_.clear();
     objects_.clear();
     spares_.clear();
+    foundSystems_.clear();
     systems_.clear();
 }
 
@@ -277,10 +285,14 @@ void Scene::RemoveDead() {
     std::erase_if(pendingStart_, dead);
     std::erase_if(dormant_, [](const GameObject* o) { return o->removed_; });
     // Copies' objects are kept for the next copy of their template, the first made at the back.
+    std::size_t removed = 0;
     for (std::size_t i = objects_.size(); i-- > 0;) {
-        if (objects_[i]->removed_ && objects_[i]->prefab_) KeepSpare(std::move(objects_[i]));
+        if (!objects_[i]->removed_) continue;
+        ++removed;
+        if (objects_[i]->prefab_) KeepSpare(std::move(objects_[i]));
     }
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return !o || o->removed_; });
+    if (removed >= kBulkRemoval) SystemHeap::ReturnFreePages();
 }
 
 GameObject* Scene::Find(const std::string& name) const {

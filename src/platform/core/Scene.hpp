@@ -3,6 +3,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/FrameProfile.hpp"
@@ -76,10 +77,19 @@ public:
         systems_.push_back(std::move(system));
         return ref;
     }
+    // Systems are looked up many times a frame: a type found once is remembered (systems stay
+    // until the scene goes, and the first match never changes).
     template <class T>
     T* GetSystem() const {
+        const void* key = &kSystemKey<T>;
+        for (const auto& [k, found] : foundSystems_) {
+            if (k == key) return static_cast<T*>(found);
+        }
         for (const auto& s : systems_) {
-            if (auto* typed = dynamic_cast<T*>(s.get())) return typed;
+            if (auto* typed = dynamic_cast<T*>(s.get())) {
+                foundSystems_.emplace_back(key, typed);
+                return typed;
+            }
         }
         return nullptr;
     }
@@ -95,6 +105,8 @@ public:
     long physicsStepCount() const { return physicsStepCount_; }
 
     static constexpr int kMaxPhysicsStepsPerFrame = 16;  // one long frame must not snowball
+    static constexpr std::size_t kDestroyRoom = 128;  // objects destroyed in one frame, before a list grows
+    static constexpr std::size_t kBulkRemoval = 64;   // objects gone in one frame that hand memory back
 
 private:
     friend class GameObject;
@@ -130,6 +142,9 @@ private:
     std::vector<Ref<GameObject>> destroyQueue_;
     std::vector<Ref<GameObject>> destroyBatch_;
     std::vector<std::unique_ptr<SceneSystem>> systems_;
+    template <class T>
+    static constexpr char kSystemKey = 0;                              // its address names the type
+    mutable std::vector<std::pair<const void*, void*>> foundSystems_;  // type key, system as that type
     std::vector<SpareCopies> spares_;
     std::vector<const Prefab*> building_;  // templates being built, innermost last
     RoutineScheduler routines_;

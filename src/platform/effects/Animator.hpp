@@ -25,7 +25,7 @@ class EffectsSystem;
 // Without a controller, or with one that declares no parameters, every name is accepted and
 // kept, so game code can be tested on a bare Animator. With declared parameters, an unknown
 // name or a call of the wrong kind is reported once as a warning and otherwise ignored.
-class Animator : public Component {
+class Animator final : public Component {
 public:
     Animator() = default;
     // The controller is installed when the object is made (as SetController).

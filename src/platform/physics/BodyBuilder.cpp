@@ -77,6 +77,8 @@ void BodyBuilder::BuildCompound(BodyProxy& proxy) {
         const bool centred = glm::length(child.position) < 1e-6f && std::abs(child.rotation.w) > 1.0f - 1e-7f;
         if (proxy.solids.size() == 1 && centred) proxy.direct = member;
     }
+    // Taking children out leaves the bounds as wide as they were, and the inertia follows them.
+    compound.recalculateLocalAabb();
     if (!proxy.emptyShape) proxy.emptyShape = std::make_unique<btEmptyShape>();
 }
 
@@ -89,6 +91,7 @@ void BodyBuilder::Rebuild(BulletScene& scene, BodyProxy& proxy) {
     btCollisionShape* shape = proxy.direct     ? proxy.direct->shape.get()
                               : proxy.hasSolid ? static_cast<btCollisionShape*>(proxy.compound.get())
                                                : static_cast<btCollisionShape*>(proxy.emptyShape.get());
+    proxy.breaking = BreakingDistance(*shape);
     btVector3 inertia(0, 0, 0);
     if (!proxy.kinematic) {
         if (proxy.hasSolid) {

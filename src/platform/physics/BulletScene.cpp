@@ -42,6 +42,9 @@ void UseMaterialRules() {
     gContactAddedCallback = &PerColliderMaterial;
 }
 
+constexpr btScalar kBroadphaseMargin = 0.5f;    // units added around a moving body's bounds
+constexpr btScalar kVelocityPrediction = 0.5f;  // share of its half size added ahead of it
+
 int Bits(std::uint32_t v) { return static_cast<int>(v); }
 
 void* BulletAllocate(std::size_t bytes) { return BlockPool::AllocateSized(bytes); }
@@ -57,6 +60,23 @@ BulletHeap::BulletHeap() {
     (void)installed;
 }
 
+SceneDispatcher::SceneDispatcher(btCollisionConfiguration* configuration)
+    : btCollisionDispatcher(configuration) {
+    setNearCallback(&SceneDispatcher::Near);
+}
+
+void SceneDispatcher::Near(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                           const btDispatcherInfo& info) {
+    auto& self = static_cast<SceneDispatcher&>(dispatcher);
+    const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    if (!self.triggers_ || !(TriggerOverlaps::HasTrigger(*a) || TriggerOverlaps::HasTrigger(*b))) {
+        defaultNearCallback(pair, dispatcher, info);
+        return;
+    }
+    self.triggers_->Visit(*a, *b, dispatcher.needsCollision(a, b));
+}
+
 void SteppedWorld::updateAabbs() {
     for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
         btRigidBody* body = m_nonStaticRigidBodies[i];
@@ -66,6 +86,10 @@ void SteppedWorld::updateAabbs() {
 
 BulletScene::BulletScene() {
     UseMaterialRules();
+    // Fat leaves: a moving body's bounds are put back into the tree only after it has moved
+    // half a unit, not every step. Triggers do not depend on it (they test their own overlap).
+    gDbvtMargin = kBroadphaseMargin;
+    broadphase_.setVelocityPrediction(kVelocityPrediction);
     world_.setGravity(ToBt(PhysicsWorld::gravity()));
     world_.setForceUpdateAllAabbs(false);
     world_.getPairCache()->setOverlapFilterCallback(&filter_);

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/physics/PairFilter.hpp"
+#include "platform/physics/TriggerOverlaps.hpp"
 
 namespace platform::physics_detail {
 
@@ -23,6 +24,18 @@ public:
     void updateAabbs() override;
 };
 
+// Bullet's dispatcher, with pairs that hold a trigger sent to the step's trigger overlaps
+// instead of the narrow phase: no contact points, no manifold.
+class SceneDispatcher final : public btCollisionDispatcher {
+public:
+    explicit SceneDispatcher(btCollisionConfiguration* configuration);
+    void SendTriggersTo(TriggerOverlaps* triggers) { triggers_ = triggers; }
+
+private:
+    static void Near(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info);
+    TriggerOverlaps* triggers_ = nullptr;
+};
+
 // Sends Bullet's allocations to the engine's block pool, so pairs, manifolds and broadphase
 // nodes that come and go every step ask the system heap for nothing once warm. Set up by the
 // first world, before Bullet has allocated anything, and kept for the process.
@@ -39,7 +52,7 @@ public:
     BulletScene& operator=(const BulletScene&) = delete;
 
     btDiscreteDynamicsWorld& world() { return world_; }
-    btCollisionDispatcher& dispatcher() { return dispatcher_; }
+    SceneDispatcher& dispatcher() { return dispatcher_; }
 
     void Add(btRigidBody& body, LayerFilter filter);
     void Add(btCollisionObject& object, LayerFilter filter);
@@ -52,7 +65,7 @@ public:
 private:
     BulletHeap heap_;  // first: before any part of the world allocates
     btDefaultCollisionConfiguration configuration_;
-    btCollisionDispatcher dispatcher_{&configuration_};
+    SceneDispatcher dispatcher_{&configuration_};
     btDbvtBroadphase broadphase_;
     btSequentialImpulseConstraintSolver solver_;
     SteppedWorld world_{&dispatcher_, &broadphase_, &solver_, &configuration_};

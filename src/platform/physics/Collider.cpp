@@ -21,7 +21,7 @@ Collider::~Collider() {
 Rigidbody* Collider::attachedRigidbody() const {
     for (const GameObject* o = &gameObject(); o; o = o->parent()) {
         for (const auto& component : o->components()) {
-            auto* rb = dynamic_cast<Rigidbody*>(component.get());
+            auto* rb = ComponentAs<Rigidbody>(component.get());
             if (rb && rb->isActiveAndEnabled()) return rb;
         }
     }

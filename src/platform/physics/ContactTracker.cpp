@@ -16,14 +16,24 @@ bool IsDynamic(const ColliderProxy& p) { return p.owner && !p.owner->kinematic; 
 
 }  // namespace
 
-void ContactTracker::Collect(btCollisionDispatcher& dispatcher) {
+void ContactTracker::Collect(btCollisionDispatcher& dispatcher,
+                             const std::vector<TriggerOverlaps::Touch>& triggers) {
     current_.clear();
     const int count = dispatcher.getNumManifolds();
     for (int i = 0; i < count; ++i) AddManifold(*dispatcher.getManifoldByIndexInternal(i));
+    for (const TriggerOverlaps::Touch& touch : triggers) AddPair(touch.first, touch.second, {}, {});
     std::sort(current_.begin(), current_.end());
     current_.erase(std::unique(current_.begin(), current_.end(),
                                [](const Pair& x, const Pair& y) { return x.SameAs(y); }),
                    current_.end());
+}
+
+bool ContactTracker::Touching(const ColliderProxy& a, const ColliderProxy& b) const {
+    Pair key;
+    key.a = std::min(a.serial, b.serial);
+    key.b = std::max(a.serial, b.serial);
+    key.kind = Kind::Trigger;
+    return std::binary_search(active_.begin(), active_.end(), key);
 }
 
 void ContactTracker::AddManifold(const btPersistentManifold& manifold) {

@@ -8,15 +8,19 @@
 
 #include "platform/physics/ContactEvent.hpp"
 #include "platform/physics/PhysicsProxies.hpp"
+#include "platform/physics/TriggerOverlaps.hpp"
 
 namespace platform::physics_detail {
 
-// Reads Bullet's contact manifolds after a step into a sorted set of touching collider pairs,
-// compares it with the previous step's and appends enter, exit and collision events in a
-// stable order. Holds proxy pointers only while they are registered (see Forget).
+// Reads Bullet's contact manifolds and the step's trigger overlaps after a step into a sorted
+// set of touching collider pairs, compares it with the previous step's and appends enter, exit
+// and collision events in a stable order. Holds proxy pointers only while they are registered
+// (see Forget).
 class ContactTracker {
 public:
-    void Collect(btCollisionDispatcher& dispatcher);
+    void Collect(btCollisionDispatcher& dispatcher, const std::vector<TriggerOverlaps::Touch>& triggers);
+    // Whether a trigger and another collider touched after the last step.
+    bool Touching(const ColliderProxy& a, const ColliderProxy& b) const;
     // Appends this step's events: trigger exits, then trigger enters, then collision enters,
     // each ordered by the colliders' registration.
     void Compare(std::vector<ContactEvent>& out);

@@ -1,6 +1,7 @@
 #include "platform/physics/PhysicsEngine.hpp"
 
 #include <algorithm>
+#include <new>
 
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
@@ -43,7 +44,10 @@ int Depth(const GameObject& object) {
 
 }  // namespace
 
+PhysicsEngine::PhysicsEngine() { bullet_.dispatcher().SendTriggersTo(&triggers_); }
+
 PhysicsEngine::~PhysicsEngine() {
+    bullet_.dispatcher().SendTriggersTo(nullptr);
     // The scene disables every component before it drops its systems, so nothing is registered
     // by now; components are not touched here in any case, as they may be gone.
     for (BodyProxy* proxy : bodies_) {
@@ -89,6 +93,11 @@ void PhysicsEngine::Keep(std::unique_ptr<ColliderProxy> record) {
     spareColliders_.push_back(std::move(record));
 }
 
+void PhysicsEngine::Keep(std::unique_ptr<BodyProxy> record) {
+    record->rigidbody = nullptr;
+    spareBodies_.push_back(std::move(record));
+}
+
 void PhysicsEngine::Changed(ColliderProxy& proxy) {
     if (proxy.listed) return;
     proxy.listed = true;
@@ -108,11 +117,17 @@ void PhysicsEngine::Unregister(Collider& collider) {
 }
 
 void PhysicsEngine::Register(Rigidbody& body) {
-    // A body's record is its own: a Bullet body handed on from a destroyed one brought some of
-    // its past along, and zones reported the new owner twice (falling signs multiplied).
     if (!body.record_) {
-        body.record_ = std::make_unique<BodyProxy>();
+        if (spareBodies_.empty()) {
+            body.record_ = std::make_unique<BodyProxy>();
+        } else {
+            // Another body's storage, and nothing more of it.
+            body.record_ = std::move(spareBodies_.back());
+            spareBodies_.pop_back();
+            body.record_->Renew();
+        }
         body.record_->rigidbody = &body;
+        body.record_->home = this;
     }
     // A record coming back keeps its Bullet body and compound, rebuilt at the next sync.
     BodyProxy& proxy = *body.record_;
@@ -165,7 +180,7 @@ void PhysicsEngine::Unregister(Rigidbody& body) {
 BodyProxy* PhysicsEngine::FindOwner(const Collider& collider) const {
     for (const GameObject* o = &collider.gameObject(); o; o = o->parent()) {
         for (const auto& component : o->components()) {
-            const auto* rb = dynamic_cast<const Rigidbody*>(component.get());
+            const auto* rb = ComponentAs<Rigidbody>(component.get());
             if (rb && rb->proxy_) return rb->proxy_;
         }
     }
@@ -208,14 +223,35 @@ void PhysicsEngine::RemoveOwnObject(ColliderProxy& proxy) {
 void PhysicsEngine::Sync(bool full) {
     NoticeBodyMoves();
     if (full) {
-        for (std::size_t i = 0; i < colliders_.size(); ++i) RefreshCollider(*colliders_[i]);
+        for (std::size_t i = 0; i < colliders_.size(); ++i) {
+            if (NeedsRefresh(*colliders_[i])) RefreshCollider(*colliders_[i]);
+        }
     } else {
         for (std::size_t i = 0; i < changed_.size(); ++i) RefreshCollider(*changed_[i]);
     }
     for (ColliderProxy* proxy : changed_) proxy->listed = false;
     changed_.clear();
     bodyAdded_ = false;
-    for (std::size_t i = 0; i < bodies_.size(); ++i) RefreshBody(*bodies_[i]);
+    for (std::size_t i = 0; i < bodies_.size(); ++i) {
+        if (NeedsRefresh(*bodies_[i])) RefreshBody(*bodies_[i]);
+    }
+}
+
+bool PhysicsEngine::NeedsRefresh(const ColliderProxy& proxy) {
+    const Collider& collider = *proxy.collider;
+    const Transform& t = collider.transform();
+    return proxy.needsOwner || proxy.forceRefresh || t.version() != proxy.version ||
+           t.lineage() != proxy.lineage || collider.isTrigger() != proxy.trigger ||
+           collider.shapeVersion_ != proxy.shapeVersion || collider.settingsVersion_ != proxy.settingsVersion;
+}
+
+bool PhysicsEngine::NeedsRefresh(const BodyProxy& proxy) {
+    // A body left alone since the last step keeps what it has.
+    const Rigidbody& rb = *proxy.rigidbody;
+    if (!proxy.body || proxy.dirty || proxy.moved || proxy.triggersMoved) return true;
+    if (proxy.settingsVersion != rb.settingsVersion_ || rb.velocityWritten_ || rb.angularVelocityWritten_)
+        return true;
+    return proxy.hasTriggers && !proxy.kinematic && proxy.body->isActive();
 }
 
 void PhysicsEngine::SyncForQuery() {
@@ -324,15 +360,17 @@ void PhysicsEngine::PlaceCollider(ColliderProxy& proxy) {
                      "\" has a pose that is not a number; it stays put");
         return;
     }
-    if (!proxy.object) {
-        proxy.object = std::make_unique<btCollisionObject>();
+    if (!proxy.object) proxy.object = std::make_unique<btCollisionObject>();
+    if (!proxy.object->getBroadphaseHandle()) {
+        // Made again in its own storage: nothing of its last time in the world stays.
+        proxy.object->~btCollisionObject();
+        new (proxy.object.get()) btCollisionObject();
         proxy.object->setUserIndex(static_cast<int>(ProxyKind::Collider));
         proxy.object->setUserPointer(&proxy);
-    }
-    if (!proxy.object->getBroadphaseHandle()) {
         // Kind, owner, shape, layers and material may all have changed since it was last in.
         btCollisionObject& object = *proxy.object;
         object.setCollisionShape(proxy.shape.get());
+        proxy.breaking = BreakingDistance(*proxy.shape);
         int flags = btCollisionObject::CF_STATIC_OBJECT;
         if (proxy.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
         object.setCollisionFlags(flags);
@@ -393,6 +431,7 @@ void PhysicsEngine::RefreshBody(BodyProxy& proxy) {
     }
     rb.velocityWritten_ = rb.angularVelocityWritten_ = false;
     proxy.preStepVelocity = proxy.kinematic ? rb.velocity_ : ToGlm(body.getLinearVelocity());
+    proxy.refreshed = true;
     // A dynamic body the solver moved carries its triggers along.
     if (proxy.hasTriggers && (proxy.triggersMoved || (!proxy.kinematic && body.isActive())))
         PlaceTriggers(proxy);
@@ -418,7 +457,8 @@ void PhysicsEngine::Step(float seconds) {
     ++steps_;
     SleepStatics();
     PullBodies();
-    tracker_.Collect(bullet_.dispatcher());
+    tracker_.Collect(bullet_.dispatcher(), triggers_.touches());
+    triggers_.Clear();
     events_.clear();
     tracker_.Compare(events_);
     ContactDelivery::Deliver(events_);
@@ -439,7 +479,7 @@ void PhysicsEngine::FindNestedBodies() {
         for (const GameObject* o = proxy->rigidbody->gameObject().parent(); o && !proxy->underBody;
              o = o->parent()) {
             for (const auto& component : o->components()) {
-                const auto* rb = dynamic_cast<const Rigidbody*>(component.get());
+                const auto* rb = ComponentAs<Rigidbody>(component.get());
                 if (rb && rb->proxy_) proxy->underBody = true;
             }
         }
@@ -454,6 +494,9 @@ void PhysicsEngine::PullBodies() {
         if (!proxy->body) continue;  // enabled during the last delivery
         Rigidbody& rb = *proxy->rigidbody;
         const btRigidBody& body = *proxy->body;
+        // A body the sync left alone went into the step as it came out of the last one.
+        if (!proxy->refreshed) proxy->preStepVelocity = rb.velocity_;
+        proxy->refreshed = false;
         rb.velocity_ = ToGlm(body.getLinearVelocity());  // a kinematic body's comes from its move
         rb.angularVelocity_ = ToGlm(body.getAngularVelocity());
         if (proxy->kinematic || !body.isActive()) continue;

@@ -22,7 +22,7 @@ namespace platform::physics_detail {
 // belong to their components.
 class PhysicsEngine {
 public:
-    PhysicsEngine() = default;
+    PhysicsEngine();
     ~PhysicsEngine();
     PhysicsEngine(const PhysicsEngine&) = delete;
     PhysicsEngine& operator=(const PhysicsEngine&) = delete;
@@ -34,8 +34,9 @@ public:
     // The collider's flag, geometry, layers or material changed: the next sync, even before a
     // query, looks at it.
     void Changed(ColliderProxy& proxy);
-    // A collider that goes hands its record back, Bullet object and all, for the next one.
+    // A collider or body that goes hands its record back, Bullet object and all, for the next one.
     void Keep(std::unique_ptr<ColliderProxy> record);
+    void Keep(std::unique_ptr<BodyProxy> record);
 
     // Brings Bullet up to date with the scene without stepping. Before a query, `full` false
     // skips looking for moved static colliders (they are picked up at the next step).
@@ -62,6 +63,8 @@ private:
     void RemoveOwnObject(ColliderProxy& proxy);
 
     void NoticeBodyMoves();
+    static bool NeedsRefresh(const ColliderProxy& proxy);
+    static bool NeedsRefresh(const BodyProxy& proxy);
     void RefreshCollider(ColliderProxy& proxy);
     void TakeSettings(ColliderProxy& proxy);
     void RebuildShape(ColliderProxy& proxy, glm::vec3 scale);
@@ -75,6 +78,7 @@ private:
     BulletScene bullet_;
     ShapeCache shapes_;
     ContactTracker tracker_;
+    TriggerOverlaps triggers_{tracker_};
     std::vector<ColliderProxy*> colliders_;  // registered
     std::vector<BodyProxy*> bodies_;         // registered
     std::vector<ContactEvent> events_;
@@ -82,6 +86,7 @@ private:
     std::vector<ColliderProxy*> awakeStatics_;  // static objects woken for one step
     std::vector<Collider*> below_;              // scratch: colliders under a new body
     std::vector<std::unique_ptr<ColliderProxy>> spareColliders_;
+    std::vector<std::unique_ptr<BodyProxy>> spareBodies_;
     struct Pull {
         BodyProxy* proxy;
         RigidPose pose;  // the body object's world pose from Bullet

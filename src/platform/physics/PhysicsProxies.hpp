@@ -57,17 +57,23 @@ struct ColliderProxy {
     std::uint64_t path = 0;                     // below its body: the poses between the two, as last seen
     std::shared_ptr<btCollisionShape> shape;    // null: no geometry (a mesh without points)
     std::unique_ptr<btCollisionObject> object;  // own object: static colliders and triggers
+    btScalar breaking = 0;                      // how far apart its own object's contacts hold, in units
     bool staticAwake = false;                   // a static object woken for one step after a move
 };
 
 // The world's record of a Rigidbody and the Bullet body made from its solid colliders. Owned by
 // its Rigidbody (kept while it is disabled, Bullet body and all) and handed back to its engine
-// when the Rigidbody goes, for the next one; listed by the PhysicsEngine from the Rigidbody's
-// OnEnable to its OnDisable.
+// when the Rigidbody goes, for the next one, which keeps only its storage (see Renew); listed by
+// the PhysicsEngine from the Rigidbody's OnEnable to its OnDisable.
 struct BodyProxy {
     static void* operator new(std::size_t bytes) { return BlockPool::Allocate(bytes); }
     static void operator delete(void* block, std::size_t bytes) { BlockPool::Free(block, bytes); }
 
+    // Everything as in a new record but the storage: the Bullet body (made again in place at the
+    // next sync), the compound (emptied) and the lists (emptied, their capacity kept).
+    void Renew();
+
+    PhysicsEngine* home = nullptr;  // the engine it returns to
     Rigidbody* rigidbody = nullptr;
     std::size_t index = 0;
     std::vector<ColliderProxy*> members;  // solid and trigger colliders that belong to it
@@ -85,12 +91,33 @@ struct BodyProxy {
     glm::vec3 centerOfMass{0.0f};  // in the body object's frame
     std::uint32_t version = 0;     // the transform's version as last written or seen
     glm::vec3 preStepVelocity{0.0f};
+    bool refreshed = false;  // the sync before this step looked at it
     std::unique_ptr<btCompoundShape> compound;
     std::vector<ColliderProxy*> solids;        // the compound's children, in order
     ColliderProxy* direct = nullptr;           // the one solid member, used as the shape itself (faster)
     std::unique_ptr<btEmptyShape> emptyShape;  // stands in while it has no solid collider
     std::unique_ptr<btRigidBody> body;
+    btScalar breaking = 0;  // how far apart its body's contacts hold, in units
 };
+
+inline void BodyProxy::Renew() {
+    BodyProxy kept;
+    kept.home = home;
+    kept.body = std::move(body);
+    kept.compound = std::move(compound);
+    kept.emptyShape = std::move(emptyShape);
+    kept.members = std::move(members);
+    kept.solids = std::move(solids);
+    kept.members.clear();
+    kept.solids.clear();
+    *this = std::move(kept);
+}
+
+// How far apart two shapes may drift before a contact point of theirs breaks, as Bullet gives it
+// to each pair: the smaller of the two shapes' own distances.
+inline btScalar BreakingDistance(const btCollisionShape& shape) {
+    return shape.getContactBreakingThreshold(gContactBreakingThreshold);
+}
 
 // The collider behind one side of a contact or hit: a collider's own object, or a child of a
 // body's compound shape.

@@ -25,7 +25,9 @@ bool Usable(const Rigidbody& body, glm::vec3 v, const char* what) {
 Rigidbody::Rigidbody() = default;
 
 // Disabled before it goes, so its record is out of the world by now.
-Rigidbody::~Rigidbody() = default;
+Rigidbody::~Rigidbody() {
+    if (record_ && record_->home) record_->home->Keep(std::move(record_));
+}
 
 void Rigidbody::SetSweptCollision(bool on) {
     if (sweptCollision_ == on) return;

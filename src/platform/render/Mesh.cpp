@@ -17,6 +17,12 @@ Mesh::Mesh(std::string name, std::vector<glm::vec3> positions, std::vector<glm::
       colors_(std::move(colors)),
       bones_(std::move(bones)),
       serial_(nextSerial++) {
+    // Built by growing arrays: a mesh kept for the rest of the game holds only what it uses.
+    positions_.shrink_to_fit();
+    normals_.shrink_to_fit();
+    indices_.shrink_to_fit();
+    colors_.shrink_to_fit();
+    bones_.shrink_to_fit();
     Validate();
     for (const glm::vec3& p : positions_) bounds_.Encapsulate(p);
 }

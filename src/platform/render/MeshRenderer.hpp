@@ -20,7 +20,7 @@ struct MeshLod {
 // big meshes cheaper: levels of detail by distance, and a `shadowMesh` drawn instead into the
 // shadow map, where only the outline counts. Culling goes by the main mesh, so a stand-in must
 // fit inside it. Owned by its GameObject; shares (does not own alone) the meshes and the material.
-class MeshRenderer : public Component {
+class MeshRenderer final : public Component {
 public:
     MeshRenderer() = default;
     MeshRenderer(std::shared_ptr<const Mesh> mesh, std::shared_ptr<Material> material)

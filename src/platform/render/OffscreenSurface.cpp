@@ -7,6 +7,7 @@
 
 #include <cstring>
 
+#include "platform/render/GlMultisampled.hpp"
 #include "platform/render/PngFile.hpp"
 
 namespace platform {
@@ -33,16 +34,15 @@ bool HasExtension(const char* list, const char* name) {
 struct OffscreenSurface::Context {
     EGLDisplay display = EGL_NO_DISPLAY;
     EGLContext context = EGL_NO_CONTEXT;
-    GLuint multisampled = 0, resolved = 0;
-    GLuint colorSamples = 0, depthSamples = 0, colorResolved = 0;
+    GlMultisampled multisampled;
+    GLuint resolved = 0, colorResolved = 0;
 
     ~Context() {
         if (context == EGL_NO_CONTEXT) return;
         eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context);
-        glDeleteFramebuffers(1, &multisampled);
+        multisampled.Release();
         glDeleteFramebuffers(1, &resolved);
-        GLuint buffers[] = {colorSamples, depthSamples, colorResolved};
-        glDeleteRenderbuffers(3, buffers);
+        glDeleteRenderbuffers(1, &colorResolved);
         eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
         eglDestroyContext(display, context);
         // The display stays initialised: other surfaces of this process may share it.
@@ -73,21 +73,7 @@ struct OffscreenSurface::Context {
     }
 
     std::string MakeFramebuffers(int width, int height) {
-        GLint maxSamples = 0;
-        glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
-        const GLsizei samples = maxSamples >= 4 ? 4 : 0;
-        glGenRenderbuffers(1, &colorSamples);
-        glBindRenderbuffer(GL_RENDERBUFFER, colorSamples);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
-        glGenRenderbuffers(1, &depthSamples);
-        glBindRenderbuffer(GL_RENDERBUFFER, depthSamples);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, width, height);
-        glGenFramebuffers(1, &multisampled);
-        glBindFramebuffer(GL_FRAMEBUFFER, multisampled);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorSamples);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthSamples);
-        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-            return "the offscreen framebuffer is incomplete";
+        if (!multisampled.Make(width, height)) return "the offscreen framebuffer is incomplete";
         glGenRenderbuffers(1, &colorResolved);
         glBindRenderbuffer(GL_RENDERBUFFER, colorResolved);
         glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
@@ -124,14 +110,14 @@ void OffscreenSurface::MakeCurrent() {
     eglMakeCurrent(context_->display, EGL_NO_SURFACE, EGL_NO_SURFACE, context_->context);
 }
 
-unsigned OffscreenSurface::framebuffer() const { return context_->multisampled; }
+unsigned OffscreenSurface::framebuffer() const { return context_->multisampled.framebuffer; }
 
 void OffscreenSurface::Present() {
     MakeCurrent();
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, context_->multisampled);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, context_->multisampled.framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, context_->resolved);
     glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, context_->multisampled);
+    glBindFramebuffer(GL_FRAMEBUFFER, context_->multisampled.framebuffer);
 }
 
 std::vector<std::uint8_t> OffscreenSurface::ReadPixels() {

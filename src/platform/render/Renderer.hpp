@@ -29,6 +29,8 @@ public:
 
 private:
     struct Passes;
+    // The 3D view at the target's scene scale.
+    void DrawScene(Scene& scene, int width, int height);
     RenderTarget& target_;
     std::unique_ptr<Passes> passes_;
     FrameStats stats_;

@@ -14,7 +14,7 @@ namespace platform {
 // be swapped at run time (outfits, the revive glow). The pose comes from a hook that content sets
 // (procedural clips driven by the object's Animator); without one the mesh stands in its rest
 // pose. Owned by its GameObject; shares the mesh and the material.
-class SkinnedMeshRenderer : public Component {
+class SkinnedMeshRenderer final : public Component {
 public:
     // Fills the pose for this frame; called once per rendered frame, before drawing.
     using PoseHook = std::function<void(Pose& pose)>;

@@ -1,5 +1,7 @@
 #include "platform/render/Window.hpp"
 
+#include <algorithm>
+
 #ifndef __EMSCRIPTEN__  // the browser build has its own
 
 #include "platform/render/Gl.hpp"
@@ -118,6 +120,8 @@ void Window::OnKey(int key, int action) {
         onStep_();
     }
 }
+
+void Window::SetRenderScale(float scale) { SetSceneScale(std::clamp(scale, 0.5f, 1.0f)); }
 
 void Window::ToggleFullscreen() {
     GLFWwindow* w = handle_->window;

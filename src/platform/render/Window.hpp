@@ -42,6 +42,11 @@ public:
         onPause_ = std::move(togglePause);
         onStep_ = std::move(step);
     }
+    // The share of the screen's pixels along each side that frames are drawn at (from 0.5 to 1),
+    // for a GPU that cannot keep up. The window draws the 3D view at it and stretches it, the
+    // widgets at every pixel; the page gives its canvas that share of the screen's pixels and
+    // the browser stretches it. Touches and the cursor map to the canvas as they always do.
+    void SetRenderScale(float scale);
     // Whether the player is with the game: the window has the focus, and can be seen (not
     // iconified; in the browser, the page not hidden).
     struct Presence {

@@ -5,6 +5,7 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -30,6 +31,7 @@ struct Window::Handle {
     EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = 0;
     long touch = -1;  // the finger that is the pointer; -1 when none is down
     double cssWidth = 1, cssHeight = 1;
+    double scale = 1;  // share of the screen's pixels the canvas holds
     ~Handle() {
         emscripten_html5_remove_all_event_listeners();
         if (context > 0) emscripten_webgl_destroy_context(context);
@@ -104,15 +106,19 @@ Window::Window(std::unique_ptr<Handle> handle) : handle_(std::move(handle)) {
 
 Window::~Window() = default;
 
-// The canvas fills the page; its pixels follow the page's size and the device pixel ratio, so a
-// rotation or a resize is picked up by the next frame.
+void Window::SetRenderScale(float scale) {
+    handle_->scale = std::clamp(static_cast<double>(scale), 0.5, 1.0);
+}
+
+// The canvas fills the page; its pixels follow the page's size, the device pixel ratio and the
+// render scale, so a rotation, a resize or a new scale is picked up by the next frame.
 void Window::PollEvents() {
     double cssWidth = 0, cssHeight = 0;
     emscripten_get_element_css_size(kCanvas, &cssWidth, &cssHeight);
     if (cssWidth < 1 || cssHeight < 1) return;
     handle_->cssWidth = cssWidth;
     handle_->cssHeight = cssHeight;
-    const double ratio = emscripten_get_device_pixel_ratio();
+    const double ratio = emscripten_get_device_pixel_ratio() * handle_->scale;
     const int width = static_cast<int>(std::lround(cssWidth * ratio));
     const int height = static_cast<int>(std::lround(cssHeight * ratio));
     int current = 0, currentHeight = 0;

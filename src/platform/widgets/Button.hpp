@@ -16,7 +16,7 @@ namespace platform {
 // handlers ("listeners") that game code adds and removes. RemoveAllListeners removes only the
 // run-time ones, so what the scene wired stays. A click runs the scene handlers first, then the
 // run-time ones, each in the order added.
-class Button : public Component {
+class Button final : public Component {
 public:
     using Handler = std::function<void()>;
     using ListenerId = std::uint64_t;

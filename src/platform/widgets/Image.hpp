@@ -6,7 +6,7 @@
 namespace platform {
 
 // A filled rectangle of its object's RectTransform. Owned by its GameObject.
-class Image : public Component {
+class Image final : public Component {
 public:
     glm::vec4 color{1, 1, 1, 1};  // RGBA, 0..1
     // Taps on this image stop here: buttons drawn beneath it cannot be reached through it, by a

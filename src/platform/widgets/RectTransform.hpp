@@ -19,7 +19,7 @@ namespace platform {
 //
 // The object's local scale (x, y) scales the laid-out rectangle about its pivot, children and
 // all, for drawing and taps alike; a pulse or a pop-in is a scale change.
-class RectTransform : public Component {
+class RectTransform final : public Component {
 public:
     glm::vec2 anchor{0.5f, 0.5f};  // point of the parent rectangle, 0..1 of its size
     glm::vec2 pivot{0.5f, 0.5f};   // point of this rectangle, 0..1 of its size

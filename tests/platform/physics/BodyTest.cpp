@@ -309,3 +309,57 @@ TEST_F(PhysicsTest, SameInputsGiveTheSameState) {
 
 }  // namespace
 }  // namespace physics_test
+
+namespace physics_test {
+namespace {
+
+struct Pose {
+    glm::vec3 position;
+    glm::quat rotation;
+};
+
+// A sign-like hull turned on its object (so the body is a compound) tossed onto the ground,
+// in a world of its own; first, when asked, a wide crate of two hulls lives and goes, leaving
+// its record for the sign.
+Pose TossASign(bool afterACrate) {
+    testing_support::TestWorld world(0.02f);
+    platform::Scene& scene = world.scene();
+    scene.CreateObject("ground").AddComponent<platform::BoxCollider>(glm::vec3(40, 1, 40));
+    scene.Find("ground")->transform().SetPosition({0, -0.5f, 0});
+    const std::vector<glm::vec3> board{{-0.8f, -0.5f, -0.1f}, {0.8f, -0.5f, -0.1f}, {0.8f, 0.5f, -0.1f},
+                                       {-0.8f, 0.5f, -0.1f},  {-0.8f, -0.5f, 0.1f}, {0.8f, -0.5f, 0.1f},
+                                       {0.8f, 0.5f, 0.1f},    {-0.8f, 0.5f, 0.1f}};
+    if (afterACrate) {
+        auto& crate = scene.CreateObject("crate");
+        crate.transform().SetPosition({0, 8, 0});
+        for (float x : {-3.0f, 3.0f}) {
+            auto& part = scene.CreateObject("part", &crate);
+            part.transform().SetLocalPosition({x, 0, 0});
+            part.AddComponent<platform::MeshCollider>(board);
+        }
+        crate.AddComponent<platform::Rigidbody>();
+        world.Run(0.2);
+        platform::Destroy(crate);
+        world.Step();
+    }
+    auto& sign = scene.CreateObject("sign");
+    sign.transform().SetPosition({0, 3, 0});
+    auto& face = scene.CreateObject("face", &sign);
+    face.transform().SetLocalPosition({0.3f, 0.2f, 0});
+    face.transform().SetLocalEulerAngles({0, 0, 30});
+    face.AddComponent<platform::MeshCollider>(board);
+    auto& body = sign.AddComponent<platform::Rigidbody>();
+    body.SetAngularVelocity({3, 1, 5});
+    world.Run(2.0);
+    return {sign.transform().position(), sign.transform().rotation()};
+}
+
+TEST(BodyRecord, ABodyOnAGoneBodysRecordMovesAsOneOnANewRecord) {
+    const Pose fresh = TossASign(false);
+    const Pose reused = TossASign(true);
+    EXPECT_EQ(fresh.position, reused.position);
+    EXPECT_EQ(fresh.rotation, reused.rotation);
+}
+
+}  // namespace
+}  // namespace physics_test

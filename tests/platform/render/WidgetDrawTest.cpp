@@ -60,14 +60,16 @@ protected:
         play.AddComponent<Image>(glm::vec4(0.9f, 0.1f, 0.1f, 1));
         button = &play.AddComponent<Button>();
     }
-    Pixels Render(Scene& scene, int width, int height) {
+    Pixels Render(Scene& scene, int width, int height, float sceneScale = 1.0f) {
         auto created = OffscreenSurface::Create(width, height);
         EXPECT_TRUE(created) << created.message();
         if (!created) return {{}, 0, 0};
         const std::unique_ptr<OffscreenSurface> surface = std::move(created).value();
+        surface->SetSceneScale(sceneScale);
         {
             Renderer renderer(*surface);
             renderer.RenderFrame(scene);
+            sceneWidth = renderer.lastFrame().sceneWidth;
         }
         if (const char* keep = std::getenv("JAYWALK_KEEP_PNG")) {
             EXPECT_TRUE(surface->WritePng(std::string(keep) + "-ui-" + std::to_string(width) + ".png"));
@@ -75,6 +77,7 @@ protected:
         return {surface->ReadPixels(), width, height};
     }
     Button* button = nullptr;
+    int sceneWidth = 0;  // of the last Render
 };
 
 TEST_F(WidgetDrawTest, LabelsAndButtonsLandWhereTheLayoutPutsThemAtEverySize) {
@@ -109,6 +112,28 @@ TEST_F(WidgetDrawTest, LabelsAndButtonsLandWhereTheLayoutPutsThemAtEverySize) {
         EXPECT_GT(centre.r, 180);
         EXPECT_LT(centre.g, 60);
     }
+}
+
+TEST_F(WidgetDrawTest, AtHalfTheSceneScaleTheViewIsStretchedAndTheWidgetsStayCrisp) {
+    Scene scene;
+    BuildScreen(scene);
+    const Pixels full = Render(scene, 540, 960);
+    ASSERT_EQ(sceneWidth, 540);
+    const Pixels half = Render(scene, 540, 960, 0.5f);
+    ASSERT_EQ(sceneWidth, 270);
+    ASSERT_EQ(half.rgba.size(), full.rgba.size());
+    // The same view, only softer.
+    long difference = 0;
+    for (std::size_t i = 0; i < full.rgba.size(); ++i) difference += std::abs(full.rgba[i] - half.rgba[i]);
+    EXPECT_LT(static_cast<double>(difference) / static_cast<double>(full.rgba.size()), 8.0);
+    // The banner and its label are drawn at every pixel, over the stretched view.
+    const CanvasRect banner = scene.Find("banner")->GetComponent<RectTransform>()->rect();
+    const glm::ivec2 min = glm::ivec2(Canvas::ToScreen({banner.min.x, banner.max.y}, {540, 960})) + 2;
+    const glm::ivec2 max = glm::ivec2(Canvas::ToScreen({banner.max.x, banner.min.y}, {540, 960})) - 2;
+    int same = 0, area = 0;
+    for (int y = min.y; y < max.y; ++y)
+        for (int x = min.x; x < max.x; ++x, ++area) same += full.at(x, y) == half.at(x, y) ? 1 : 0;
+    EXPECT_EQ(same, area) << "the label's letters as sharp as at full size";
 }
 
 TEST_F(WidgetDrawTest, HeldButtonLooksPressed) {
