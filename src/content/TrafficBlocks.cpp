@@ -119,6 +119,12 @@ void BuildCarLane(GameObject& root) {
         &BlockKit::Zone(root, "LightZone", glm::vec3(5.5f, 1, 9), glm::vec3(3, 3, 3));
 }
 
+// The crash car's body and cab, drawn only.
+void DrawCrashCar(GameObject& car) {
+    HazardLook::Draw(car, HazardLook::CarBody(kPaints[3]));
+    HazardLook::Draw(BlockKit::Child(car, "Cab", glm::vec3(0, 0.7f, -0.3f)), HazardLook::CarCab(kPaints[3]));
+}
+
 const std::shared_ptr<platform::Material>& BeamMaterial() {
     static const auto material = std::make_shared<platform::Material>(
         "headlamp beam", glm::vec4(1.0f, 0.78f, 0.25f, 0.5f), glm::vec3(1.2f, 0.85f, 0.2f));
@@ -128,8 +134,7 @@ const std::shared_ptr<platform::Material>& BeamMaterial() {
 // The crash car as it waits to come out, lights on: drawn only, where the real one is made.
 GameObject& WaitingCar(GameObject& root, glm::vec3 at) {
     GameObject& car = BlockKit::Child(root, "WaitingCar", at, -90);
-    HazardLook::Draw(car, HazardLook::CarBody(kPaints[3]));
-    HazardLook::Draw(BlockKit::Child(car, "Cab", glm::vec3(0, 0.7f, -0.3f)), HazardLook::CarCab(kPaints[3]));
+    DrawCrashCar(car);
     for (const auto& [mesh, material] : {std::pair{ArtVehicles::Headlamps(), ArtKit::LampMaterial()},
                                          std::pair{ArtVehicles::HeadlampBeam(), BeamMaterial()}}) {
         auto& lamps =
@@ -236,9 +241,7 @@ const platform::Prefab& TrafficBlocks::Car(int paint) {
 const platform::Prefab& TrafficBlocks::CrashCar() {
     // Drawn only: the crash gives each copy its body, hull and tag.
     static const platform::Prefab prefab("CrashCar", [](GameObject& root) {
-        HazardLook::Draw(root, HazardLook::CarBody(kPaints[3]));
-        HazardLook::Draw(BlockKit::Child(root, "Cab", glm::vec3(0, 0.7f, -0.3f)),
-                         HazardLook::CarCab(kPaints[3]));
+        DrawCrashCar(root);
         root.AddComponent<platform::AudioSource>(std::string(game::cue::kCrashCar), true);
     });
     return prefab;

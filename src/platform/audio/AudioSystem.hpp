@@ -51,8 +51,9 @@ public:
     Status SetOutput(std::unique_ptr<AudioOutput> output);
     const AudioOutput& output() const { return *output_; }
 
-    // Starts a sound; an unknown name is one warning and an empty id, and so is a start within
-    // the sound's minGap of its last one (counted in stats().thinned). Counted in played().
+    // Starts a sound; an unknown name is one warning and an empty id. A start within the sound's
+    // minGap of its last one is an empty id too, silently (counted in stats().thinned, not in
+    // played()). Counted in played().
     VoiceId Play(std::string_view sound, const PlayOptions& options = {});
     void Stop(VoiceId voice);
     bool IsPlaying(VoiceId voice) const;
