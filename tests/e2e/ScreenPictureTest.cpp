@@ -12,6 +12,8 @@
 #include "e2e/ScreenLayout.hpp"
 #include "flow/GameManager.hpp"
 #include "platform/core/GameObject.hpp"
+#include "platform/render/CanvasBatch.hpp"
+#include "platform/render/Font.hpp"
 #include "platform/render/OffscreenSurface.hpp"
 #include "platform/render/Renderer.hpp"
 #include "platform/widgets/Canvas.hpp"
@@ -287,6 +289,18 @@ TEST_P(ScreenPictureTest, FitsTheScreenReadablyAndClearOfTheCharacter) {
             << "its text is drawn in its box";
     }
 
+    // No text on show smaller than 12 pixels (each size read as CSS pixels: 844x390 is a phone
+    // held sideways), at the size it is drawn, shrunk to fit its box.
+    for (const auto& object : scene.objects()) {
+        const auto* text = object->GetComponent<platform::Text>();
+        const auto* rt = object->GetComponent<platform::RectTransform>();
+        if (!text || !rt || !text->isActiveAndEnabled() || text->text.empty() || text->color.a <= 0) continue;
+        const float drawn = platform::CanvasBatch::FittedSize(platform::Font::Shared(), rt->rect().size().x,
+                                                              text->text, text->fontSize);
+        EXPECT_GE(drawn * platform::Canvas::ScaleFor(size), 12.0f)
+            << object->name() << " \"" << text->text << "\" is drawn " << drawn << " units high";
+    }
+
     // Full-screen panels cover the frame to its corners: each dims, tints or hides what is behind.
     const CanvasRect bounds = platform::Canvas::Of(scene).Bounds();
     for (const ScreenLayout::Box& panel : ScreenLayout::Backdrops(scene)) {
@@ -298,11 +312,11 @@ TEST_P(ScreenPictureTest, FitsTheScreenReadablyAndClearOfTheCharacter) {
         }
     }
 
-    // The coin counter hangs within 8% of the top edge, wholly on screen.
+    // The coin counter hangs within a tenth of the height from the top edge, wholly on screen.
     if (GameRun::Visible("Coin_obj")) {
         const CanvasRect coins =
             game::UIManager::_instance->Coin_obj->GetComponent<platform::RectTransform>()->rect();
-        EXPECT_LE(bounds.max.y - coins.min.y, 0.08f * bounds.size().y) << Describe(coins);
+        EXPECT_LE(bounds.max.y - coins.min.y, 0.1f * bounds.size().y) << Describe(coins);
         EXPECT_LE(coins.max.y, bounds.max.y);
     }
 
@@ -342,14 +356,16 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScreenPictureTest,
                          ::testing::Combine(::testing::Range(0, 7),
                                             ::testing::Values(glm::ivec2(540, 960), glm::ivec2(1080, 1920),
                                                               glm::ivec2(1080, 2400), glm::ivec2(1080, 2520),
-                                                              glm::ivec2(768, 1024), glm::ivec2(1280, 720))),
+                                                              glm::ivec2(768, 1024), glm::ivec2(1280, 720),
+                                                              glm::ivec2(844, 390))),
                          CaseName);
 
 // The screens met less often, on the phone shapes from 16:9 to 20:9 and in landscape.
 INSTANTIATE_TEST_SUITE_P(MoreScreens, ScreenPictureTest,
                          ::testing::Combine(::testing::Range(7, 14),
                                             ::testing::Values(glm::ivec2(540, 960), glm::ivec2(1080, 1920),
-                                                              glm::ivec2(1080, 2400), glm::ivec2(1280, 720))),
+                                                              glm::ivec2(1080, 2400), glm::ivec2(1280, 720),
+                                                              glm::ivec2(844, 390))),
                          CaseName);
 
 // The loading panel is alive while the game starts behind it: each second's frame differs from

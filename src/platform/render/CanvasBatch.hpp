@@ -32,6 +32,9 @@ public:
     void AddWheel(const CanvasRect& rect, glm::vec4 colour, int teeth);
     void AddText(const CanvasRect& rect, std::string_view text, float fontSize, glm::vec4 colour,
                  TextAlignment alignment);
+    // The height a label's lines are drawn at: its font size, or less when its widest line would
+    // spill out of a box `width` wide (canvas units).
+    static float FittedSize(const Font& font, float width, std::string_view text, float fontSize);
 
 private:
     void AddQuad(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax, glm::vec4 colour,

@@ -40,7 +40,7 @@ void AdOverlay::Open(double seconds, std::function<void()> onSkip) {
     root_ = &root;
 
     // The placement's name is the advert service's word, not the player's.
-    Widget(scene_, "AdTitle", &root, {0.5f, 0.6f}, {0, 0}, {900, 120})
+    Widget(scene_, "AdTitle", &root, {0.5f, 0.5f}, {0, 190}, {900, 120})
         .AddComponent<Text>("Advert", 72, kWhite);
     remaining_ = &Widget(scene_, "AdRemaining", &root, {0.5f, 0.5f}, {0, 0}, {400, 200})
                       .AddComponent<Text>(WholeSeconds(seconds), 160, kWhite);
