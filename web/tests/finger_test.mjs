@@ -198,6 +198,9 @@ async function secondChance({ context, page, notch }, url, shape) {
   await whenReady(page);
   let s = await waitForGame(page, loaded, 10);
   check(s.level === 12, 'a data folder on level 12', `level ${s.level}`);
+  // As the loading panel goes the menu asks after the gift, and tells that it is not due yet.
+  s = await waitForGame(page, (x) => x.screen.popups.length === 1, 2);
+  await press(page, 'close', (x) => x.screen.popups.length === 0, 'the start-up\'s gift message closes');
   await press(page, 'PlayButton', (x) => x.gameState === 'play', 'PLAY');
   await clearOfInsets(page, shape, 'the run after a reload');
   const touch = await finger(context, page);
