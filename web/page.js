@@ -1,7 +1,8 @@
 // The page around the game: loads jaywalk.wasm with a progress bar, keeps the data folder in
 // IndexedDB, turns the query options into the game's arguments, makes the browser's Back the
-// game's Back, tells the game the screen's safe area and when the page is hidden, and gives
-// tests window.jaywalk.
+// game's Back, tells the game the screen's safe area, when the page is hidden and whether the
+// system asks for less motion, hands the player the progress file (EXPORT) and takes one
+// (IMPORT), keeps the buttons' accessible twins (access.js), and gives tests window.jaywalk.
 'use strict';
 (function () {
   const DATA = '/data';
@@ -127,7 +128,24 @@
     }).catch(start);
   }
 
+  // IMPORT: the progress file the game checked, kept for this visit across the reload that starts
+  // the game again; the game imports it before it starts, as --import does.
+  const PENDING = 'jaywalk-import';
+  const IMPORT_FILE = '/import/progress.jaywalk';
+  function putPendingImport() {
+    let kept = null;
+    try {
+      kept = sessionStorage.getItem(PENDING);
+      sessionStorage.removeItem(PENDING);
+    } catch (e) { /* no session storage: nothing was kept */ }
+    if (!kept) return;
+    const bytes = Uint8Array.from(atob(kept), (c) => c.charCodeAt(0));
+    Module.FS.mkdir('/import');
+    Module.FS.writeFile(IMPORT_FILE, bytes);
+  }
+
   function startWhenDataIsIn() {
+    putPendingImport();
     Module.addRunDependency('data');
     if (scratch) {
       // Neither the stored folder nor its lock: this visit touches nothing that is kept.
@@ -198,6 +216,53 @@
     document.addEventListener(type, (event) => event.preventDefault(), { passive: false });
   }
 
+  // The system's wish for less motion, now and whenever it changes.
+  const lessMotion = window.matchMedia ? window.matchMedia('(prefers-reduced-motion: reduce)') : null;
+  function handMotion() {
+    if (gameStarted && lessMotion) Module._jaywalk_reduced_motion(lessMotion.matches ? 1 : 0);
+  }
+  if (lessMotion && lessMotion.addEventListener) lessMotion.addEventListener('change', handMotion);
+
+  // EXPORT: the game's bytes as a download.
+  function offer(name, bytes) {
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
+    link.download = name;
+    link.click();
+    setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+  }
+  // IMPORT: the file picker; the game has the bytes (no more than a progress file can hold, and
+  // one byte over, so it can tell a file that is too large) and says what it makes of them.
+  const PICK_LIMIT = 3 * 1048576 + 257;
+  const picker = document.createElement('input');
+  picker.type = 'file';
+  picker.accept = '.jaywalk';
+  picker.style.display = 'none';
+  document.body.appendChild(picker);
+  picker.addEventListener('change', async () => {
+    const file = picker.files && picker.files[0];
+    picker.value = '';
+    if (!file) return;
+    const bytes = new Uint8Array(await file.slice(0, PICK_LIMIT).arrayBuffer());
+    const at = Module._malloc(Math.max(1, bytes.length));
+    Module.HEAPU8.set(bytes, at);
+    Module._jaywalk_file_picked(at, bytes.length);
+    Module._free(at);
+  });
+  // The checked file kept for the visit, the saves in hand, and the game started again on it.
+  function restartWith(bytes) {
+    let text = '';
+    for (let i = 0; i < bytes.length; i += 0x8000) text += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
+    try {
+      sessionStorage.setItem(PENDING, btoa(text));
+    } catch (e) {
+      tell('This browser keeps nothing across a reload here: the progress file cannot be imported');
+      return;
+    }
+    const reload = () => (jaywalk.pendingSaves ? setTimeout(reload, 50) : location.reload());
+    reload();
+  }
+
   // The wasm is fetched here rather than by jaywalk.js, to show how far the download is.
   function instantiateWasm(imports, accept) {
     fetch('jaywalk.wasm').then(async (response) => {
@@ -232,7 +297,18 @@
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
     jaywalkNotice: tell,
-    jaywalkStarted: () => { gameStarted = true; handInsets(); handVisibility(); },
+    jaywalkStarted: () => {
+      gameStarted = true;
+      window.jaywalkAccess.attach(Module);
+      handInsets();
+      handVisibility();
+      handMotion();
+    },
+    jaywalkTwins: (text) => window.jaywalkAccess.twins(text),
+    jaywalkSay: (text) => window.jaywalkAccess.say(text),
+    jaywalkOffer: offer,
+    jaywalkPick: () => picker.click(),
+    jaywalkRestartWith: restartWith,
     jaywalkFlush: flush,
     jaywalkReady: () => {
       loading.style.display = 'none';

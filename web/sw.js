@@ -1,7 +1,7 @@
 // Keeps the game's files so that a second visit plays offline. The cache name changes with every
 // build (the staging step fills it in), so a new build replaces the old copy.
 const CACHE = 'jaywalk-@JAYWALK_CACHE_VERSION@';
-const FILES = ['./', 'index.html', 'page.js', 'jaywalk.js', 'jaywalk.wasm', 'manifest.webmanifest',
+const FILES = ['./', 'index.html', 'access.js', 'page.js', 'jaywalk.js', 'jaywalk.wasm', 'manifest.webmanifest',
                'icon-192.png', 'icon-512.png', 'notices.txt'];
 
 self.addEventListener('install', (event) => {

@@ -15,7 +15,8 @@ using platform::ScriptAction;
 
 bool Same(const ScriptAction& a, const ScriptAction& b) {
     // The bits of the time, so that -0 and 0 or two NaNs cannot pass for each other.
-    return std::memcmp(&a.time, &b.time, sizeof a.time) == 0 && a.kind == b.kind && a.button == b.button;
+    return std::memcmp(&a.time, &b.time, sizeof a.time) == 0 && a.kind == b.kind && a.button == b.button &&
+           a.key == b.key;
 }
 
 std::string CheckReprint(const ScriptAction& action) {

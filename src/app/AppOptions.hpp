@@ -26,7 +26,9 @@ struct AppOptions {
     int width = 540;                  // window or screenshot size, pixels
     int height = 960;
     std::string logFile;
-    bool quiet = false;  // no log lines on standard output
+    bool quiet = false;      // no log lines on standard output
+    std::string exportFile;  // instead of playing: the progress into this file
+    std::string importFile;  // instead of playing: the progress from this file
 };
 
 }  // namespace app

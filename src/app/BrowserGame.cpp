@@ -3,21 +3,32 @@
 #ifdef __EMSCRIPTEN__
 
 #include <emscripten.h>
+#include <sys/stat.h>
 
+#include <cctype>
+#include <cstdio>
 #include <memory>
 #include <string>
 
 #include "app/BackAction.hpp"
+#include "app/FocusInput.hpp"
 #include "app/GameSession.hpp"
+#include "app/PageFiles.hpp"
 #include "app/PageOptions.hpp"
 #include "app/PageTaps.hpp"
+#include "app/ProgressCommand.hpp"
 #include "app/StateDump.hpp"
 #include "app/WindowRunner.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Printable.hpp"
+#include "platform/core/ReducedMotion.hpp"
 #include "platform/render/Window.hpp"
+#include "platform/storage/DataFolder.hpp"
 #include "platform/storage/SaveFailures.hpp"
+#include "platform/widgets/Announcer.hpp"
 #include "platform/widgets/Canvas.hpp"
+#include "ui/ProgressFiles.hpp"
+#include "ui/UIManager.hpp"
 
 namespace app {
 namespace {
@@ -31,6 +42,8 @@ struct Game {
     bool ready = false;
     bool left = false;
     platform::SafeInsets cssInsets;  // the page's safe area, CSS pixels
+    std::string twins;               // the accessible twins as the page has them
+    double twinsAt = -1e9;           // when they were last looked at, ms
 };
 Game* game = nullptr;
 
@@ -50,6 +63,43 @@ void Tell(const std::string& text) {
     EM_ASM({ Module.jaywalkNotice(UTF8ToString($0)); }, text.c_str());
 }
 
+// What the page's accessible twins and its live region need after a frame: the buttons the focus
+// can be on, when they changed, and what the screen said. The twins are looked at again at once
+// after a key, a gamepad or a twin moved or pressed something (the page's focus follows), else
+// ten times a second: a screen reader needs no more, and a frame's work stays the game's.
+void TellThePage(double now) {
+    platform::Scene& scene = game->session->scene();
+    constexpr double kTwinsEveryMs = 100;
+    if (FocusInput::Of(scene).TakeApplied() || now - game->twinsAt >= kTwinsEveryMs) {
+        game->twinsAt = now;
+        std::string twins = StateDump::Focus(scene, game->runner->window().cursorSpace()).dump();
+        if (twins != game->twins) {
+            game->twins = std::move(twins);
+            EM_ASM({ Module.jaywalkTwins(UTF8ToString($0)); }, game->twins.c_str());
+        }
+    }
+    for (const std::string& said : platform::Announcer::Of(scene).Take())
+        EM_ASM({ Module.jaywalkSay(UTF8ToString($0)); }, said.c_str());
+}
+
+// A progress file the page kept across its reload (IMPORT): imported before the game starts, as
+// --import does; what happened, for a pop-up once the screens are there. Empty when none waited.
+std::pair<std::string, std::string> ImportPending(const std::string& dataDir) {
+    struct stat info {};
+    if (::stat(PageFiles::kPendingImport, &info) != 0) return {};
+    const ProgressCommand::Outcome outcome =
+        ProgressCommand::Import(platform::DataFolder::Resolve(dataDir), PageFiles::kPendingImport);
+    std::remove(PageFiles::kPendingImport);
+    if (outcome.status != 0) {
+        platform::Log::Warning("The progress file was not imported: " + outcome.line);
+        return {"IMPORT FAILED", game::ProgressFiles::Headline(outcome.why)};
+    }
+    platform::Log::Info(outcome.line);
+    std::string summary = outcome.moved.Text();
+    for (char& c : summary) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return {"PROGRESS IMPORTED", summary};
+}
+
 void OnFrame() {
     const double start = emscripten_get_now();
     WindowRunner& runner = *game->runner;
@@ -57,6 +107,7 @@ void OnFrame() {
     ApplyInsets();
     runner.Frame((start - game->lastFrame) / 1000.0);
     game->lastFrame = start;
+    TellThePage(start);
     game->frameWorkMs = emscripten_get_now() - start;
     if (!game->ready) {
         game->ready = true;
@@ -77,11 +128,15 @@ int BrowserGame::Main(int argc, char** argv) {
     const AppOptions& options = page.options;
     platform::Log::SetStdout(!options.quiet);
     game = new Game;
+    const auto [importTitle, importLine] = ImportPending(options.dataDir);
     game->session = std::make_unique<GameSession>(options);
+    game->session->SetSceneSetup([](platform::Scene& scene) { scene.AddSystem<PageFiles>(); });
     if (const platform::Status started = game->session->Start(); !started) {
         Tell("The game cannot start: " + started.message());
         return 1;
     }
+    if (!importTitle.empty() && game::UIManager::_instance)
+        game::UIManager::_instance->ShowPopUp(importTitle, importLine);
     auto opened = WindowRunner::Open(*game->session);
     if (!opened) {
         Tell("The game cannot draw: " + opened.message());
@@ -124,6 +179,30 @@ EMSCRIPTEN_KEEPALIVE const char* jaywalk_buttons() {
                    .dump();
     }
     return text.c_str();
+}
+
+// The page's twin of a button got the focus (a screen reader moved there), or was activated.
+EMSCRIPTEN_KEEPALIVE void jaywalk_twin_focus(const char* buttonName) {
+    if (app::game && app::game->session)
+        app::FocusInput::Of(app::game->session->scene()).PostFocus(buttonName);
+}
+
+EMSCRIPTEN_KEEPALIVE void jaywalk_twin_press(const char* buttonName) {
+    if (app::game && app::game->session)
+        app::FocusInput::Of(app::game->session->scene()).PostPress(buttonName);
+}
+
+// The system asks for less motion (prefers-reduced-motion), or no longer does.
+EMSCRIPTEN_KEEPALIVE void jaywalk_reduced_motion(int reduce) {
+    if (app::game && app::game->session)
+        platform::ReducedMotion::Of(app::game->session->scene()).SetSystemAsks(reduce != 0);
+}
+
+// The bytes of the file the player picked (copied; the page frees its buffer).
+EMSCRIPTEN_KEEPALIVE void jaywalk_file_picked(const std::uint8_t* bytes, int size) {
+    if (!app::game || !app::game->session || size < 0) return;
+    if (auto* files = app::game->session->scene().GetSystem<app::PageFiles>())
+        files->Deliver(std::vector<std::uint8_t>(bytes, bytes + size));
 }
 
 // The page's env(safe-area-inset-*), in CSS pixels.

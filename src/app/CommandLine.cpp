@@ -46,6 +46,11 @@ platform::Status NonEmptyFolder(const std::string& path) {
     return platform::Status::Ok();
 }
 
+platform::Status NonEmptyFile(const std::string& path) {
+    if (path.empty()) return platform::Status::Error("an empty path; give a progress file");
+    return platform::Status::Ok();
+}
+
 platform::Status ScriptFile(const std::string& path) {
     if (path.empty()) return platform::Status::Error("an empty path; give a script file");
     return platform::InputScript::CheckFile(path);
@@ -100,6 +105,31 @@ void AddOptions(CLI::App& cli, AppOptions& o) {
         "Window or screenshot size, WIDTHxHEIGHT (default 540x960)");
     cli.add_option("--log", o.logFile, "Also write the log to this file")->check(WritableFile());
     cli.add_flag("--quiet", o.quiet, "No log lines on standard output");
+    cli.add_option("--export", o.exportFile,
+                   "Instead of playing: write the level, the outfit and the settings to this file")
+        ->check(WritableFile());
+    cli.add_option("--import", o.importFile,
+                   "Instead of playing: take the progress of this --export file, once every part of it "
+                   "checks (the files it replaces are kept aside)")
+        ->check(OptionChecks::FromStatus(&NonEmptyFile, "FILE"));
+}
+
+// The options that play a game, which --export and --import do not.
+constexpr const char* kPlayOptions[] = {"--headless",   "--seconds",    "--dt",        "--script",
+                                        "--autoplay",   "--levels",     "--ads",       "--ad-seconds",
+                                        "--dump-state", "--screenshot", "--audio-out", "--size"};
+
+// Empty when the task options stand alone, else the line that says what does not go with them.
+std::string TaskMix(const CLI::App& cli, const AppOptions& o) {
+    const char* task = !o.exportFile.empty() ? "--export" : !o.importFile.empty() ? "--import" : nullptr;
+    if (!task) return {};
+    if (!o.exportFile.empty() && !o.importFile.empty()) return "jaywalk: give --export or --import, not both";
+    for (const char* option : kPlayOptions) {
+        if (cli.count(option) > 0)
+            return std::string("jaywalk: ") + task + " plays no game: " + option +
+                   " does not go with it (--data-dir, --now, --log and --quiet do)";
+    }
+    return {};
 }
 
 }  // namespace
@@ -111,9 +141,9 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
         "Exit status:\n"
         "  0         the run ended as asked\n"
         "  1         it could not do all it was asked: no window could be opened, an output could not\n"
-        "            be written, or --autoplay found no level to start or end\n"
-        "  2         a bad option, value or script line, or no offscreen GL for --screenshot: nothing\n"
-        "            was run or written\n"
+        "            be written, --autoplay found no level to start or end, or --export no saves\n"
+        "  2         a bad option, value or script line, no offscreen GL for --screenshot, or a\n"
+        "            damaged or foreign file for --import: nothing was run or written\n"
         "  3         another game is playing on the data folder\n"
         "  130, 143  stopped by Ctrl-C or SIGTERM, every output completed");
     cli.set_version_flag("--version", std::string("jaywalk ") + JAYWALK_VERSION + "\n" + kLicenceLine);
@@ -127,6 +157,7 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
     } catch (const CLI::ParseError& e) {
         return CommandLineExit{2, "jaywalk: " + platform::Printable(e.what())};
     }
+    if (std::string mix = TaskMix(cli, options); !mix.empty()) return CommandLineExit{2, mix};
     if (options.levels > 0 && !options.autoplay)
         return CommandLineExit{2, "jaywalk: --levels needs --autoplay"};
     if (!options.audioOut.empty() && !options.headless)

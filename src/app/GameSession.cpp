@@ -4,6 +4,7 @@
 
 #include "app/Autoplay.hpp"
 #include "app/BackAction.hpp"
+#include "app/FocusInput.hpp"
 #include "app/StateDump.hpp"
 #include "app/StopSignals.hpp"
 #include "content/MainScene.hpp"
@@ -42,6 +43,12 @@ platform::AdServiceMode ServiceMode(AdMode mode) {
 
 GameSession::GameSession(AppOptions options) : options_(std::move(options)) {}
 
+platform::Result<platform::DataFolderLock> GameSession::LockDataFolder(const std::string& folder) {
+    return platform::DataFolderLock::Acquire(
+        platform::DataFolder(folder),
+        {game::DataManager::kLevelFileName, game::DataManager::kOutfitFileName, platform::Prefs::kFileName});
+}
+
 GameSession::~GameSession() = default;
 
 platform::Status GameSession::Prepare() {
@@ -62,9 +69,7 @@ platform::Status GameSession::Start() {
         if (platform::Status prepared = Prepare(); !prepared) return prepared;
     }
     const std::string& folder = folder_;
-    auto lock = platform::DataFolderLock::Acquire(
-        platform::DataFolder(folder),
-        {game::DataManager::kLevelFileName, game::DataManager::kOutfitFileName, platform::Prefs::kFileName});
+    auto lock = LockDataFolder(folder);
     if (!lock) {
         folderBusy_ = true;
         return lock.status();
@@ -85,14 +90,17 @@ platform::Status GameSession::Start() {
     // Laid out for the window or screenshot asked for, so taps and the state match what is drawn.
     platform::Canvas::Of(*scene_).SetScreen({options_.width, options_.height});
     back_ = &BackAction::Of(*scene_);
+    FocusInput& focus = FocusInput::Of(*scene_);
     if (loadedScript_) {
         script_ = &platform::ScriptPlayer::Play(*scene_, std::move(*loadedScript_));
         loadedScript_.reset();
         script_->SetBackHandler([back = back_] { return back->Apply(); });
+        script_->SetKeyHandler([&focus](platform::MenuInput key) { focus.Apply(key); });
     }
     if (options_.autoplay) autoplay_ = &Autoplay::Install(*scene_, options_.levels);
     if (platform::Status installed = audio_.Install(*scene_, options_); !installed) return installed;
 
+    if (sceneSetup_) sceneSetup_(*scene_);
     try {
         content::MainScene::Load(*scene_);
     } catch (const std::exception& e) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,6 +40,11 @@ public:
     platform::Status Start();
     // Start failed because another game holds the data folder.
     bool folderBusy() const { return folderBusy_; }
+    // The hold a game takes on its data folder (and the leftovers of saves cut short cleared);
+    // an error when another game holds it.
+    static platform::Result<platform::DataFolderLock> LockDataFolder(const std::string& folder);
+    // Called on the scene just before its content is built (the page adds its services here).
+    void SetSceneSetup(std::function<void(platform::Scene&)> setup) { sceneSetup_ = std::move(setup); }
 
     void Tick();  // one frame of options.dt
     // The script quit, Back closed the game from the menu, the autoplayer has played the levels
@@ -71,6 +77,7 @@ private:
     platform::ScriptPlayer* script_ = nullptr;
     BackAction* back_ = nullptr;
     Autoplay* autoplay_ = nullptr;
+    std::function<void(platform::Scene&)> sceneSetup_;
 };
 
 }  // namespace app

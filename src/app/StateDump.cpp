@@ -11,9 +11,11 @@
 #include "platform/core/Scene.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/storage/Prefs.hpp"
+#include "platform/widgets/Announcer.hpp"
 #include "platform/widgets/Button.hpp"
 #include "platform/widgets/Canvas.hpp"
 #include "platform/widgets/Slider.hpp"
+#include "platform/widgets/WidgetFocus.hpp"
 #include "platform/widgets/WidgetRouter.hpp"
 #include "player/PlayerController.hpp"
 #include "shop/ShopManager.hpp"
@@ -65,11 +67,16 @@ json Screen() {
                   {"value", ui->progress_slider->value()}};
     }
     json buttons = canvas ? StateDump::Buttons(ui->scene(), canvas->screen()) : json::array();
+    platform::WidgetFocus& focus = platform::WidgetFocus::Of(ui->scene());
+    const platform::Button* focused = focus.focused();
     return {{"visible", ui->VisibleFields()},
             {"texts", texts},
             {"slider", slider},
             {"popups", popups},
-            {"buttons", buttons}};
+            {"buttons", buttons},
+            {"focus", focused ? json(focused->gameObject().name()) : json(nullptr)},
+            {"focusShown", focus.shown()},
+            {"announced", platform::Announcer::Of(ui->scene()).recent()}};
 }
 
 json Shop() {
@@ -101,7 +108,10 @@ json Profile(const platform::FrameProfile& profile) {
 json Settings() {
     const auto* settings = game::SettingsPanel::_instance;
     if (!settings) return nullptr;
-    return {{"music", settings->music()}, {"sound", settings->sound()}, {"vibration", settings->vibration()}};
+    return {{"music", settings->music()},
+            {"sound", settings->sound()},
+            {"vibration", settings->vibration()},
+            {"reduceMotion", settings->reduceMotion()}};
 }
 
 // How many times each sound was started in the run, by name.
@@ -116,18 +126,40 @@ json Audio() {
 
 }  // namespace
 
+namespace {
+
+json Placed(const platform::Button& button, const platform::CanvasRect& rect, glm::ivec2 pixels) {
+    const glm::vec2 topLeft = platform::Canvas::ToScreen({rect.min.x, rect.max.y}, pixels);
+    const glm::vec2 size = rect.size() * platform::Canvas::ScaleFor(pixels);
+    return {{"name", button.gameObject().name()},
+            {"label", button.AccessibleName()},
+            {"x", Pixels(topLeft.x)},
+            {"y", Pixels(topLeft.y)},
+            {"width", Pixels(size.x)},
+            {"height", Pixels(size.y)}};
+}
+
+}  // namespace
+
 json StateDump::Buttons(platform::Scene& scene, glm::ivec2 pixels) {
     json buttons = json::array();
-    for (const auto& [button, rect] : platform::WidgetRouter::Of(scene).ReachableButtons()) {
-        const glm::vec2 topLeft = platform::Canvas::ToScreen({rect.min.x, rect.max.y}, pixels);
-        const glm::vec2 size = rect.size() * platform::Canvas::ScaleFor(pixels);
-        buttons.push_back({{"name", button->gameObject().name()},
-                           {"x", Pixels(topLeft.x)},
-                           {"y", Pixels(topLeft.y)},
-                           {"width", Pixels(size.x)},
-                           {"height", Pixels(size.y)}});
-    }
+    for (const auto& [button, rect] : platform::WidgetRouter::Of(scene).ReachableButtons())
+        buttons.push_back(Placed(*button, rect, pixels));
     return buttons;
+}
+
+json StateDump::Focus(platform::Scene& scene, glm::ivec2 pixels) {
+    platform::WidgetFocus& focus = platform::WidgetFocus::Of(scene);
+    json buttons = json::array();
+    for (const auto& [button, rect] : focus.Candidates()) {  // the focus as they have it
+        json entry = Placed(*button, rect, pixels);
+        if (button->switchedOn) entry["on"] = *button->switchedOn;
+        buttons.push_back(std::move(entry));
+    }
+    const platform::Button* focused = focus.lastFocused();
+    return {{"focus", focused ? json(focused->gameObject().name()) : json(nullptr)},
+            {"shown", focus.shown()},
+            {"buttons", std::move(buttons)}};
 }
 
 json StateDump::Capture(const platform::Scene* scene) {

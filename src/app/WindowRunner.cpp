@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "app/BackAction.hpp"
+#include "app/FocusInput.hpp"
 #include "app/GameSession.hpp"
 #include "platform/audio/AudioSystem.hpp"
 #include "platform/core/Time.hpp"
@@ -41,6 +42,8 @@ WindowRunner::WindowRunner(GameSession& session, std::unique_ptr<platform::Windo
     window_->SetPointer(&platform::Pointer::Of(scene));
     back_ = &BackAction::Of(scene);
     window_->SetBackHandler([this] { back_->Post(); });
+    window_->SetMenuHandler(
+        [&focus = FocusInput::Of(scene)](platform::MenuInput input) { focus.Post(input); });
     window_->SetPauseHandlers(
         [] {
             if (game::PauseMenu::_instance) game::PauseMenu::_instance->Toggle();
@@ -61,6 +64,7 @@ WindowRunner::~WindowRunner() {
     if (auto* system = session_.scene().GetSystem<platform::RenderSystem>()) system->Detach();
     window_->SetPointer(nullptr);
     window_->SetBackHandler(nullptr);
+    window_->SetMenuHandler(nullptr);
     window_->SetPauseHandlers(nullptr, nullptr);
     window_->SetPresenceHandler(nullptr);
     renderer_.reset();

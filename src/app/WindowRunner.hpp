@@ -18,11 +18,12 @@ class BackAction;
 
 // Plays a started session in a window: real time between frames, the scene drawn at its render
 // step at the resolution the device keeps up with (see RenderScale), the pointer fed from mouse,
-// touch and space bar, Esc as back, P to pause a run (as its pause button does) and to resume it, N
-// to step one frame while paused. A window that loses the focus or is iconified, or a hidden page,
-// pauses a run; what cannot be seen is not heard either. Runs until the window is closed, the
-// script quits or back quits from the menu. Owns the window and its renderer; the session (and its
-// scene) must outlive it.
+// touch and space bar, the focus from the keys and a gamepad (FocusInput), Esc and the gamepad's
+// B as back, its Start as the pause key, P to pause a run (as its pause button does) and to
+// resume it, N to step one frame while paused. A window that loses the focus or is iconified, or
+// a hidden page, pauses a run; what cannot be seen is not heard either. Runs until the window is
+// closed, the script quits or back quits from the menu. Owns the window and its renderer; the
+// session (and its scene) must outlive it.
 class WindowRunner {
 public:
     // The runner, or why no window can be opened (no display, no GL 3.3).

@@ -7,11 +7,14 @@
 #include "app/BrowserGame.hpp"
 #include "app/CommandLine.hpp"
 #include "app/GameSession.hpp"
+#include "app/ProgressCommand.hpp"
 #include "app/Screenshot.hpp"
 #include "app/StopSignals.hpp"
 #include "app/WindowRunner.hpp"
+#include "platform/core/Clock.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Printable.hpp"
+#include "platform/storage/DataFolder.hpp"
 
 namespace {
 
@@ -24,6 +27,26 @@ void Tell(const std::string& text) {
 void PrintSummary(const app::RunSummary& summary) {
     std::fprintf(stderr, "jaywalk: ran %.3f s of game time in %ld frames (%ld physics steps)\n",
                  summary.gameSeconds, summary.frames, summary.physicsSteps);
+}
+
+// --export or --import: one task on the data folder instead of a game.
+int RunProgressTask(const app::AppOptions& options) {
+    const std::string folder = platform::DataFolder::Resolve(options.dataDir);
+    if (folder.empty()) {
+        Tell("no data folder: give --data-dir, or set XDG_DATA_HOME or HOME");
+        return 2;
+    }
+    if (options.now) platform::Clock::Set(*options.now);
+    if (!options.logFile.empty() && !platform::Log::OpenFile(options.logFile)) {
+        Tell("cannot open the log file " + options.logFile);
+        return 2;
+    }
+    const app::ProgressCommand::Outcome outcome =
+        options.exportFile.empty() ? app::ProgressCommand::Import(folder, options.importFile)
+                                   : app::ProgressCommand::Export(folder, options.exportFile);
+    Tell(outcome.line);
+    platform::Log::CloseFile();
+    return outcome.status;
 }
 
 }  // namespace
@@ -39,6 +62,7 @@ int main(int argc, char** argv) {
     }
     auto& options = std::get<app::AppOptions>(parsed);
     platform::Log::SetStdout(!options.quiet);
+    if (!options.exportFile.empty() || !options.importFile.empty()) return RunProgressTask(options);
     app::StopSignals::Install();
 
     // Everything that can refuse the run does so before anything is written, the log included.

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
 
+#include "platform/core/ReducedMotion.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/effects/Animator.hpp"
 #include "platform/render/Camera.hpp"
@@ -68,7 +69,10 @@ void ArtCameraFollow::Place(const ArtCameraShot& shot) {
     if (!followed) return;
     // Where the player is drawn, not where it stands: it moves at physics steps, frames come between.
     const glm::vec3 base = platform::RenderPoses::Of(scene()).DrawnPosition(*followed);
-    const glm::vec3 eye = base + shot.offset + Shake(static_cast<float>(platform::Time::time() - hitAt_));
+    const glm::vec3 shake = platform::ReducedMotion::On(scene())
+                                ? glm::vec3(0)
+                                : Shake(static_cast<float>(platform::Time::time() - hitAt_));
+    const glm::vec3 eye = base + shot.offset + shake;
     const glm::vec3 forward = glm::normalize(base + shot.lookAt - eye);
     gameObject().transform().SetPositionAndRotation(eye, glm::quatLookAtLH(forward, glm::vec3(0, 1, 0)));
     if (auto* camera = gameObject().GetComponent<platform::Camera>()) {

@@ -13,7 +13,8 @@ namespace content {
 // Puts its object (the one with the Camera) at the shot of the rig animator's current state,
 // relative to where the target is drawn, every frame; while a transition lasts it blends from
 // wherever the camera was when the transition began, so a move interrupted half-way turns
-// smoothly. The camera shakes as the rig goes to "Death" (the hit) and swings round to the "Win"
+// smoothly. The camera shakes as the rig goes to "Death" (the hit; not while motion is reduced)
+// and swings round to the "Win"
 // shot while the target's player has won. Owned by its GameObject; holds the animator and the
 // target weakly.
 class ArtCameraFollow : public platform::Component {

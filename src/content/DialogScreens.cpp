@@ -53,6 +53,7 @@ platform::RectTransform& DialogScreens::BuildReward(GameObject& canvas, game::UI
         &K::MakeButton(card, "double_coins", K::kBottom, {0, 280}, {700, 160}, K::kBlue, "x2  WATCH AD", 64);
     ui.CollectCoins =
         &K::MakeButton(card, "CollectCoins", K::kBottom, {0, 90}, {700, 160}, K::kGreen, "COLLECT", 72);
+    ui.CollectCoins->focusFirst = true;  // a gift is never lost to a key pressed without looking
     ui.Reward_Obj = dim;
     return *coin.GetComponent<platform::RectTransform>();
 }

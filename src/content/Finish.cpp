@@ -21,6 +21,7 @@ platform::ParticleSettings Confetti(glm::vec4 colour, std::uint32_t seed, bool f
     s.emissionRate = fromBanner ? 22 : 18;
     s.bursts = {{0.0f, 30}};
     s.maxParticles = 150;
+    s.calmShare = 0.25f;  // a few still say "you made it"
     s.lifetime = fromBanner ? 3.0f : 2.2f;
     s.startSpeed = fromBanner ? 1.2f : 5.5f;
     s.speedVariation = 0.4f;

@@ -53,6 +53,7 @@ void MenuScreen::Build(GameObject& canvas, game::UIManager& ui) {
 
     auto& play = K::MakeButton(menu, "PlayButton", K::kBottom, {0, 300}, {640, 200}, K::kGreen, "PLAY", 100);
     play.AddSceneHandler(ui, [&ui] { ui.TapToPlay(); });
+    play.focusFirst = true;
     auto& shop = K::MakeButton(menu, "ShopButton", K::kBottomLeft, {40, 60}, {380, 170}, K::kPurple, "SHOP");
     shop.AddSceneHandler(ui, [&ui] { ui.EnterShop(); });
 

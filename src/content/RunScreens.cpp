@@ -59,7 +59,9 @@ void RunScreens::BuildHud(GameObject& canvas, game::UIManager& ui, game::PauseMe
 
     GameObject& button = K::Panel(hud, "PauseButton", K::kTopRight, {-30, -30}, {130, 120}, K::kShade);
     PauseGlyph(button);
-    button.AddComponent<platform::Button>().AddSceneHandler(pause, [&pause] { pause.Pause(); });
+    auto& pauseButton = button.AddComponent<platform::Button>();
+    pauseButton.AddSceneHandler(pause, [&pause] { pause.Pause(); });
+    pauseButton.label = "PAUSE";
     ui.Slider_obj = hud;
 }
 

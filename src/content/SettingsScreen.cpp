@@ -3,10 +3,12 @@
 #include <string>
 
 #include "platform/core/Scene.hpp"
+#include "platform/services/PlayerFiles.hpp"
 #include "platform/widgets/Button.hpp"
 #include "platform/widgets/Image.hpp"
 #include "platform/widgets/RectTransform.hpp"
 #include "platform/widgets/Text.hpp"
+#include "ui/ProgressFiles.hpp"
 #include "ui/SettingsPanel.hpp"
 
 namespace content {
@@ -19,6 +21,7 @@ using platform::GameObject;
 
 const vec4 kInk{0.1f, 0.11f, 0.16f, 1}, kCardColour{0.97f, 0.96f, 0.93f, 1}, kSlate{0, 0, 0, 0.45f};
 const vec4 kGearColour{0.92f, 0.92f, 0.88f, 1}, kClose{0.2f, 0.5f, 0.95f, 1};
+const vec4 kTransfer{0.35f, 0.37f, 0.45f, 1};
 
 // A rectangle of `size` canvas units hung at `anchor` of its parent (the same point of its own).
 GameObject& Box(GameObject& parent, const std::string& name, vec2 anchor, vec2 offset, vec2 size,
@@ -49,19 +52,36 @@ game::SettingsPanel::Switch Row(GameObject& card, const std::string& what, const
     control.face = face.GetComponent<platform::Image>();
     control.caption =
         &Caption(face, toggleName + "_label", {0.5f, 0.5f}, {0, 0}, {260, 120}, "ON", 64, vec4(1));
-    face.AddComponent<platform::Button>().AddSceneHandler(settings,
-                                                          [&settings, toggle] { (settings.*toggle)(); });
+    auto& button = face.AddComponent<platform::Button>();
+    button.AddSceneHandler(settings, [&settings, toggle] { (settings.*toggle)(); });
+    button.label = what;  // the state is the switch's own ("on"), not part of its name
+    control.button = &button;
     return control;
 }
 
 }  // namespace
 
+// EXPORT and IMPORT side by side, where the platform lets the player hand files over.
+void TransferRow(GameObject& card, float y, game::ProgressFiles& files) {
+    const auto add = [&](const std::string& name, float x, const std::string& caption,
+                         void (game::ProgressFiles::*act)()) {
+        GameObject& face = Box(card, name, {0.5f, 1}, {x, y}, {340, 120}, &kTransfer);
+        face.GetComponent<platform::Image>()->cornerRadius = 24;
+        Caption(face, name + "_label", {0.5f, 0.5f}, {0, 0}, {340, 120}, caption, 60, vec4(1));
+        face.AddComponent<platform::Button>().AddSceneHandler(files, [&files, act] { (files.*act)(); });
+    };
+    add("ExportButton", -185, "EXPORT", &game::ProgressFiles::Export);
+    add("ImportButton", 185, "IMPORT", &game::ProgressFiles::Import);
+}
+
 game::SettingsPanel& SettingsScreen::Build(GameObject& canvas) {
     auto& settings = canvas.AddComponent<game::SettingsPanel>();
+    const bool transfers = platform::PlayerFiles::Of(canvas.scene()) != nullptr;
     const vec4 dim{0, 0, 0, 0.6f};
     GameObject& panel = Box(canvas, "Settings", {0.5f, 0.5f}, {0, 0}, {0, 0}, &dim, true);
     panel.GetComponent<platform::RectTransform>()->stretch = {1, 1};  // the whole screen, whatever its shape
-    GameObject& card = Box(panel, "SettingsCard", {0.5f, 0.5f}, {0, 0}, {860, 960}, &kCardColour);
+    const float height = transfers ? 1310 : 1130;
+    GameObject& card = Box(panel, "SettingsCard", {0.5f, 0.5f}, {0, 0}, {860, height}, &kCardColour);
     card.GetComponent<platform::Image>()->cornerRadius = 40;  // rounded like the reward card
     Caption(card, "SettingsTitle", {0.5f, 1}, {0, -60}, {800, 120}, "SETTINGS", 96, kInk);
     settings.musicSwitch =
@@ -70,6 +90,9 @@ game::SettingsPanel& SettingsScreen::Build(GameObject& canvas) {
         Row(card, "SOUND", "SoundToggle", -420, &game::SettingsPanel::ToggleSound, settings);
     settings.vibrationSwitch =
         Row(card, "VIBRATION", "VibrationToggle", -590, &game::SettingsPanel::ToggleVibration, settings);
+    settings.motionSwitch =
+        Row(card, "REDUCE MOTION", "MotionToggle", -760, &game::SettingsPanel::ToggleReduceMotion, settings);
+    if (transfers) TransferRow(card, -940, canvas.AddComponent<game::ProgressFiles>());
     GameObject& close = Box(card, "SettingsClose", {0.5f, 0}, {0, 70}, {480, 150}, &kClose);
     close.GetComponent<platform::Image>()->cornerRadius = 24;
     Caption(close, "SettingsClose_label", {0.5f, 0.5f}, {0, 0}, {480, 150}, "DONE", 72, vec4(1));
@@ -87,6 +110,7 @@ platform::Button& SettingsScreen::AddGearButton(GameObject& parent, vec2 anchor,
         .GetComponent<platform::Image>()
         ->teeth = 8;
     auto& button = gear.AddComponent<platform::Button>();
+    button.label = "SETTINGS";
     button.AddSceneHandler([] {
         if (game::SettingsPanel::_instance) game::SettingsPanel::_instance->Open();
     });

@@ -14,8 +14,10 @@ class SettingsPanel;
 namespace content {
 
 // The settings panel: a card over a dim that covers the whole screen with a switch each
-// for music, sound and vibration ("MusicToggle", "SoundToggle", "VibrationToggle") and
-// "SettingsClose"; and the gear button ("SettingsButton") that opens it from any screen.
+// for music, sound, vibration and less motion ("MusicToggle", "SoundToggle", "VibrationToggle",
+// "MotionToggle"), where the platform can hand files to the player "ExportButton" and
+// "ImportButton" (ProgressFiles), and "SettingsClose"; and the gear button ("SettingsButton")
+// that opens it from any screen.
 class SettingsScreen {
 public:
     // The panel as the newest child of `canvas` (so over what was built before it), hidden, and

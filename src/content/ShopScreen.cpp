@@ -64,8 +64,10 @@ void ShopScreen::Build(GameObject& canvas, game::UIManager& ui, game::MiniShopUI
     auto& previous =
         K::MakeButton(shop, "PreviousButton", K::kCentre, {-430, 0}, {140, 220}, K::kShade, "<", 110);
     previous.AddSceneHandler(panel, [&panel] { panel.goPrevious(); });
+    previous.label = "PREVIOUS CHARACTER";
     auto& next = K::MakeButton(shop, "NextButton", K::kCentre, {430, 0}, {140, 220}, K::kShade, ">", 110);
     next.AddSceneHandler(panel, [&panel] { panel.goNext(); });
+    next.label = "NEXT CHARACTER";
 
     // Below the character's feet: the lock on the left, then the one button.
     const vec2 slot{60, 110}, size{560, 180};

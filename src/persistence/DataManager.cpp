@@ -81,15 +81,18 @@ std::optional<Record> ReadFile(const std::string& path, Decode decode) {
     return std::nullopt;
 }
 
-// A level record the game could never have written (the first level is 1) is damage too.
-platform::Result<Player_Data> DecodePlayableLevel(std::span<const std::uint8_t> bytes) {
+}  // namespace
+
+platform::Result<Player_Data> DataManager::DecodeLevelFile(std::span<const std::uint8_t> bytes) {
     platform::Result<Player_Data> record = SaveCodec::DecodeLevel(bytes);
     if (record && record->level < 1)
         return Status::Error("level " + std::to_string(record->level) + " is below the first level, 1");
     return record;
 }
 
-}  // namespace
+platform::Result<CharactorData> DataManager::DecodeOutfitFile(std::span<const std::uint8_t> bytes) {
+    return SaveCodec::DecodeOutfit(bytes);
+}
 
 std::string DataManager::LevelFilePath() { return DataFolder::Current().FilePath(kLevelFileName); }
 std::string DataManager::OutfitFilePath() { return DataFolder::Current().FilePath(kOutfitFileName); }
@@ -100,7 +103,7 @@ bool DataManager::Save(const Player_Data& level) {
 
 std::optional<Player_Data> DataManager::Load() {
     Log::Info("LOAD");
-    return ReadFile<Player_Data>(LevelFilePath(), &DecodePlayableLevel);
+    return ReadFile<Player_Data>(LevelFilePath(), &DecodeLevelFile);
 }
 
 bool DataManager::SaveCharactorData(const CharactorData& cd) {
@@ -108,7 +111,7 @@ bool DataManager::SaveCharactorData(const CharactorData& cd) {
 }
 
 std::optional<CharactorData> DataManager::LoadCharactorData() {
-    return ReadFile<CharactorData>(OutfitFilePath(), &SaveCodec::DecodeOutfit);
+    return ReadFile<CharactorData>(OutfitFilePath(), &DecodeOutfitFile);
 }
 
 bool DataManager::NoOutfitYet() {

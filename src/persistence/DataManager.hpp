@@ -1,9 +1,12 @@
 #pragma once
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "persistence/CharactorData.hpp"
 #include "persistence/Player_Data.hpp"
+#include "platform/core/Result.hpp"
 
 namespace game {
 
@@ -36,6 +39,11 @@ public:
     static std::string OutfitFilePath();
 
     static constexpr std::size_t kMaxFileBytes = 1 << 20;
+
+    // What a level file and an outfit file must hold to be loaded; an error says why not. A level
+    // record the game could never have written (the first level is 1) is damage too.
+    static platform::Result<Player_Data> DecodeLevelFile(std::span<const std::uint8_t> bytes);
+    static platform::Result<CharactorData> DecodeOutfitFile(std::span<const std::uint8_t> bytes);
 };
 
 }  // namespace game

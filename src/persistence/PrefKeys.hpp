@@ -14,6 +14,9 @@ public:
     static constexpr const char* kMusic = "Music";
     static constexpr const char* kSound = "Sound";
     static constexpr const char* kVibration = "Vibration";
+    // The player's choice of less motion: 1 less, 0 as much as ever, absent as the system asks
+    // (any other value counts as absent). Read by the settings themselves.
+    static constexpr const char* kReduceMotion = "ReduceMotion";
 
     // Tells the store the rules; before the first read of a key that has one.
     static void Declare();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/ReducedMotion.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/effects/Animator.hpp"
 #include "platform/widgets/RectTransform.hpp"
@@ -96,7 +97,7 @@ void CoinCounter::Land() {
 void CoinCounter::Swell() {
     if (!counter) return;
     float scale = 1;
-    if (animator && animator->currentState() == "Enlarge") {
+    if (animator && animator->currentState() == "Enlarge" && !platform::ReducedMotion::On(scene())) {
         const float t = std::clamp(animator->normalizedTime(), 0.0f, 1.0f);
         scale += swell * std::sin(kPi * t);
     }

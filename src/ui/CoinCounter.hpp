@@ -15,9 +15,10 @@ namespace game {
 
 // The coin counter's show: on a payment coins fly from the reward dialog to the counter, the
 // number counts up as they land and the counter swells with each one ("enlarge" on coin_amin);
-// spending shows the new total at once. `total` (coin_txt) always holds the purse; `rolling`
-// stands in for it while the count runs. Lives on a layer that is always active, so a payment
-// made while the counter is hidden still lands. Owned by its object; the scene data wires it.
+// spending shows the new total at once. While motion is reduced the counter does not swell. `total`
+// (coin_txt) always holds the purse; `rolling` stands in for it while the count runs. Lives on a layer that
+// is always active, so a payment made while the counter is hidden still lands. Owned by its object; the scene
+// data wires it.
 class CoinCounter : public platform::Component {
 public:
     platform::Ref<platform::GameObject> counter;             // the counter panel that swells

@@ -4,6 +4,7 @@
 
 #include "flow/GameManager.hpp"
 #include "level/MapCreator.hpp"
+#include "platform/core/ReducedMotion.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/input/Pointer.hpp"
@@ -93,6 +94,10 @@ void FirstRunHint::Animate() {
         handRestKnown_ = true;
     }
     age_ += platform::Time::deltaTime();
+    if (platform::ReducedMotion::On(scene())) {
+        hand->offset = handRest_;  // the caption alone says it
+        return;
+    }
     // Holding: the finger presses down and stays. Lifting: it rises off the screen and drops back.
     const float cycle = std::fmod(age_, 1.2f) / 1.2f;
     const float press =

@@ -24,7 +24,7 @@ public:
 
     platform::Ref<platform::GameObject> hint;  // the hand and its caption
     platform::Ref<platform::Text> caption;
-    platform::Ref<platform::RectTransform> hand;  // bobs to show the gesture
+    platform::Ref<platform::RectTransform> hand;  // bobs to show the gesture, unless motion is reduced
 
     float nearDistance = 6;  // units before the first hazard at which "lift to stop" shows
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "flow/GameManager.hpp"
+#include "platform/core/ReducedMotion.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/widgets/Image.hpp"
 #include "platform/widgets/Text.hpp"
@@ -61,7 +62,8 @@ void RunFeedback::OnUpdate() {
     }
     if (banner && banner->activeSelf()) {
         bannerAge_ += dt;
-        const float t = std::clamp(bannerAge_ / popSeconds, 0.0f, 1.0f);
+        const bool still = platform::ReducedMotion::On(scene());
+        const float t = still ? 1.0f : std::clamp(bannerAge_ / popSeconds, 0.0f, 1.0f);
         // Overshoots a little before it settles, like a stamp.
         const float scale = t < 0.7f ? 0.4f + 0.8f * (t / 0.7f) : 1.2f - 0.2f * ((t - 0.7f) / 0.3f);
         banner->transform().SetLocalScale(glm::vec3(scale, scale, 1));

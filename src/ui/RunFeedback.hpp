@@ -15,8 +15,9 @@ class Text;
 namespace game {
 
 // The run's big moments on screen: a flash over everything the instant the player is hit, and
-// the "LEVEL N COMPLETE" banner, popping in, through the finish celebration until the menu is
-// back. Lives on a layer that is always active. Owned by its object; the scene data wires it.
+// the "LEVEL N COMPLETE" banner, popping in (or there at once while motion is reduced), through the finish
+// celebration until the menu is back. Lives on a layer that is always active. Owned by its object; the scene
+// data wires it.
 class RunFeedback : public platform::Component {
 public:
     platform::Ref<platform::GameObject> banner;

@@ -6,8 +6,10 @@
 #include "persistence/PrefKeys.hpp"
 #include "platform/audio/Audio.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/core/ReducedMotion.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/storage/Prefs.hpp"
+#include "platform/widgets/Button.hpp"
 #include "platform/widgets/Image.hpp"
 #include "platform/widgets/Text.hpp"
 
@@ -21,6 +23,7 @@ const glm::vec4 kOffColour{0.42f, 0.43f, 0.48f, 1};
 void Show(const SettingsPanel::Switch& control, bool on) {
     if (control.face) control.face->color = on ? kOnColour : kOffColour;
     if (control.caption) control.caption->text = on ? "ON" : "OFF";
+    if (control.button) control.button->switchedOn = on;
 }
 
 }  // namespace
@@ -31,6 +34,7 @@ void SettingsPanel::OnCreate() {
     music_ = Read(PrefKeys::kMusic);
     sound_ = Read(PrefKeys::kSound);
     vibration_ = Read(PrefKeys::kVibration);
+    platform::ReducedMotion::Of(scene()).SetChoice(ReadMotionChoice());
     Apply();
     ShowState();
 }
@@ -51,6 +55,19 @@ bool SettingsPanel::Read(const char* key) {
     return true;
 }
 
+std::optional<bool> SettingsPanel::ReadMotionChoice() {
+    const platform::Prefs& prefs = platform::Prefs::Current();
+    if (!prefs.HasKey(PrefKeys::kReduceMotion)) return std::nullopt;
+    constexpr std::int32_t kNotAnInt = std::numeric_limits<std::int32_t>::min();
+    const std::int32_t value = prefs.GetInt(PrefKeys::kReduceMotion, kNotAnInt);
+    if (value == 0 || value == 1) return value == 1;
+    platform::Log::Warning(std::string("The setting \"") + PrefKeys::kReduceMotion +
+                           "\" holds a value that is not 0 or 1; motion follows the system.");
+    return std::nullopt;
+}
+
+bool SettingsPanel::reduceMotion() const { return platform::ReducedMotion::On(scene()); }
+
 void SettingsPanel::Store(const char* key, bool on) { platform::Prefs::Current().SetInt(key, on ? 1 : 0); }
 
 void SettingsPanel::Apply() const {
@@ -62,6 +79,7 @@ void SettingsPanel::ShowState() const {
     Show(musicSwitch, music_);
     Show(soundSwitch, sound_);
     Show(vibrationSwitch, vibration_);
+    Show(motionSwitch, reduceMotion());
 }
 
 void SettingsPanel::Open() {
@@ -86,6 +104,13 @@ void SettingsPanel::ToggleSound() {
     sound_ = !sound_;
     Store(PrefKeys::kSound, sound_);
     Apply();
+    ShowState();
+}
+
+void SettingsPanel::ToggleReduceMotion() {
+    const bool reduce = !reduceMotion();
+    Store(PrefKeys::kReduceMotion, reduce);
+    platform::ReducedMotion::Of(scene()).SetChoice(reduce);
     ShowState();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 
 #include "flow/SingleInstance.hpp"
 #include "platform/core/Component.hpp"
@@ -7,16 +8,18 @@
 #include "platform/core/Ref.hpp"
 
 namespace platform {
+class Button;
 class Image;
 class Text;
 }  // namespace platform
 
 namespace game {
 
-// The player's settings: music, sound and vibration, each on or off. Kept in the preference
-// store as ints ("Music", "Sound", "Vibration": 1 on, 0 off, absent on; any other value counts
-// as on, with a warning), read when the scene is made and applied to the sound at once, before
-// anything plays. Drives the settings panel, which any screen may open. One per scene
+// The player's settings: music, sound and vibration, each on or off, and less motion. Kept in the
+// preference store as ints ("Music", "Sound", "Vibration": 1 on, 0 off, absent on; any other
+// value counts as on, with a warning; "ReduceMotion": 1 less, 0 not, absent or any other value as
+// the system asks), read when the scene is made and applied at once, before anything plays. Drives the
+// settings panel, which any screen may open. One per scene
 // (`_instance`); owned by its object; the scene data wires the fields.
 class SettingsPanel : public platform::Component, public SingleInstance<SettingsPanel> {
 public:
@@ -24,14 +27,17 @@ public:
     struct Switch {
         platform::Ref<platform::Image> face;
         platform::Ref<platform::Text> caption;
+        platform::Ref<platform::Button> button;  // says its state to assistive technology
     };
 
     platform::Ref<platform::GameObject> panel;  // hidden until opened
-    Switch musicSwitch, soundSwitch, vibrationSwitch;
+    Switch musicSwitch, soundSwitch, vibrationSwitch, motionSwitch;
 
     bool music() const { return music_; }
     bool sound() const { return sound_; }
     bool vibration() const { return vibration_; }
+    // Less motion now: the player's choice, else what the system asks (ReducedMotion).
+    bool reduceMotion() const;
 
     void Open();
     void Close();
@@ -40,11 +46,14 @@ public:
     void ToggleMusic();
     void ToggleSound();
     void ToggleVibration();
+    // Stores the opposite of what holds now, so the switch always turns what is seen.
+    void ToggleReduceMotion();
 
     void OnCreate() override;
 
 private:
     static bool Read(const char* key);
+    static std::optional<bool> ReadMotionChoice();
     static void Store(const char* key, bool on);
     void Apply() const;
     void ShowState() const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/GameObject.hpp"
+#include "platform/core/ReducedMotion.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/widgets/Text.hpp"
 
@@ -22,7 +23,8 @@ void TextPulse::OnUpdate() {
     } else {
         age_ += platform::Time::deltaTime();
     }
-    const float t = seconds > 0 ? std::clamp(age_ / seconds, 0.0f, 1.0f) : 1.0f;
+    const bool still = platform::ReducedMotion::On(scene());
+    const float t = seconds > 0 && !still ? std::clamp(age_ / seconds, 0.0f, 1.0f) : 1.0f;
     const float ease = 1 - (1 - t) * (1 - t);  // fast out, soft landing
     Apply(peakScale + (1 - peakScale) * ease);
 }

@@ -11,7 +11,8 @@ class Text;
 namespace game {
 
 // Pops its object up each time the label's text changes, then eases it back to its size: the
-// second-chance number pulses with every step of the countdown. Owned by its object.
+// second-chance number pulses with every step of the countdown. Still while motion is reduced.
+// Owned by its object.
 class TextPulse : public platform::Component {
 public:
     platform::Ref<platform::Text> label;

@@ -11,6 +11,7 @@
 #include "platform/core/Scene.hpp"
 #include "platform/effects/Animator.hpp"
 #include "platform/services/AdShowResult.hpp"
+#include "platform/widgets/Announcer.hpp"
 #include "platform/widgets/Button.hpp"
 #include "platform/widgets/Canvas.hpp"
 #include "platform/widgets/RectTransform.hpp"
@@ -139,7 +140,10 @@ void UIManager::Menu() {
 
 void UIManager::Play() { Show(Slider_obj, true); }
 
-void UIManager::PreDeath() { Show(secondChange_obj, true); }
+void UIManager::PreDeath() {
+    Show(secondChange_obj, true);
+    platform::Announcer::Of(scene()).Say("SECOND CHANCE");
+}
 
 void UIManager::Die() { Show(Die_obj, true); }
 
@@ -148,6 +152,7 @@ void UIManager::load(bool b) { Show(loading, b); }
 void UIManager::CountDown(std::int32_t i) {
     SetText(countDown, std::to_string(i));
     platform::Audio::Play(scene(), cue::kTick);
+    platform::Announcer::Of(scene()).Say(std::to_string(i));
 }
 
 void UIManager::UpdateCoins(float c) {
@@ -174,6 +179,7 @@ void UIManager::ShowReward(std::int32_t amount, const std::string& heading) {
     Show(Reward_Obj, true);
     SetText(reward_amount, std::to_string(amount) + "C");
     SetText(reward_heading, heading);
+    platform::Announcer::Of(scene()).Say(heading + " " + std::to_string(amount) + "C");
     // Each button acts once, on the amount of the dialog now on screen.
     if (CollectCoins) {
         CollectCoins->RemoveAllListeners();
@@ -222,6 +228,7 @@ void UIManager::CollectReward(std::int32_t amount) {
 
 void UIManager::ShowPopUp(const std::string& message, const std::string& message2) {
     platform::Log::Info("SHOW POPUP");
+    platform::Announcer::Of(scene()).Say(message + " " + message2);
     if (!popupTemplate || !Popup_OBJ || !PopUp_parent) return;
     platform::GameObject& copy = scene().Instantiate(*popupTemplate, Popup_OBJ->transform().position(),
                                                      glm::quat(1, 0, 0, 0), PopUp_parent.get());

@@ -6,6 +6,7 @@
 #include "content/ArtCameraFollow.hpp"
 #include "content/ArtCharacter.hpp"
 #include "content/PlayerRig.hpp"
+#include "platform/core/ReducedMotion.hpp"
 #include "platform/effects/Animator.hpp"
 #include "platform/render/Camera.hpp"
 #include "support/TestWorld.hpp"
@@ -49,6 +50,22 @@ protected:
             last = Eye();
         }
         return largest;
+    }
+
+    // The hit, then how often the camera turns back along x in the next 0.45 s.
+    int TurnsAfterAHit() {
+        rig_->SetTrigger("Death");
+        int turns = 0;
+        float last = 0, lastX = Eye().x;
+        const double end = platform::Time::time() + 0.45;
+        while (platform::Time::time() < end) {
+            world_.Step();
+            const float move = Eye().x - lastX;
+            turns += (move > 0) != (last > 0) && std::abs(move) > 1e-4f;
+            last = move;
+            lastX = Eye().x;
+        }
+        return turns;
     }
 
     testing_support::TestWorld world_;
@@ -173,20 +190,17 @@ TEST(ArtCameraShotTest, WhilePlayingThePlayerIsWhollyOnEveryScreenShape) {
 TEST_F(ArtCameraTest, AHitShakesTheCameraBrieflyAndItSettles) {
     rig_->SetTrigger("Playing");
     world_.Run(2);
-    rig_->SetTrigger("Death");
-    int turns = 0;
-    float last = 0, lastX = Eye().x;
-    const double end = platform::Time::time() + 0.45;
-    while (platform::Time::time() < end) {
-        world_.Step();
-        const float move = Eye().x - lastX;
-        turns += (move > 0) != (last > 0) && std::abs(move) > 1e-4f;
-        last = move;
-        lastX = Eye().x;
-    }
-    EXPECT_GE(turns, 6) << "a steady move to the side would never turn back";
+    EXPECT_GE(TurnsAfterAHit(), 6) << "a steady move to the side would never turn back";
     world_.Run(1.5);
     EXPECT_LT(glm::length(Eye() - Expected("Death")), 1e-3f);
+}
+
+// With less motion asked for, the hit moves the camera to its shot and no more.
+TEST_F(ArtCameraTest, WhileMotionIsReducedAHitDoesNotShakeTheCamera) {
+    platform::ReducedMotion::Of(world_.scene()).SetSystemAsks(true);
+    rig_->SetTrigger("Playing");
+    world_.Run(2);
+    EXPECT_LE(TurnsAfterAHit(), 1) << "the blend to the shot may turn once; a shake turns many times";
 }
 
 TEST_F(ArtCameraTest, AGoneTargetLeavesTheCameraWhereItWas) {

@@ -64,7 +64,9 @@ TEST(CommandLineRun, AScriptPlaysAndTheDumpHoldsEveryField) {
     EXPECT_NEAR(static_cast<float>(dump["screen"]["slider"]["value"]), z, 0.1);
     EXPECT_EQ(dump["shop"]["owned"], nlohmann::json::array({"default"}));
     EXPECT_EQ(dump["shop"]["selected"], "default");
-    EXPECT_EQ(dump["settings"], (nlohmann::json{{"music", true}, {"sound", true}, {"vibration", true}}));
+    EXPECT_EQ(
+        dump["settings"],
+        (nlohmann::json{{"music", true}, {"sound", true}, {"vibration", true}, {"reduceMotion", false}}));
     EXPECT_EQ(dump["audio"]["played"]["click"], 2);  // the gift's collect button and play
     EXPECT_EQ(dump["audio"]["played"]["coin"], 1);
     EXPECT_EQ(dump["audio"]["played"]["music_play"], 1);

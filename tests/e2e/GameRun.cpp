@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/FocusInput.hpp"
 #include "app/StateDump.hpp"
 #include "flow/GameManager.hpp"
 #include "platform/input/Pointer.hpp"
@@ -37,6 +38,22 @@ void GameRun::Start() {
     session_ = std::make_unique<app::GameSession>(options_);
     const platform::Status started = session_->Start();
     ASSERT_TRUE(started) << started.message();
+}
+
+void GameRun::Stop() { session_.reset(); }
+
+void GameRun::Press(platform::MenuInput input) {
+    app::FocusInput::Of(session_->scene()).Post(input);
+    Step();
+}
+
+std::string GameRun::Focus() const {
+    const nlohmann::json focus = app::StateDump::Capture(&session_->scene())["screen"]["focus"];
+    return focus.is_string() ? focus.get<std::string>() : "";
+}
+
+bool GameRun::FocusShown() const {
+    return app::StateDump::Capture(&session_->scene())["screen"]["focusShown"].get<bool>();
 }
 
 void GameRun::Step(int frames) {

@@ -10,6 +10,7 @@
 #include "flow/GameState.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Time.hpp"
+#include "platform/input/MenuInput.hpp"
 #include "player/PlayerState.hpp"
 #include "support/TempFolder.hpp"
 
@@ -26,6 +27,8 @@ public:
 
     // Builds the session on the folder as it stands (files may be put there first).
     void Start();
+    // Ends the session (it lets go of the folder, which stays until the run is destroyed).
+    void Stop();
     const std::string& folder() const { return folder_; }
     app::AppOptions& options() { return options_; }
     app::GameSession& session() { return *session_; }
@@ -57,6 +60,12 @@ public:
     // each takes effect at the next frame, which they step.
     void FingerDown(glm::vec2 pixel);
     void FingerUp();
+    // A key or a gamepad's control, handed to the game as the window hands it (FocusInput), at
+    // the next frame, which it steps.
+    void Press(platform::MenuInput input);
+    // The focused button's object name in the state dump ("" for none), and whether its ring shows.
+    std::string Focus() const;
+    bool FocusShown() const;
 
     // Start-up done (menu entered, outfit on, loading panel gone, gift checked).
     void RunPastStartUp();

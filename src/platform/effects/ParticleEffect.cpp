@@ -5,6 +5,8 @@
 #include <limits>
 
 #include "platform/core/GameObject.hpp"
+#include "platform/core/ReducedMotion.hpp"
+#include "platform/core/Scene.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/core/Transform.hpp"
 #include "platform/effects/EffectsSystem.hpp"
@@ -71,6 +73,8 @@ void ParticleEffect::PrepareRun() {
         alive_ = std::min(alive_, size);
     }
     burstCycles_.assign(settings.bursts.size(), 0);
+    share_ = ReducedMotion::On(scene()) ? std::clamp(settings.calmShare, 0.0f, 1.0f) : 1.0f;
+    shareCredit_ = 0;
 }
 
 void ParticleEffect::Stop() { emitting_ = false; }
@@ -128,6 +132,12 @@ void ParticleEffect::EmitUntil(double until) {
 void ParticleEffect::EmitAt(double emitTime, double runTime) {
     const float age = static_cast<float>(std::max(0.0, runTime - emitTime));
     if (alive_ >= pool_.size() || age >= settings.lifetime) return;  // full, or gone within the frame
+    if (share_ < 1) {
+        // Evenly spread: one particle in every 1/share of those due.
+        shareCredit_ += share_;
+        if (shareCredit_ < 1) return;
+        shareCredit_ -= 1;
+    }
     const std::uint32_t seed = settings.seed;
     const float u1 = ParticleNoise::Unit(seed, noiseIndex_++);
     const float u2 = ParticleNoise::Unit(seed, noiseIndex_++);

@@ -74,6 +74,8 @@ private:
     EffectsSystem* system_ = nullptr;
     double runStart_ = 0;
     long rateEmitted_ = 0;  // particles of the steady rate so far this run
+    float share_ = 1;       // of the particles due, the share emitted this run
+    float shareCredit_ = 0;
     long emittedTotal_ = 0;
     std::uint32_t noiseIndex_ = 0;
     bool playing_ = false;

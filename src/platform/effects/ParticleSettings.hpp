@@ -25,6 +25,7 @@ struct ParticleSettings {
     float emissionRate = 10.0f;         // particles per second during a run (0: bursts only)
     std::vector<ParticleBurst> bursts;  // extra particles at set moments of every run
     int maxParticles = 100;             // the pool: no more live particles than this; extras are not emitted
+    float calmShare = 1;                // 0 to 1: the share emitted while motion is reduced (ReducedMotion)
 
     float lifetime = 1.0f;         // seconds each particle lives
     float startSpeed = 5.0f;       // units per second along its emission direction

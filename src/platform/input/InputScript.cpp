@@ -15,7 +15,8 @@ namespace platform {
 namespace {
 
 constexpr std::string_view kSpaces = " \t\r";
-constexpr const char* kExpected = "expected hold, release, tap, back or quit";
+constexpr const char* kExpected = "expected hold, release, tap, key, back or quit";
+constexpr const char* kKeys = "up, down, left, right, tab, shift+tab or enter";
 
 std::string_view Trim(std::string_view s) {
     const auto first = s.find_first_not_of(kSpaces);
@@ -54,7 +55,7 @@ std::string ParseTime(std::string_view word, double& time) {
 
 bool KindOf(std::string_view word, ScriptAction::Kind& kind) {
     using Kind = ScriptAction::Kind;
-    for (Kind each : {Kind::hold, Kind::release, Kind::tap, Kind::back, Kind::quit}) {
+    for (Kind each : {Kind::hold, Kind::release, Kind::tap, Kind::key, Kind::back, Kind::quit}) {
         if (word != ScriptAction::KindName(each)) continue;
         kind = each;
         return true;
@@ -158,6 +159,12 @@ Status InputScript::ParseLine(std::string_view line, ScriptAction& action, bool&
     if (action.kind == ScriptAction::Kind::tap) {
         if (rest.empty()) return Status::Error("tap needs the object name of a button");
         action.button = std::string(rest);
+        return Status::Ok();
+    }
+    if (action.kind == ScriptAction::Kind::key) {
+        if (rest.empty()) return Status::Error(std::string("key needs a key: ") + kKeys);
+        if (!ScriptAction::KeyOf(rest, action.key))
+            return Status::Error("unknown key " + Quoted(rest) + "; expected " + kKeys);
         return Status::Ok();
     }
     if (!rest.empty()) return Status::Error("unexpected " + Quoted(rest) + " after " + std::string(kindWord));

@@ -2,6 +2,7 @@
 
 #include "platform/core/Scene.hpp"
 #include "platform/widgets/Canvas.hpp"
+#include "platform/widgets/WidgetFocus.hpp"
 #include "platform/widgets/WidgetRouter.hpp"
 
 namespace platform {
@@ -9,7 +10,9 @@ namespace platform {
 // The router is made here, not on the first press: a press comes during the input phase, and
 // a system made then would only join from the next one.
 Pointer::Pointer(Scene& scene)
-    : router_(WidgetRouter::Of(scene)), position_(Canvas::ReferenceBounds().center()) {}
+    : router_(WidgetRouter::Of(scene)),
+      focus_(WidgetFocus::Of(scene)),
+      position_(Canvas::ReferenceBounds().center()) {}
 
 Pointer& Pointer::Of(Scene& scene) {
     if (auto* pointer = scene.GetSystem<Pointer>()) return *pointer;
@@ -57,6 +60,7 @@ void Pointer::SetState(bool down, bool holding, bool onWidgets) {
 void Pointer::Press(glm::vec2 canvasPoint) {
     position_ = canvasPoint;
     if (down_) return;
+    focus_.Hide();  // a finger or the mouse is in use: no ring where it is not looking
     SetState(true, holding_, router_.PointerDown(canvasPoint));
 }
 

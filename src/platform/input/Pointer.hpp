@@ -8,6 +8,7 @@ namespace platform {
 
 class Scene;
 class WidgetRouter;
+class WidgetFocus;
 
 // The primary pointer (the first finger, the left mouse button) as game code sees it during a
 // frame. One per scene, owned by it (Pointer::Of). Positions are canvas units (see Canvas).
@@ -64,6 +65,7 @@ private:
     void SetState(bool down, bool holding, bool onWidgets);
 
     WidgetRouter& router_;
+    WidgetFocus& focus_;
     bool down_ = false;       // pressed at a point
     bool onWidgets_ = false;  // that press went to a button or a blocking panel
     bool holding_ = false;    // held without a point

@@ -7,7 +7,37 @@ namespace platform {
 std::string ScriptAction::Text() const {
     std::string text = TimeText(time) + " " + KindName(kind);
     if (kind == Kind::tap) text += " " + button;
+    if (kind == Kind::key) text += std::string(" ") + KeyName(key);
     return text;
+}
+
+namespace {
+
+struct KeyEntry {
+    const char* name;
+    MenuInput key;
+};
+constexpr KeyEntry kKeys[] = {{"up", MenuInput::up},      {"down", MenuInput::down},
+                              {"left", MenuInput::left},  {"right", MenuInput::right},
+                              {"tab", MenuInput::next},   {"shift+tab", MenuInput::previous},
+                              {"enter", MenuInput::press}};
+
+}  // namespace
+
+const char* ScriptAction::KeyName(MenuInput key) {
+    for (const KeyEntry& entry : kKeys) {
+        if (entry.key == key) return entry.name;
+    }
+    return nullptr;
+}
+
+bool ScriptAction::KeyOf(std::string_view name, MenuInput& key) {
+    for (const KeyEntry& entry : kKeys) {
+        if (name != entry.name) continue;
+        key = entry.key;
+        return true;
+    }
+    return false;
 }
 
 std::string ScriptAction::TimeText(double time) { return ShortestText(time); }
@@ -20,6 +50,8 @@ const char* ScriptAction::KindName(Kind kind) {
             return "release";
         case Kind::tap:
             return "tap";
+        case Kind::key:
+            return "key";
         case Kind::back:
             return "back";
         case Kind::quit:

@@ -39,6 +39,13 @@ void ScriptPlayer::Apply(const ScriptAction& action) {
         case ScriptAction::Kind::tap:
             router_.TapByName(action.button);
             break;
+        case ScriptAction::Kind::key:
+            if (key_) {
+                key_(action.key);
+            } else {
+                Log::Warning("key: nothing answers keys here; nothing done");
+            }
+            break;
         case ScriptAction::Kind::back:
             Back();
             break;

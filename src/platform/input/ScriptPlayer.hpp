@@ -18,6 +18,8 @@ class WidgetRouter;
 // are):
 //   hold / release  hold and lift the primary pointer, touching no widget (Pointer::Hold/Lift)
 //   tap NAME        taps the newest active button of that object name (WidgetRouter::TapByName)
+//   key KEY         a key that moves or presses the focus, through the key handler the app
+//                   sets (as the window's keys)
 //   back            the Back action, through the back handler the app sets (as Esc in the
 //                   window); when the handler says Back closed the game, it acts as quit
 //   quit            raises quitRequested(); the app loop stops after this frame, and no later
@@ -31,6 +33,9 @@ public:
     // What Back does; returns true when it closed the game. Without one, back only warns.
     using BackHandler = std::function<bool()>;
     void SetBackHandler(BackHandler handler) { back_ = std::move(handler); }
+    // What a key does. Without one, a key only warns.
+    using KeyHandler = std::function<void(MenuInput)>;
+    void SetKeyHandler(KeyHandler handler) { key_ = std::move(handler); }
 
     void SampleInput() override;
 
@@ -46,6 +51,7 @@ private:
     WidgetRouter& router_;
     InputScript script_;
     BackHandler back_;
+    KeyHandler key_;
     std::size_t next_ = 0;
     bool quit_ = false;
 };

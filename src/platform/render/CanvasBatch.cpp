@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "platform/core/GameObject.hpp"
+#include "platform/core/Scene.hpp"
 #include "platform/render/Font.hpp"
 #include "platform/widgets/Button.hpp"
 #include "platform/widgets/Image.hpp"
 #include "platform/widgets/RectTransform.hpp"
 #include "platform/widgets/Slider.hpp"
+#include "platform/widgets/WidgetFocus.hpp"
 #include "platform/widgets/WidgetTree.hpp"
 
 namespace platform {
@@ -20,6 +22,12 @@ CanvasRect Shrunk(const CanvasRect& r, float share) {
     const glm::vec2 inset = r.size() * share * 0.5f;
     return {r.min + inset, r.max - inset};
 }
+
+// The focus ring: a bright band between two dark lines, so it reads on any button and any street.
+constexpr glm::vec4 kRingColour{1.0f, 0.85f, 0.1f, 1}, kRingEdge{0.05f, 0.05f, 0.08f, 1};
+constexpr float kRingLine = 4, kRingBand = 12;  // canvas units
+
+CanvasRect Grown(const CanvasRect& r, float by) { return {r.min - glm::vec2(by), r.max + glm::vec2(by)}; }
 
 float ButtonRadius(const CanvasRect& r) { return std::min(28.0f, 0.3f * std::min(r.size().x, r.size().y)); }
 
@@ -95,7 +103,21 @@ void CanvasBatch::AddText(const CanvasRect& rect, std::string_view text, float f
     }
 }
 
-void CanvasBatch::Collect(const Scene& scene) {
+void CanvasBatch::AddFrame(const CanvasRect& inner, float width, glm::vec4 colour) {
+    const CanvasRect outer = Grown(inner, width);
+    AddRect({outer.min, {outer.max.x, inner.min.y}}, colour);  // below
+    AddRect({{outer.min.x, inner.max.y}, outer.max}, colour);  // above
+    AddRect({{outer.min.x, inner.min.y}, {inner.min.x, inner.max.y}}, colour);
+    AddRect({{inner.max.x, inner.min.y}, {outer.max.x, inner.max.y}}, colour);
+}
+
+void CanvasBatch::AddFocusRing(const CanvasRect& button) {
+    AddFrame(button, kRingLine, kRingEdge);
+    AddFrame(Grown(button, kRingLine), kRingBand, kRingColour);
+    AddFrame(Grown(button, kRingLine + kRingBand), kRingLine, kRingEdge);
+}
+
+void CanvasBatch::Collect(Scene& scene) {
     vertices_.clear();
     for (RectTransform* rt : tree_.Collect(scene)) {
         const GameObject& object = rt->gameObject();
@@ -124,6 +146,13 @@ void CanvasBatch::Collect(const Scene& scene) {
         }
         if (const Text* text = object.GetComponent<Text>(); text && text->isActiveAndEnabled()) {
             AddText(rect, text->text, text->fontSize, text->color, text->alignment);
+        }
+    }
+    // Over everything: the focused button is in the top layer, and nothing of its own may hide
+    // where the keys are.
+    if (auto* focus = scene.GetSystem<WidgetFocus>(); focus && focus->shown()) {
+        if (const Button* button = focus->focused()) {
+            if (const auto* rt = button->gameObject().GetComponent<RectTransform>()) AddFocusRing(rt->rect());
         }
     }
 }

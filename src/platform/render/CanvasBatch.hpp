@@ -25,7 +25,8 @@ public:
 
     explicit CanvasBatch(const Font& font) : font_(font) {}
 
-    void Collect(const Scene& scene);
+    // The widgets in draw order, and the focus ring (WidgetFocus) over them when it is shown.
+    void Collect(Scene& scene);
     const std::vector<Vertex>& vertices() const { return vertices_; }
 
     void AddRect(const CanvasRect& rect, glm::vec4 colour, float radius = 0);
@@ -37,6 +38,9 @@ public:
     static float FittedSize(const Font& font, float width, std::string_view text, float fontSize);
 
 private:
+    // A band `width` wide round the outside of `inner`.
+    void AddFrame(const CanvasRect& inner, float width, glm::vec4 colour);
+    void AddFocusRing(const CanvasRect& button);
     void AddQuad(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax, glm::vec4 colour,
                  glm::vec4 shape);
 

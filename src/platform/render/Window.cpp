@@ -64,8 +64,8 @@ Window::Window(std::unique_ptr<Handle> handle) : handle_(std::move(handle)) {
     glfwSetCursorPosCallback(w, [](GLFWwindow* gw, double x, double y) {
         static_cast<Window*>(glfwGetWindowUserPointer(gw))->OnCursor(x, y);
     });
-    glfwSetKeyCallback(w, [](GLFWwindow* gw, int key, int, int action, int) {
-        static_cast<Window*>(glfwGetWindowUserPointer(gw))->OnKey(key, action);
+    glfwSetKeyCallback(w, [](GLFWwindow* gw, int key, int, int action, int mods) {
+        static_cast<Window*>(glfwGetWindowUserPointer(gw))->OnKey(key, action, (mods & GLFW_MOD_SHIFT) != 0);
     });
     glfwSetWindowFocusCallback(w, [](GLFWwindow* gw, int focused) {
         auto* self = static_cast<Window*>(glfwGetWindowUserPointer(gw));
@@ -79,7 +79,33 @@ Window::Window(std::unique_ptr<Handle> handle) : handle_(std::move(handle)) {
 
 Window::~Window() = default;
 
-void Window::PollEvents() { glfwPollEvents(); }
+void Window::PollEvents() {
+    glfwPollEvents();
+    PollGamepads();
+}
+
+void Window::PollGamepads() {
+    GamepadState merged;
+    for (int pad = GLFW_JOYSTICK_1; pad <= GLFW_JOYSTICK_LAST; ++pad) {
+        GLFWgamepadstate state;
+        if (!glfwJoystickIsGamepad(pad) || !glfwGetGamepadState(pad, &state)) continue;
+        GamepadState one;
+        one.a = state.buttons[GLFW_GAMEPAD_BUTTON_A] == GLFW_PRESS;
+        one.b = state.buttons[GLFW_GAMEPAD_BUTTON_B] == GLFW_PRESS;
+        one.start = state.buttons[GLFW_GAMEPAD_BUTTON_START] == GLFW_PRESS;
+        one.up = state.buttons[GLFW_GAMEPAD_BUTTON_DPAD_UP] == GLFW_PRESS;
+        one.down = state.buttons[GLFW_GAMEPAD_BUTTON_DPAD_DOWN] == GLFW_PRESS;
+        one.left = state.buttons[GLFW_GAMEPAD_BUTTON_DPAD_LEFT] == GLFW_PRESS;
+        one.right = state.buttons[GLFW_GAMEPAD_BUTTON_DPAD_RIGHT] == GLFW_PRESS;
+        one.stick = {state.axes[GLFW_GAMEPAD_AXIS_LEFT_X], state.axes[GLFW_GAMEPAD_AXIS_LEFT_Y]};
+        merged.Merge(one);
+    }
+    // An unfocused window's gamepad is someone else's.
+    if (!presence_.focused) merged = GamepadState{};
+    padInputs_.clear();
+    gamepads_.Sample(merged, glfwGetTime(), padInputs_);
+    for (const MenuInput input : padInputs_) Dispatch(input);
+}
 bool Window::shouldClose() const { return glfwWindowShouldClose(handle_->window); }
 void Window::RequestClose() { glfwSetWindowShouldClose(handle_->window, GLFW_TRUE); }
 
@@ -104,9 +130,21 @@ void Window::OnCursor(double x, double y) {
 
 void Window::SetShown(bool shown) { ChangePresence({presence_.focused && shown, shown}); }
 
-void Window::OnKey(int key, int action) {
-    if (action == GLFW_REPEAT) return;
-    if (key == GLFW_KEY_SPACE && pointer_) {
+void Window::OnKey(int key, int action, bool shift) {
+    // The focus moves again while its key is held; nothing else repeats.
+    const bool moves = key == GLFW_KEY_UP || key == GLFW_KEY_DOWN || key == GLFW_KEY_LEFT ||
+                       key == GLFW_KEY_RIGHT || key == GLFW_KEY_TAB;
+    if (action == GLFW_REPEAT && !moves) return;
+    if (moves && action != GLFW_RELEASE && onMenu_) {
+        const MenuInput tab = shift ? MenuInput::previous : MenuInput::next;
+        onMenu_(key == GLFW_KEY_UP      ? MenuInput::up
+                : key == GLFW_KEY_DOWN  ? MenuInput::down
+                : key == GLFW_KEY_LEFT  ? MenuInput::left
+                : key == GLFW_KEY_RIGHT ? MenuInput::right
+                                        : tab);
+    } else if ((key == GLFW_KEY_ENTER || key == GLFW_KEY_KP_ENTER) && action == GLFW_PRESS && onMenu_) {
+        onMenu_(MenuInput::press);
+    } else if (key == GLFW_KEY_SPACE && pointer_) {
         if (action == GLFW_PRESS && !spaceDown_) pointer_->QueueHold();
         if (action == GLFW_RELEASE && spaceDown_) pointer_->QueueLift();
         spaceDown_ = action == GLFW_PRESS;

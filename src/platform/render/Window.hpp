@@ -3,8 +3,11 @@
 #include <glm/glm.hpp>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/Result.hpp"
+#include "platform/input/GamepadReader.hpp"
+#include "platform/input/MenuInput.hpp"
 #include "platform/render/RenderTarget.hpp"
 
 namespace platform {
@@ -13,7 +16,9 @@ class Pointer;
 
 // The game's window (GLFW): title "Jaywalk", resizable, vsync on, OpenGL 3.3 core. F11 toggles
 // fullscreen; Esc calls the back handler (the game decides what back means); P and N call the
-// pause and step handlers (debug aids: freeze the game, advance one frame). The left mouse
+// pause and step handlers (debug aids: freeze the game, advance one frame). The arrows, Tab,
+// Shift+Tab and Enter, and a gamepad's d-pad, stick and A, go to the menu handler (the focus);
+// the gamepad's B is Back and its Start pauses. The left mouse
 // button (and a touch screen, which the system reports as the mouse) presses and releases the
 // pointer where the cursor is at that event, on the canvas; the space bar holds it without
 // touching a widget. Losing the focus or being iconified tells the presence handler, and lets go
@@ -47,6 +52,9 @@ public:
     // widgets at every pixel; the page gives its canvas that share of the screen's pixels and
     // the browser stretches it. Touches and the cursor map to the canvas as they always do.
     void SetRenderScale(float scale);
+    // Keys and gamepad controls that move or press the focus (not Back and pause: those go to
+    // their own handlers), as they come.
+    void SetMenuHandler(std::function<void(MenuInput)> handler) { onMenu_ = std::move(handler); }
     // Whether the player is with the game: the window has the focus, and can be seen (not
     // iconified; in the browser, the page not hidden).
     struct Presence {
@@ -77,11 +85,14 @@ private:
     explicit Window(std::unique_ptr<Handle> handle);
     void OnMouseButton(int button, int action);
     void OnCursor(double x, double y);
-    void OnKey(int key, int action);
+    void OnKey(int key, int action, bool shift);
     // The browser build's events: a touch (its type, finger and page position) and a key by
     // its code ("Space"); true when the page should not act on the key itself.
     void OnTouch(int type, long id, double x, double y);
-    bool OnKeyCode(const char* code, bool down);
+    bool OnKeyCode(const char* code, bool down, bool shift, bool repeat);
+    // Reads the gamepads (the window's own API) and hands on what they ask.
+    void PollGamepads();
+    void Dispatch(MenuInput input);
     // The pointer pressed or released at a point of the cursor space (the event's own point).
     void PressAt(bool down, double x, double y);
     void ChangePresence(Presence presence);
@@ -96,6 +107,9 @@ private:
     std::function<void()> onPause_;
     std::function<void()> onStep_;
     std::function<void(Presence)> onPresence_;
+    std::function<void(MenuInput)> onMenu_;
+    GamepadReader gamepads_;
+    std::vector<MenuInput> padInputs_;
     Presence presence_;
     bool mouseDown_ = false;
     bool spaceDown_ = false;

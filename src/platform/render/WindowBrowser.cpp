@@ -97,8 +97,8 @@ Window::Window(std::unique_ptr<Handle> handle) : handle_(std::move(handle)) {
     emscripten_set_touchend_callback(kCanvas, this, EM_TRUE, onTouch);
     emscripten_set_touchcancel_callback(kCanvas, this, EM_TRUE, onTouch);
     const em_key_callback_func onKey = [](int type, const EmscriptenKeyboardEvent* e, void* self) -> EM_BOOL {
-        if (e->repeat) return std::strcmp(e->code, "Space") == 0;
-        return static_cast<Window*>(self)->OnKeyCode(e->code, type == EMSCRIPTEN_EVENT_KEYDOWN);
+        return static_cast<Window*>(self)->OnKeyCode(e->code, type == EMSCRIPTEN_EVENT_KEYDOWN, e->shiftKey,
+                                                     e->repeat);
     };
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, onKey);
     emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, onKey);
@@ -113,6 +113,7 @@ void Window::SetRenderScale(float scale) {
 // The canvas fills the page; its pixels follow the page's size, the device pixel ratio and the
 // render scale, so a rotation, a resize or a new scale is picked up by the next frame.
 void Window::PollEvents() {
+    PollGamepads();
     double cssWidth = 0, cssHeight = 0;
     emscripten_get_element_css_size(kCanvas, &cssWidth, &cssHeight);
     if (cssWidth < 1 || cssHeight < 1) return;
@@ -164,7 +165,61 @@ void Window::SetShown(bool shown) {
     ChangePresence({shown, shown});
 }
 
-bool Window::OnKeyCode(const char* code, bool down) {
+// The browser's Gamepad API: pads in the "standard" layout only (another layout's buttons mean
+// other things).
+void Window::PollGamepads() {
+    GamepadState merged;
+    if (presence_.seen && emscripten_sample_gamepad_data() == EMSCRIPTEN_RESULT_SUCCESS) {
+        const int count = emscripten_get_num_gamepads();
+        for (int i = 0; i < count; ++i) {
+            EmscriptenGamepadEvent pad;
+            if (emscripten_get_gamepad_status(i, &pad) != EMSCRIPTEN_RESULT_SUCCESS || !pad.connected)
+                continue;
+            if (std::strcmp(pad.mapping, "standard") != 0) continue;
+            const auto button = [&pad](int index) {
+                return index < pad.numButtons && pad.digitalButton[index];
+            };
+            const auto axis = [&pad](int index) {
+                return index < pad.numAxes ? static_cast<float>(pad.axis[index]) : 0.0f;
+            };
+            GamepadState one;
+            one.a = button(0);
+            one.b = button(1);
+            one.start = button(9);
+            one.up = button(12);
+            one.down = button(13);
+            one.left = button(14);
+            one.right = button(15);
+            one.stick = {axis(0), axis(1)};
+            merged.Merge(one);
+        }
+    }
+    padInputs_.clear();
+    gamepads_.Sample(merged, emscripten_get_now() / 1000.0, padInputs_);
+    for (const MenuInput input : padInputs_) Dispatch(input);
+}
+
+bool Window::OnKeyCode(const char* code, bool down, bool shift, bool repeat) {
+    const auto is = [code](const char* name) { return std::strcmp(code, name) == 0; };
+    // The focus: Tab and the arrows are the game's, not the page's (the page's focus follows the
+    // game's), and move again while held.
+    const bool moves = is("ArrowUp") || is("ArrowDown") || is("ArrowLeft") || is("ArrowRight") || is("Tab");
+    if (moves) {
+        if (down && onMenu_) {
+            onMenu_(is("ArrowUp")      ? MenuInput::up
+                    : is("ArrowDown")  ? MenuInput::down
+                    : is("ArrowLeft")  ? MenuInput::left
+                    : is("ArrowRight") ? MenuInput::right
+                    : shift            ? MenuInput::previous
+                                       : MenuInput::next);
+        }
+        return true;
+    }
+    if (is("Enter") || is("NumpadEnter")) {
+        if (down && !repeat && onMenu_) onMenu_(MenuInput::press);
+        return true;  // not the page's button twin as well
+    }
+    if (repeat) return is("Space");
     if (std::strcmp(code, "Space") == 0) {
         if (!pointer_) return true;
         if (down && !spaceDown_) pointer_->QueueHold();

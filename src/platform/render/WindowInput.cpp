@@ -33,6 +33,16 @@ void Window::LetGo() {
     mouseDown_ = spaceDown_ = false;
 }
 
+void Window::Dispatch(MenuInput input) {
+    if (input == MenuInput::back) {
+        if (onBack_) onBack_();
+    } else if (input == MenuInput::pause) {
+        if (onPause_) onPause_();
+    } else if (onMenu_) {
+        onMenu_(input);
+    }
+}
+
 void Window::ChangePresence(Presence presence) {
     if (presence == presence_) return;
     presence_ = presence;

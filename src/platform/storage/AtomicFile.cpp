@@ -10,14 +10,15 @@ Status Failed(const std::string& path, const Status& step) {
     return Status::Error("could not write " + path + ": " + step.message());
 }
 
-// The first "<path>.corrupt-<unixTime>[-n]" that is not taken.
-Status FreeAsideName(FileSystem& fs, const std::string& path, std::int64_t unixTime, std::string& name) {
-    const std::string base = AtomicFile::AsidePrefix(path) + std::to_string(unixTime);
+// The first "<path>.corrupt-<unixTime>[-n]" (or ".replaced-") that is not taken.
+Status FreeAsideName(FileSystem& fs, const std::string& path, std::int64_t unixTime, std::string& name,
+                     AtomicFile::Aside why = AtomicFile::Aside::damaged) {
+    const std::string base = AtomicFile::AsidePrefix(path, why) + std::to_string(unixTime);
     name = base;
     for (int copy = 2; fs.Exists(name); ++copy) {
         if (copy > 1000) {
             name.clear();
-            return Status::Error("too many damaged copies of " + path);
+            return Status::Error("too many copies of " + path + " kept aside");
         }
         name = base + "-" + std::to_string(copy);
     }
@@ -69,8 +70,8 @@ Status AtomicFile::MoveAside(FileSystem& fs, const std::string& path, std::int64
 }
 
 Status AtomicFile::CopyAside(FileSystem& fs, const std::string& path, std::span<const std::uint8_t> bytes,
-                             std::int64_t unixTime, std::string& copiedTo) {
-    if (Status named = FreeAsideName(fs, path, unixTime, copiedTo); !named) return named;
+                             std::int64_t unixTime, std::string& copiedTo, Aside why) {
+    if (Status named = FreeAsideName(fs, path, unixTime, copiedTo, why); !named) return named;
     bool inPlace = false;
     const Status written = Write(fs, copiedTo, bytes, &inPlace);
     if (inPlace) return Status::Ok();  // a copy that is there serves, flushed to disk or not

@@ -22,15 +22,21 @@ public:
         return Write(FileSystem::Real(), path, bytes);
     }
 
+    // Why a file is kept aside: it is damaged ("corrupt"), or another replaced it ("replaced").
+    enum class Aside { damaged, replaced };
+
     // Keeps a damaged file for recovery: renames it to "<path>.corrupt-<unixTime>" (with "-2",
     // "-3"... when that name is taken, so an earlier copy is never overwritten).
     static Status MoveAside(FileSystem& fs, const std::string& path, std::int64_t unixTime,
                             std::string& movedTo);
-    // The same, for a file that stays where it is: its bytes are written to such a name.
+    // The same, for a file that stays where it is: its bytes are written to such a name
+    // ("<path>.replaced-<unixTime>" for one about to be replaced).
     static Status CopyAside(FileSystem& fs, const std::string& path, std::span<const std::uint8_t> bytes,
-                            std::int64_t unixTime, std::string& copiedTo);
+                            std::int64_t unixTime, std::string& copiedTo, Aside why = Aside::damaged);
     // What the names of the copies of `path` kept aside begin with.
-    static std::string AsidePrefix(const std::string& path) { return path + ".corrupt-"; }
+    static std::string AsidePrefix(const std::string& path, Aside why = Aside::damaged) {
+        return path + (why == Aside::damaged ? ".corrupt-" : ".replaced-");
+    }
 
     // The folder part of a path ("." when there is none).
     static std::string FolderOf(const std::string& path);

@@ -13,7 +13,7 @@ namespace platform {
 
 namespace {
 
-constexpr std::size_t kMaxPrefsBytes = 1 << 20;
+constexpr std::size_t kMaxPrefsBytes = Prefs::kMaxFileBytes;
 
 std::span<const std::uint8_t> Bytes(const std::string& text) {
     return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
@@ -57,28 +57,43 @@ void Prefs::Load() {
         return;
     }
     loaded_.assign(bytes.begin(), bytes.end());
-    PrefsFile::Parsed parsed = PrefsFile::Parse(loaded_);
+    PrefsFile::Parsed parsed = ReadText(loaded_);
     if (parsed.damage) {
         MoveAside(*parsed.damage);
         return;
     }
     values_ = std::move(parsed.values);
-    for (auto it = values_.begin(); it != values_.end();) {
-        fromFile_.insert(it->first);
+    for (const auto& [key, value] : values_) fromFile_.insert(key);
+    // The problems name entries left out, or sections: a key of the same name as an unknown
+    // section keeps its value.
+    Drop(parsed.problems);
+}
+
+PrefsFile::Parsed Prefs::ReadText(const std::string& text) {
+    PrefsFile::Parsed parsed = PrefsFile::Parse(text);
+    for (auto it = parsed.values.begin(); it != parsed.values.end();) {
         const Status kept = Check(it->first, it->second);
         if (kept) {
             ++it;
             continue;
         }
         parsed.problems.push_back({it->first, kept.message()});
-        it = values_.erase(it);
+        it = parsed.values.erase(it);
     }
-    // The parser's problems name entries it left out, or sections: a key of the same name as an
-    // unknown section keeps its value.
-    Drop(parsed.problems);
+    return parsed;
 }
 
-Status Prefs::Check(const std::string& key, Value& value) const {
+Result<PrefsFile::Values> Prefs::ReadAll(const std::string& text) {
+    PrefsFile::Parsed parsed = ReadText(text);
+    if (parsed.damage) return Status::Error(*parsed.damage);
+    if (!parsed.problems.empty()) {
+        const PrefsFile::Problem& first = parsed.problems.front();
+        return Status::Error("\"" + Printable(first.key) + "\" " + first.what);
+    }
+    return std::move(parsed.values);
+}
+
+Status Prefs::Check(const std::string& key, Value& value) {
     double number = 0;
     if (const auto* whole = std::get_if<std::int32_t>(&value)) {
         number = *whole;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Result.hpp"
 #include "platform/core/Status.hpp"
 #include "platform/storage/DataFolder.hpp"
 #include "platform/storage/PrefsFile.hpp"
@@ -57,19 +58,26 @@ public:
 
     // The rule for a key, for every store from now on (the current one is checked at once).
     static void Declare(const std::string& key, PrefRule rule);
+    // A prefs file's text as a store reads it: every value as the store takes it, the entries it
+    // leaves out and why, or why the text is no prefs file at all.
+    static PrefsFile::Parsed ReadText(const std::string& text);
+    // The values when every one of them is usable; otherwise what is wrong with the text or with
+    // the first entry that is not.
+    static Result<PrefsFile::Values> ReadAll(const std::string& text);
 
     // The store of DataFolder::Current(), loaded on first use; dropped when the folder changes.
     static Prefs& Current();
     static void ResetCurrent();
 
     static constexpr const char* kFileName = "prefs.json";
+    static constexpr std::size_t kMaxFileBytes = 1 << 20;
 
 private:
     using Value = PrefsFile::Value;
 
     void Load();
     // Ok when the value keeps the key's rule; a number under an Int rule is stored as the Int.
-    Status Check(const std::string& key, Value& value) const;
+    static Status Check(const std::string& key, Value& value);
     void Drop(const std::vector<PrefsFile::Problem>& problems);
     void MoveAside(const std::string& reason);
     void LeaveAlone(const std::string& why, const std::string& reason);

@@ -3,9 +3,37 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/core/GameObject.hpp"
+#include "platform/widgets/Text.hpp"
+
 namespace platform {
 
 Button::Button() : serial_(++lastSerial_) {}
+
+namespace {
+
+void AppendTexts(const GameObject& object, std::string& out) {
+    if (!object.activeInHierarchy()) return;
+    if (const auto* text = object.GetComponent<Text>(); text && text->isActiveAndEnabled()) {
+        for (const char c : text->text) {
+            const bool space = c == '\n' || c == ' ';
+            if (space && (out.empty() || out.back() == ' ')) continue;  // one space between words
+            out += space ? ' ' : c;
+        }
+        if (!out.empty() && out.back() != ' ') out += ' ';
+    }
+    for (const GameObject* child : object.children()) AppendTexts(*child, out);
+}
+
+}  // namespace
+
+std::string Button::AccessibleName() const {
+    if (!label.empty()) return label;
+    std::string name;
+    AppendTexts(gameObject(), name);
+    if (!name.empty() && name.back() == ' ') name.pop_back();
+    return name;
+}
 
 Button::ListenerId Button::Append(std::vector<Entry>& list, Handler handler, std::optional<ObjectId> owner) {
     const ListenerId id = nextId_++;

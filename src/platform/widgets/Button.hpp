@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/core/Component.hpp"
@@ -22,6 +23,19 @@ public:
     using ListenerId = std::uint64_t;
 
     Button();
+
+    // What assistive technology calls it when its face says nothing a listener could use (an
+    // icon, an arrow): said instead of the face's text. Empty: the face's text is its name.
+    std::string label;
+    // A switch's state (on or off), for assistive technology; none for a plain button.
+    std::optional<bool> switchedOn;
+    // Where a keyboard's or a gamepad's focus lands when this button's layer comes up (PLAY on
+    // the menu, COLLECT on the reward dialog); otherwise the layer's first button in reading order.
+    bool focusFirst = false;
+
+    // The name a screen reader says: `label`, or else the texts on its face (its own and its
+    // descendants' active labels, in child order), joined by spaces.
+    std::string AccessibleName() const;
 
     // Raised by every click of any button, before its handlers (the click sound hangs here).
     static inline Event<> AnyClick;

@@ -8,6 +8,7 @@
 
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Random.hpp"
+#include "platform/core/ReducedMotion.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/effects/ParticleEffect.hpp"
@@ -152,6 +153,21 @@ TEST_F(ParticleEffectTest, ThePoolCapsTheLiveParticles) {
     world.Step();
     EXPECT_EQ(effect.particles().size(), 4u);
     EXPECT_EQ(effect.emittedCount(), 4);
+}
+
+// Less motion thins an effect to its calm share, spread evenly; one without a share goes whole.
+TEST_F(ParticleEffectTest, WhileMotionIsReducedOnlyTheCalmShareIsEmitted) {
+    platform::ReducedMotion::Of(world.scene()).SetSystemAsks(true);
+    for (const auto& [share, emitted] : {std::pair{0.25f, 10L}, {1.0f, 40L}}) {
+        ParticleSettings s = Puff(1.0f, 1.0f, {{0, 40}});
+        s.maxParticles = 100;
+        s.calmShare = share;
+        GameObject& object = world.scene().CreateObject("Confetti");
+        ParticleEffect& effect = object.AddComponent<ParticleEffect>(s);
+        effect.Play();
+        world.Step();
+        EXPECT_EQ(effect.emittedCount(), emitted) << share;
+    }
 }
 
 TEST_F(ParticleEffectTest, ParticlesFlyAlongTheObjectsForwardAxis) {

@@ -61,13 +61,13 @@ struct BadCase {
 
 const BadCase kBadCases[] = {
     {"unknown_action", "1 hold\n2 jump\n",
-     "s.txt:2: unknown action 'jump'; expected hold, release, tap, back or quit"},
+     "s.txt:2: unknown action 'jump'; expected hold, release, tap, key, back or quit"},
     {"action_in_capitals", "1 HOLD\n",
-     "s.txt:1: unknown action 'HOLD'; expected hold, release, tap, back or quit"},
+     "s.txt:1: unknown action 'HOLD'; expected hold, release, tap, key, back or quit"},
     {"time_only", "\n# c\n3\n",
-     "s.txt:3: no action after the time; expected hold, release, tap, back or quit"},
+     "s.txt:3: no action after the time; expected hold, release, tap, key, back or quit"},
     {"time_with_comment_only", "3 # hold\n",
-     "s.txt:1: no action after the time; expected hold, release, tap, back or quit"},
+     "s.txt:1: no action after the time; expected hold, release, tap, key, back or quit"},
     {"time_not_a_number", "soon hold\n",
      "s.txt:1: bad time 'soon': expected game seconds, a number such as 2.5"},
     {"time_with_unit", "1.5s hold\n",
@@ -81,20 +81,26 @@ const BadCase kBadCases[] = {
     {"text_after_hold", "1 hold 2\n", "s.txt:1: unexpected '2' after hold"},
     {"text_after_quit", "1 quit now\n", "s.txt:1: unexpected 'now' after quit"},
     {"text_after_back", "1 back twice\n", "s.txt:1: unexpected 'twice' after back"},
+    {"key_without_key", "1 key\n",
+     "s.txt:1: key needs a key: up, down, left, right, tab, shift+tab or enter"},
+    {"key_unknown", "1 key escape\n",
+     "s.txt:1: unknown key 'escape'; expected up, down, left, right, tab, shift+tab or enter"},
+    {"key_in_capitals", "1 key Tab\n",
+     "s.txt:1: unknown key 'Tab'; expected up, down, left, right, tab, shift+tab or enter"},
     // What the script holds is echoed escaped, so an error stays one harmless line.
     {"terminal_escape_in_action", "1 \x1b[2Jhold\n",
-     "s.txt:1: unknown action '\\x1B[2Jhold'; expected hold, release, tap, back or quit"},
+     "s.txt:1: unknown action '\\x1B[2Jhold'; expected hold, release, tap, key, back or quit"},
     {"bell_in_time", "1\a5 hold\n",
      "s.txt:1: bad time '1\\x075': expected game seconds, a number such as 2.5"},
     {"invalid_utf8", "1 h\xffld\n",
-     "s.txt:1: unknown action 'h\\xFFld'; expected hold, release, tap, back or quit"},
+     "s.txt:1: unknown action 'h\\xFFld'; expected hold, release, tap, key, back or quit"},
     {"out_of_order", "1 hold\n3 release\n2.5 hold\n",
      "s.txt:3: time 2.5 comes before the previous action's time 3; list the actions in time order"},
     {"out_of_order_by_a_hair", "1.0000002 hold\n1.0000001 release\n",
      "s.txt:2: time 1.0000001 comes before the previous action's time 1.0000002; list the actions in "
      "time order"},
     {"crlf_line_numbers", "1 hold\r\n2 release\r\n\r\n3 hop\r\n",
-     "s.txt:4: unknown action 'hop'; expected hold, release, tap, back or quit"},
+     "s.txt:4: unknown action 'hop'; expected hold, release, tap, key, back or quit"},
 };
 
 class BadScriptTest : public testing::TestWithParam<BadCase> {};
@@ -128,7 +134,7 @@ TEST_F(ScriptFileTest, BadLineInAFileNamesThePath) {
     const auto result = InputScript::Load(path.string());
     ASSERT_TRUE(!result.ok());
     EXPECT_EQ(result.message(),
-              path.string() + ":2: unknown action 'relase'; expected hold, release, tap, back or quit");
+              path.string() + ":2: unknown action 'relase'; expected hold, release, tap, key, back or quit");
 }
 
 TEST_F(ScriptFileTest, AFileNameIsEchoedEscaped) {
@@ -138,7 +144,7 @@ TEST_F(ScriptFileTest, AFileNameIsEchoedEscaped) {
     ASSERT_TRUE(!result.ok());
     EXPECT_EQ(
         result.message(),
-        dir.string() + "/a\\nb.txt:1: unknown action 'jump'; expected hold, release, tap, back or quit");
+        dir.string() + "/a\\nb.txt:1: unknown action 'jump'; expected hold, release, tap, key, back or quit");
 }
 
 // What cannot be a script is refused before a byte of it is read: a pipe with no writer or a

@@ -6,6 +6,7 @@
 #include "platform/widgets/Button.hpp"
 #include "platform/widgets/Image.hpp"
 #include "platform/widgets/RectTransform.hpp"
+#include "platform/widgets/WidgetFocus.hpp"
 #include "support/TestWorld.hpp"
 
 namespace {
@@ -135,6 +136,25 @@ TEST_F(PointerTest, RepeatedPressOnlyMovesAndStrayReleaseDoesNothing) {
     EXPECT_EQ(pointer.position(), glm::vec2(2, 2));
     pointer.Release({3, 3});
     EXPECT_EQ(pointer.taps().size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// Keys lit the focus ring; a finger or the mouse puts it out, a hold (the space bar) does not.
+TEST_F(PointerTest, AFingerPutsTheFocusRingOutAndTheSpaceBarDoesNot) {
+    PlayButton();
+    auto& focus = platform::WidgetFocus::Of(world.scene());
+    focus.Step(platform::WidgetFocus::Move::next);
+    ASSERT_TRUE(focus.shown());
+    pointer.Hold();
+    pointer.Lift();
+    EXPECT_TRUE(focus.shown());
+    pointer.Press({5, 5});
+    pointer.Release({5, 5});
+    EXPECT_FALSE(focus.shown());
+    EXPECT_EQ(clicks, 0);
 }
 
 }  // namespace

@@ -24,6 +24,8 @@ const PrintCase kPrintCases[] = {
     {"1.0000001 tap a\tb", "1.0000001 tap a\tb"},
     {"123456789.125 hold", "123456789.125 hold"},
     {"2.50000000000000000001 hold", "2.5 hold"},
+    {"1 key  shift+tab # back one", "1 key shift+tab"},
+    {"2 key enter", "2 key enter"},
 };
 
 class ScriptActionTextTest : public testing::TestWithParam<PrintCase> {};
@@ -41,6 +43,7 @@ TEST_P(ScriptActionTextTest, PrintsTheLineThatReadsBackAsTheSameAction) {
     EXPECT_EQ(reread.time, action.time);  // exactly: the text is the number's shortest exact form
     EXPECT_EQ(reread.kind, action.kind);
     EXPECT_EQ(reread.button, action.button);
+    EXPECT_EQ(reread.key, action.key);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, ScriptActionTextTest, testing::ValuesIn(kPrintCases));

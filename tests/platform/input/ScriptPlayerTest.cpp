@@ -126,6 +126,23 @@ TEST_F(ScriptPlayerTest, BackWithNothingToAnswerItOnlyWarns) {
     EXPECT_FALSE(player.quitRequested());
 }
 
+TEST_F(ScriptPlayerTest, KeysGoToTheHandlerOnTheirFrameOrOnlyWarn) {
+    auto& player =
+        ScriptPlayer::Play(world.scene(), ScriptOf("0.1 key tab\n0.3 key shift+tab\n0.3 key enter\n"));
+    std::vector<platform::MenuInput> keys;
+    player.SetKeyHandler([&keys](platform::MenuInput key) { keys.push_back(key); });
+    world.Step(2);
+    EXPECT_EQ(keys, (std::vector<platform::MenuInput>{platform::MenuInput::next}));
+    world.Run(0.5);
+    EXPECT_EQ(keys,
+              (std::vector<platform::MenuInput>{platform::MenuInput::next, platform::MenuInput::previous,
+                                                platform::MenuInput::press}));
+    auto& unanswered = ScriptPlayer::Play(world.scene(), ScriptOf("0 key up\n"));
+    (void)unanswered;
+    world.Step();
+    EXPECT_TRUE(world.Logged("key: nothing answers keys here; nothing done"));
+}
+
 TEST_F(ScriptPlayerTest, AScriptRunsOnThroughAPauseSoItCanResume) {
     Button("PauseButton").GetComponent<platform::Button>()->AddSceneHandler([this] {
         world.scene().SetPaused(true);

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <thread>
+#include <vector>
 
 #include "platform/core/Scene.hpp"
 #include "platform/input/Pointer.hpp"
@@ -63,6 +64,26 @@ TEST_F(WindowInputTest, EscapeGoesBack) {
     x11_close::SendKey("Jaywalk", XK_Escape, false);
     Frames(3);
     EXPECT_EQ(backs, 1);
+}
+
+TEST_F(WindowInputTest, ArrowsTabAndEnterGoToTheFocus) {
+    std::vector<platform::MenuInput> got;
+    window->SetMenuHandler([&](platform::MenuInput input) { got.push_back(input); });
+    using platform::MenuInput;
+    const struct {
+        unsigned long key;
+        unsigned int state;
+    } keys[] = {{XK_Up, 0},  {XK_Down, 0},        {XK_Left, 0},   {XK_Right, 0},
+                {XK_Tab, 0}, {XK_Tab, ShiftMask}, {XK_Return, 0}, {XK_KP_Enter, 0}};
+    for (const auto& k : keys) {
+        ASSERT_TRUE(x11_close::SendKey("Jaywalk", k.key, true, k.state));
+        x11_close::SendKey("Jaywalk", k.key, false, k.state);
+    }
+    Frames(3);
+    EXPECT_EQ(got, (std::vector<MenuInput>{MenuInput::up, MenuInput::down, MenuInput::left, MenuInput::right,
+                                           MenuInput::next, MenuInput::previous, MenuInput::press,
+                                           MenuInput::press}));
+    EXPECT_FALSE(pointer->held()) << "Enter presses the focus, it does not walk";
 }
 
 TEST_F(WindowInputTest, PAndNPauseAndStep) {

@@ -9,6 +9,7 @@
 #include "platform/widgets/WidgetLayer.hpp"
 #include "platform/widgets/WidgetRouter.hpp"
 #include "platform/widgets/WidgetTree.hpp"
+#include "support/PlacedWidget.hpp"
 #include "support/TestWorld.hpp"
 
 namespace {
@@ -26,11 +27,7 @@ protected:
     WidgetRouter& router = WidgetRouter::Of(world.scene());
 
     GameObject& Widget(const std::string& name, glm::vec2 min, glm::vec2 size, GameObject* parent = nullptr) {
-        auto& object = world.scene().CreateObject(name, parent);
-        const glm::vec2 origin =
-            parent ? parent->GetComponent<platform::RectTransform>()->rect().min : glm::vec2(0);
-        object.AddComponent<platform::RectTransform>(glm::vec2(0), glm::vec2(0), min - origin, size);
-        return object;
+        return testing_support::PlacedWidget(world.scene(), name, min, size, parent);
     }
     // A full-screen window that blocks taps, with a button in its middle.
     GameObject& Window(const std::string& name, WidgetLayer::Band band = WidgetLayer::Band::dialogs) {

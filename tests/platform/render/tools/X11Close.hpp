@@ -48,8 +48,9 @@ inline bool RequestClose(const std::string& title) {
     return target != 0;
 }
 
-// Sends a key press or release (an X keysym such as XK_space) to the window of that title.
-inline bool SendKey(const std::string& title, unsigned long keysym, bool press) {
+// Sends a key press or release (an X keysym such as XK_space) to the window of that title, with
+// the modifiers held in `state` (ShiftMask...).
+inline bool SendKey(const std::string& title, unsigned long keysym, bool press, unsigned int state = 0) {
     Display* display = XOpenDisplay(nullptr);
     if (!display) return false;
     const Window target = FindByTitle(display, DefaultRootWindow(display), title);
@@ -62,6 +63,7 @@ inline bool SendKey(const std::string& title, unsigned long keysym, bool press) 
         event.xkey.root = DefaultRootWindow(display);
         event.xkey.time = CurrentTime;
         event.xkey.same_screen = True;
+        event.xkey.state = state;
         event.xkey.keycode = XKeysymToKeycode(display, keysym);
         XSendEvent(display, target, True, press ? KeyPressMask : KeyReleaseMask, &event);
         XFlush(display);
