@@ -5,6 +5,7 @@
 #include "content/Sounds.hpp"
 #include "platform/audio/AlOutput.hpp"
 #include "platform/audio/AudioSystem.hpp"
+#include "platform/audio/Limiter.hpp"
 #include "platform/audio/WavFile.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Scene.hpp"
@@ -19,13 +20,16 @@ platform::Status AudioSetup::Install(platform::Scene& scene, const AppOptions& o
     if (!options.audioOut.empty()) {
         auto wav = platform::WavFile::Create(options.audioOut, platform::AlOutput::kRate, 2);
         if (!wav) return platform::Status::Error("--audio-out: " + wav.message());
-        auto loopback = platform::AlOutput::OpenLoopback(**wav, kSlots);
+        // The file hears what a player's device would: the mix through its limiter.
+        auto limiter = std::make_unique<platform::Limiter>(**wav, platform::Limiter::Settings{});
+        auto loopback = platform::AlOutput::OpenLoopback(*limiter, kSlots);
         if (!loopback) {
             (*wav)->Close();
             std::remove(options.audioOut.c_str());  // no empty file left behind by a run that never ran
             return platform::Status::Error("--audio-out: " + loopback.message());
         }
         wav_ = std::move(*wav);
+        limiter_ = std::move(limiter);
         output = std::move(*loopback);
     } else {
         output = std::make_unique<platform::SilentOutput>(kSlots);
@@ -48,6 +52,7 @@ void AudioSetup::OpenDevice(platform::Scene& scene) {
 
 platform::Status AudioSetup::Close() {
     if (!wav_) return platform::Status::Ok();
+    limiter_->Finish();
     return wav_->Close();
 }
 

@@ -5,6 +5,7 @@
 #include "platform/core/Status.hpp"
 
 namespace platform {
+class Limiter;
 class Scene;
 class WavFile;
 }  // namespace platform
@@ -12,9 +13,9 @@ class WavFile;
 namespace app {
 
 // The run's sound device. Headless with --audio-out, OpenAL Soft's loopback device mixes on game
-// time into the WAV file; other headless runs play silently (the same voices, nothing mixed);
-// a window swaps in the machine's playback device once it is open. Owns the WAV file, which
-// must outlive the scene's audio system.
+// time through a limiter into the WAV file; other headless runs play silently (the same voices,
+// nothing mixed); a window swaps in the machine's playback device once it is open. Owns the
+// limiter and the WAV file, which must outlive the scene's audio system.
 class AudioSetup {
 public:
     static constexpr int kSlots = 32;  // sounds heard at once; more play on silently
@@ -33,6 +34,7 @@ public:
 
 private:
     std::unique_ptr<platform::WavFile> wav_;
+    std::unique_ptr<platform::Limiter> limiter_;  // in front of the file
 };
 
 }  // namespace app

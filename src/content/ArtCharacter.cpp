@@ -51,10 +51,11 @@ ArtOutfit PasserByOutfit(int variant) {
 
 ArtOutfit FighterOutfit() {
     ArtOutfit o;
-    o.name = "street fighter: black tank top, bald, red gloves";
-    o.skin = ArtRgb(200, 140, 100), o.shirt = ArtRgb(30, 30, 34), o.sleeves = ArtRgb(200, 140, 100);
-    o.trousers = ArtRgb(80, 86, 100), o.shoes = ArtRgb(20, 20, 22), o.hair = ArtHair::bald;
-    o.extra = ArtExtra::scarf, o.extraColour = P::kRed, o.build = 1.25f;
+    // Loud colours, not dark ones: he stands out against the asphalt from far down the street.
+    o.name = "street fighter: red tank top, bald, yellow scarf";
+    o.skin = ArtRgb(200, 140, 100), o.shirt = P::kRed, o.sleeves = ArtRgb(200, 140, 100);
+    o.trousers = ArtRgb(236, 236, 228), o.shoes = ArtRgb(20, 20, 22), o.hair = ArtHair::bald;
+    o.extra = ArtExtra::scarf, o.extraColour = P::kYellow, o.build = 1.25f;
     return o;
 }
 

@@ -71,4 +71,28 @@ ArtVehicles::MeshPtr ArtVehicles::CarBody(vec4 paint) { return Cached(Part::body
 ArtVehicles::MeshPtr ArtVehicles::CarCab(vec4 paint) { return Cached(Part::cab, paint); }
 ArtVehicles::MeshPtr ArtVehicles::Car(vec4 paint) { return Cached(Part::whole, paint); }
 
+ArtVehicles::MeshPtr ArtVehicles::Headlamps() {
+    static const MeshPtr mesh = [] {
+        MeshBuilder b("headlamps");
+        for (float x : {-0.62f, 0.62f})
+            b.AddBox({0.42f, 0.2f, 0.08f}, S::At({x, 0.1f, 1.98f}), P::kLampLight);
+        return b.Build();
+    }();
+    return mesh;
+}
+
+ArtVehicles::MeshPtr ArtVehicles::HeadlampBeam() {
+    static const MeshPtr mesh = [] {
+        MeshBuilder b("headlamp beam");
+        // Pools of light on the road, wider and fainter as they go: 0.6 under the body's centre.
+        for (int i = 0; i < 3; ++i) {
+            const float step = static_cast<float>(i);
+            const vec4 light(P::kLampLight.r, P::kLampLight.g, P::kLampLight.b, 1 - 0.3f * step);
+            b.AddBox({1.7f + 0.6f * step, 0.02f, 1.2f}, S::At({0, -0.58f, 2.6f + 1.2f * step}), light);
+        }
+        return b.Build();
+    }();
+    return mesh;
+}
+
 }  // namespace content

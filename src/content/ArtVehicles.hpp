@@ -19,6 +19,10 @@ public:
     static MeshPtr CarCab(glm::vec4 paint);
     // Body and cabin in one mesh, centred like CarBody.
     static MeshPtr Car(glm::vec4 paint);
+    // Lit headlamps over a car body's own, for a glowing material: two lamps, and the light they
+    // throw on the road ahead (another mesh, for a see-through one). Placed like CarBody.
+    static MeshPtr Headlamps();
+    static MeshPtr HeadlampBeam();
 };
 
 }  // namespace content

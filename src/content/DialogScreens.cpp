@@ -3,13 +3,16 @@
 #include <string>
 
 #include "content/ScreenKit.hpp"
+#include "flow/GameManager.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/widgets/Button.hpp"
 #include "platform/widgets/Image.hpp"
 #include "platform/widgets/RectTransform.hpp"
+#include "platform/widgets/Slider.hpp"
 #include "platform/widgets/Text.hpp"
 #include "platform/widgets/WidgetLayer.hpp"
 #include "ui/CoinCounter.hpp"
+#include "ui/LoadingSplash.hpp"
 #include "ui/PopUp.hpp"
 #include "ui/UIManager.hpp"
 
@@ -23,6 +26,20 @@ using glm::vec4;
 using platform::GameObject;
 
 constexpr int kFlyingCoins = 8;
+const vec4 kStripe{0.92f, 0.92f, 0.88f, 1};
+
+// A little passer-by in side view, feet on the band: head, body and two legs.
+GameObject& Walker(GameObject& band, game::LoadingSplash& splash) {
+    GameObject& walker = K::Rect(band, "LoadingWalker", K::kBottomLeft, {0, 35}, {90, 190});
+    const vec4 skin{1.0f, 0.84f, 0.7f, 1}, trousers{0.2f, 0.31f, 0.51f, 1};
+    splash.legLeft = K::Panel(walker, "LoadingWalkerLegLeft", K::kBottom, {-14, 0}, {22, 80}, trousers, 8)
+                         .GetComponent<platform::RectTransform>();
+    splash.legRight = K::Panel(walker, "LoadingWalkerLegRight", K::kBottom, {14, 0}, {22, 80}, trousers, 8)
+                          .GetComponent<platform::RectTransform>();
+    K::Panel(walker, "LoadingWalkerBody", K::kBottom, {0, 70}, {60, 80}, K::kBlue, 18);
+    K::Panel(walker, "LoadingWalkerHead", K::kTop, {0, 0}, {46, 46}, skin, K::kRound);
+    return walker;
+}
 
 }  // namespace
 
@@ -85,18 +102,28 @@ void DialogScreens::BuildCoinFlights(GameObject& canvas, game::UIManager& ui, pl
 
 void DialogScreens::BuildLoading(GameObject& canvas, game::UIManager& ui) {
     GameObject& panel = K::Backdrop(canvas, "Loading", vec4(0.09f, 0.1f, 0.15f, 1), true);
+    auto& splash = panel.AddComponent<game::LoadingSplash>();
+    splash.seconds = game::GameManager::kLoadingSeconds;
     // A zebra crossing across the splash, as wide as the screen is.
     GameObject& crossing = K::Rect(panel, "LoadingCrossing", K::kBottom, {0, 300}, {0, 260});
     auto* band = crossing.GetComponent<platform::RectTransform>();
     band->stretch = {1, 0};
-    // Stripes from the middle out, enough for the widest landscape screen.
-    for (int i = 0; i < 20; ++i) {
-        K::Panel(crossing, "LoadingStripe" + std::to_string(i), K::kCentre,
-                 {180.0f * static_cast<float>(i - 10) + 90, 0}, {110, 260}, vec4(0.92f, 0.92f, 0.88f, 1), 8);
+    // Stripes from the middle out, enough for the widest landscape screen and one pitch of drift.
+    for (int i = 0; i < 22; ++i) {
+        GameObject& stripe =
+            K::Panel(crossing, "LoadingStripe" + std::to_string(i), K::kCentre,
+                     {splash.stripePitch * static_cast<float>(i - 12) + 90, 0}, {110, 260}, kStripe, 8);
+        splash.stripes.emplace_back(stripe.GetComponent<platform::RectTransform>());
     }
+    splash.walker = Walker(crossing, splash).GetComponent<platform::RectTransform>();
     GameObject& column = K::SafeColumn(panel, "LoadingColumn");
     K::Label(column, "LoadingTitle", K::kCentre, {0, 200}, {1000, 210}, "JAYWALK", 160);
     K::Label(column, "LoadingText", K::kCentre, {0, 20}, {900, 80}, "LOADING...", 60, K::kGold);
+    GameObject& bar = K::Rect(column, "LoadingBar", K::kCentre, {0, -70}, {560, 28});
+    auto& fill = bar.AddComponent<platform::Slider>(0.0f, 1.0f, 0.0f);
+    fill.backgroundColor = vec4(1, 1, 1, 0.15f);
+    fill.fillColor = K::kGold;
+    splash.bar = fill;
     ui.loading = panel;
 }
 

@@ -164,6 +164,8 @@ void EffectRecipes::Win(Pcm& out) {
                     .cutoff = 1800,
                     .envelope = Envelope::Strike(0.12f),
                     .gain = 0.35f});
+    // Brass, not a whistle: nothing of the saws' sharp edges above 8 kHz.
+    Synth::LowPass(out, 8000);
     Finish(out);
 }
 
@@ -433,7 +435,7 @@ void EffectRecipes::Punches(Pcm& out) {
 }
 
 void EffectRecipes::Debris(Pcm& out) {
-    // A falling whistle over tumbling rattle.
+    // A falling whistle over a soft tumbling rattle.
     Synth::Add(out, 0,
                Tone{.frequency = 1900,
                     .glide = 0.4f,
@@ -447,31 +449,32 @@ void EffectRecipes::Debris(Pcm& out) {
                     .noise = 0.7f,
                     .seed = 61,
                     .filter = FilterType::band,
-                    .cutoff = 1200,
+                    .cutoff = 900,
                     .resonance = 1.5f,
                     .envelope = Envelope::Held(0.9f, 0.05f, 0.2f),
-                    .gain = 0.5f});
+                    .gain = 0.3f});
     Finish(out);
 }
 
 void EffectRecipes::DebrisLand(Pcm& out) {
     Synth::Add(out, 0, Tone{.frequency = 90, .glide = 0.55f, .envelope = Envelope::Strike(0.08f), .gain = 1});
+    // A dull crunch and a few bits bouncing: thuds, not hiss, as many land in a run.
     Synth::Add(out, 0,
                Tone{.noise = 1,
                     .seed = 67,
                     .filter = FilterType::low,
-                    .cutoff = 2600,
+                    .cutoff = 1500,
                     .envelope = Envelope::Strike(0.07f),
                     .gain = 0.8f});
-    for (int i = 1; i < 5; ++i) {
+    for (int i = 1; i < 4; ++i) {
         Synth::Add(out, 0.035 * i,
                    Tone{.noise = 1,
                         .seed = static_cast<std::uint32_t>(71 + i),
                         .filter = FilterType::band,
-                        .cutoff = 1800 + 300.0f * static_cast<float>(i),
+                        .cutoff = 1100 + 200.0f * static_cast<float>(i),
                         .resonance = 3,
                         .envelope = Envelope::Strike(0.012f),
-                        .gain = 0.5f / static_cast<float>(i)});
+                        .gain = 0.3f / static_cast<float>(i)});
     }
     Finish(out);
 }

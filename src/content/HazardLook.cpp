@@ -2,6 +2,7 @@
 
 #include "content/ArtKit.hpp"
 #include "content/ArtProps.hpp"
+#include "content/ArtSeeThrough.hpp"
 #include "content/ArtSite.hpp"
 #include "content/ArtStreet.hpp"
 #include "content/ArtVehicles.hpp"
@@ -16,6 +17,7 @@ void HazardLook::Draw(platform::GameObject& object, MeshPtr mesh) { ArtKit::Draw
 void HazardLook::DrawGantry(platform::GameObject& object, float height) {
     ArtKit::Draw(object, ArtSite::Gantry(height), ArtSite::Gantry(height, ArtDetail::kFar),
                  ArtStreet::kFarDistance, ArtSite::Gantry(height, ArtDetail::kOutline));
+    object.AddComponent<ArtSeeThrough>().topSlice = 0.8f;  // the beam and its stripes
 }
 
 HazardLook::MeshPtr HazardLook::CarBody(glm::vec4 paint) { return ArtVehicles::CarBody(paint); }

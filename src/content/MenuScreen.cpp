@@ -40,15 +40,15 @@ GameObject& Badge(GameObject& parent, const std::string& name, glm::vec2 corner,
 void MenuScreen::Build(GameObject& canvas, game::UIManager& ui) {
     GameObject& menu = K::SafeColumn(canvas, "Menu");
     GameObject& badge = Badge(menu, "LevelBadge", K::kTopLeft, {30, -30});
-    K::Label(badge, "LevelCaption", K::kLeft, {25, 0}, {130, 60}, "LEVEL", 40, K::kGold,
+    K::Label(badge, "LevelCaption", K::kLeft, {25, 0}, {145, 60}, "LEVEL", K::kSmallest, K::kGold,
              platform::TextAlignment::Left);
-    ui.Level = &K::Label(badge, "Level", K::kRight, {-25, 0}, {160, 90}, "1", 72, K::kWhite,
+    ui.Level = &K::Label(badge, "Level", K::kRight, {-25, 0}, {130, 90}, "1", 72, K::kWhite,
                          platform::TextAlignment::Right);
 
     SettingsScreen::AddGearButton(menu, K::kTopLeft, {380, -15});  // beside the level badge
 
     K::Label(menu, "MenuTitle", K::kTop, {0, -200}, {1000, 195}, "JAYWALK", 150);
-    K::Label(menu, "MenuHint", K::kTop, {0, -400}, {1000, 60}, "hold to walk  -  lift to stop", 44,
+    K::Label(menu, "MenuHint", K::kTop, {0, -400}, {1000, 60}, "hold to walk  -  lift to stop", K::kSmallest,
              glm::vec4(1, 1, 1, 0.85f));
 
     auto& play = K::MakeButton(menu, "PlayButton", K::kBottom, {0, 300}, {640, 200}, K::kGreen, "PLAY", 100);
@@ -61,8 +61,8 @@ void MenuScreen::Build(GameObject& canvas, game::UIManager& ui) {
     GameObject& gift = K::Panel(menu, "GiftButton", K::kBottomRight, {-40, 60}, {380, 170}, K::kOrange);
     K::Label(gift, "GiftButton_label", K::kTop, {0, -18}, {380, 90}, "GIFT", 72);
     auto& timer = gift.AddComponent<game::GiftTimer>();
-    timer.label =
-        &K::Label(gift, "gift_wait", K::kBottom, {0, 14}, {380, 50}, "", 40, glm::vec4(1, 1, 1, 0.9f));
+    timer.label = &K::Label(gift, "gift_wait", K::kBottom, {0, 12}, {380, 50}, "", K::kSmallest,
+                            glm::vec4(1, 1, 1, 0.9f));
     gift.AddComponent<platform::Button>().AddSceneHandler(ui, [&ui] { ui.CheckForReward(); });
     ui.Menu_obj = menu;
 }

@@ -98,21 +98,22 @@ void RunScreens::BuildHint(GameObject& canvas) {
 
 void RunScreens::BuildSecondChance(GameObject& canvas, game::UIManager& ui) {
     GameObject& panel = K::Backdrop(canvas, "SecondChance", vec4(0, 0, 0, 0.55f), true);
-    // Everything sits above the fallen character, in the top two thirds.
+    // Everything sits above the fallen character: the title, and under it the count beside the
+    // two buttons, which a landscape screen's short height leaves room for.
     GameObject& column = K::SafeColumn(panel, "SecondChanceColumn");
     K::Label(column, "SecondChanceTitle", K::kTop, {0, -180}, {1000, 130}, "SECOND CHANCE", 100);
     GameObject& ring =
-        K::Panel(column, "CountDownRing", K::kTop, {0, -330}, {340, 340}, K::kOrange, K::kRound);
-    GameObject& inner = K::Panel(ring, "CountDownInner", K::kCentre, {0, 0}, {290, 290}, K::kInk, K::kRound);
-    ui.countDown = &K::Label(inner, "countDown", K::kCentre, {0, 0}, {290, 290}, "10", 190, K::kWhite);
+        K::Panel(column, "CountDownRing", K::kTop, {-340, -350}, {300, 300}, K::kOrange, K::kRound);
+    GameObject& inner = K::Panel(ring, "CountDownInner", K::kCentre, {0, 0}, {256, 256}, K::kInk, K::kRound);
+    ui.countDown = &K::Label(inner, "countDown", K::kCentre, {0, 0}, {256, 256}, "10", 168, K::kWhite);
     ui.countDown->gameObject().AddComponent<game::TextPulse>().label = ui.countDown;
-    GameObject& revive = K::Panel(column, "ReviveButton", K::kTop, {0, -700}, {640, 200}, K::kGreen);
+    GameObject& revive = K::Panel(column, "ReviveButton", K::kTop, {170, -330}, {640, 200}, K::kGreen);
     K::Label(revive, "ReviveButton_label", K::kTop, {0, -20}, {640, 110}, "REVIVE", 96);
-    K::Label(revive, "ReviveHint", K::kBottom, {0, 18}, {600, 50}, "watch an ad and keep walking", 36,
+    K::Label(revive, "ReviveHint", K::kBottom, {0, 16}, {600, 54}, "watch an ad to walk on", K::kSmallest,
              vec4(1, 1, 1, 0.9f));
     revive.AddComponent<platform::Button>().AddSceneHandler(ui, [&ui] { ui.Revive(); });
     auto& decline =
-        K::MakeButton(column, "NoThanksButton", K::kTop, {0, -930}, {420, 100}, K::kShade, "NO THANKS", 52);
+        K::MakeButton(column, "NoThanksButton", K::kTop, {170, -570}, {420, 100}, K::kShade, "NO THANKS", 52);
     decline.AddSceneHandler(ui, [&ui] { ui.NoThanks(); });
     ui.secondChange_obj = panel;
 }
@@ -132,9 +133,10 @@ void RunScreens::BuildPause(GameObject& canvas, game::PauseMenu& menu) {
     auto& resume =
         K::MakeButton(column, "ResumeButton", K::kTop, {0, -560}, {640, 200}, K::kGreen, "RESUME", 96);
     resume.AddSceneHandler(menu, [&menu] { menu.Resume(); });
-    K::Label(column, "PauseHint", K::kTop, {0, -800}, {900, 60}, "hold to walk  -  lift to stop", 44,
-             vec4(1, 1, 1, 0.85f));
-    SettingsScreen::AddGearButton(column, K::kTop, {0, -1000});  // the settings open over the pause
+    K::Label(column, "PauseHint", K::kTop, {0, -800}, {900, 60}, "hold to walk  -  lift to stop",
+             K::kSmallest, vec4(1, 1, 1, 0.85f));
+    // Beside RESUME, level with it: below it, a landscape screen has the character.
+    SettingsScreen::AddGearButton(column, K::kTop, {420, -590});  // the settings open over the pause
     menu.panel = panel;
     panel.SetActive(false);
 }

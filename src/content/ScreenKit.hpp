@@ -20,6 +20,8 @@ public:
     static constexpr glm::vec2 kCentre{0.5f, 0.5f}, kTop{0.5f, 1}, kBottom{0.5f, 0}, kLeft{0, 0.5f},
         kRight{1, 0.5f}, kTopLeft{0, 1}, kTopRight{1, 1}, kBottomLeft{0, 0}, kBottomRight{1, 0};
     static constexpr float kRound = 1000;  // a corner radius that makes a pill or a circle
+    // The least font size: 12 pixels high on a phone held sideways (390 pixels, 1440 units).
+    static constexpr float kSmallest = 46;
 
     // The palette: a bright street with friendly controls.
     static constexpr glm::vec4 kWhite{1, 1, 1, 1}, kInk{0.1f, 0.11f, 0.16f, 1}, kGold{1.0f, 0.8f, 0.15f, 1},

@@ -105,12 +105,10 @@ game::SettingsPanel& SettingsScreen::Build(GameObject& canvas) {
 platform::Button& SettingsScreen::AddGearButton(GameObject& parent, vec2 anchor, vec2 offset) {
     GameObject& gear = Box(parent, "SettingsButton", anchor, offset, {140, 140}, &kSlate);
     gear.GetComponent<platform::Image>()->cornerRadius = 24;  // like the corner badges beside it
-    // A cog from squares: teeth on four sides, the wheel, and its hole.
-    const vec2 centre{0.5f, 0.5f};
-    for (const vec2 tooth : {vec2(0, 38), vec2(0, -38), vec2(38, 0), vec2(-38, 0)})
-        Box(gear, "SettingsGearTooth", centre, tooth, {30, 30}, &kGearColour);
-    Box(gear, "SettingsGearWheel", centre, {0, 0}, {72, 72}, &kGearColour);
-    Box(gear, "SettingsGearHole", centre, {0, 0}, {28, 28}, &kSlate);
+    // Eight teeth read as a cog at any size; four read as a cross.
+    Box(gear, "SettingsGearWheel", {0.5f, 0.5f}, {0, 0}, {100, 100}, &kGearColour)
+        .GetComponent<platform::Image>()
+        ->teeth = 8;
     auto& button = gear.AddComponent<platform::Button>();
     button.label = "SETTINGS";
     button.AddSceneHandler([] {

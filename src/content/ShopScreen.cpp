@@ -36,13 +36,13 @@ void PageDots(GameObject& shop, game::ShopDetails& details) {
 
 // The padlock beside the unlock button: a shackle over a gold body.
 GameObject& Lock(GameObject& shop, vec2 offset) {
-    GameObject& lock = K::Rect(shop, "locked", K::kBottom, offset, {150, 180});
+    GameObject& lock = K::Rect(shop, "locked", K::kBottom, offset, {190, 180});
     const vec4 steel{0.78f, 0.78f, 0.84f, 1};
-    K::Panel(lock, "LockShackleTop", K::kTop, {0, 0}, {100, 24}, steel, 12);
-    K::Panel(lock, "LockShackleLeft", K::kTopLeft, {25, 0}, {24, 90}, steel, 10);
-    K::Panel(lock, "LockShackleRight", K::kTopRight, {-25, 0}, {24, 90}, steel, 10);
-    GameObject& body = K::Panel(lock, "LockBody", K::kBottom, {0, 0}, {150, 115}, K::kGold, 18);
-    K::Label(body, "LockCaption", K::kCentre, {0, 0}, {140, 115}, "LOCKED", 34, K::kInk);
+    K::Panel(lock, "LockShackleTop", K::kTop, {0, 0}, {110, 24}, steel, 12);
+    K::Panel(lock, "LockShackleLeft", K::kTop, {-43, 0}, {24, 90}, steel, 10);
+    K::Panel(lock, "LockShackleRight", K::kTop, {43, 0}, {24, 90}, steel, 10);
+    GameObject& body = K::Panel(lock, "LockBody", K::kBottom, {0, 0}, {190, 115}, K::kGold, 18);
+    K::Label(body, "LockCaption", K::kCentre, {0, 0}, {182, 115}, "LOCKED", K::kSmallest, K::kInk);
     return lock;
 }
 
@@ -71,7 +71,7 @@ void ShopScreen::Build(GameObject& canvas, game::UIManager& ui, game::MiniShopUI
 
     // Below the character's feet: the lock on the left, then the one button.
     const vec2 slot{60, 110}, size{560, 180};
-    panel.locked = Lock(shop, {slot.x - size.x * 0.5f - 110, slot.y});
+    panel.locked = Lock(shop, {slot.x - size.x * 0.5f - 130, slot.y});
     panel.select_btn = &K::MakeButton(shop, "select_btn", K::kBottom, slot, size, K::kGreen, "SELECT", 80);
     // The label carries its own backing, so showing and hiding it takes both.
     GameObject& selected = K::Panel(shop, "selected_txt", K::kBottom, slot, size, K::kShade);
@@ -80,8 +80,8 @@ void ShopScreen::Build(GameObject& canvas, game::UIManager& ui, game::MiniShopUI
     GameObject& coinButton = K::Panel(shop, "coin_btn", K::kBottom, slot, size, K::kGold);
     panel.coin_price_txt =
         &K::Label(coinButton, "coin_price_txt", K::kTop, {0, -20}, {size.x, 100}, "0 C", 80, K::kInk);
-    details.shortfall =
-        &K::Label(coinButton, "coin_shortfall", K::kBottom, {0, 14}, {size.x, 46}, "", 36, K::kWhite);
+    details.shortfall = &K::Label(coinButton, "coin_shortfall", K::kBottom, {0, 12}, {size.x, 50}, "",
+                                  K::kSmallest, K::kWhite);
     details.price = panel.coin_price_txt;
     details.priceButton = coinButton.GetComponent<platform::Image>();
     panel.coin_btn = &coinButton.AddComponent<platform::Button>();

@@ -43,8 +43,8 @@ SoundDef Near(std::string_view name, double seconds, float gain, Recipe recipe) 
     return World(name, seconds, false, gain, 8, 60, recipe);
 }
 
-SoundDef Music(std::string_view name, float gain, Recipe recipe) {
-    SoundDef def = World(name, MusicRecipes::kSeconds, true, gain, 1, 1, recipe);
+SoundDef Music(std::string_view name, double seconds, float gain, Recipe recipe) {
+    SoundDef def = World(name, seconds, true, gain, 1, 1, recipe);
     def.group = AudioGroup::music;
     def.rate = MusicRecipes::kRate;
     def.channels = 2;
@@ -62,7 +62,8 @@ std::shared_ptr<const platform::SoundBank> Make() {
     bank->Add(Sharp(Near(c::kTick, 0.08, 0.8f, E::Tick)));
     bank->Add(Near(c::kHit, 0.6, 1.0f, E::Hit));
     bank->Add(Near(c::kRevive, 0.9, 0.8f, E::Revive));
-    bank->Add(Near(c::kWin, 1.8, 0.9f, E::Win));
+    // At the full rate: made at half, its harmonics come back mirrored up to 21 kHz.
+    bank->Add(Sharp(Near(c::kWin, 1.8, 0.9f, E::Win)));
     // The street carries further than the fog lets one see, so hazards are heard first.
     bank->Add(World(c::kCarEngine, 1.0, true, 0.45f, 4, 70, E::CarEngine));
     bank->Add(World(c::kCarHorn, 0.5, false, 0.5f, 5, 90, E::CarHorn));
@@ -75,11 +76,14 @@ std::shared_ptr<const platform::SoundBank> Make() {
     bank->Add(World(c::kHammer, 0.7, false, 0.9f, 6, 100, E::Hammer));
     bank->Add(World(c::kSaw, 0.8, true, 0.4f, 4, 60, E::Saw));
     bank->Add(World(c::kPunches, 0.6, true, 0.5f, 4, 50, E::Punches));
-    bank->Add(World(c::kDebris, 1.0, false, 0.45f, 4, 70, E::Debris));
-    bank->Add(World(c::kDebrisLand, 0.5, false, 0.7f, 5, 80, E::DebrisLand));
+    // Chunks fall at three points at once: a whistle now and then says so, not one for each.
+    SoundDef debris = World(c::kDebris, 1.0, false, 0.4f, 4, 70, E::Debris);
+    debris.minGap = 1.5;
+    bank->Add(debris);
+    bank->Add(World(c::kDebrisLand, 0.5, false, 0.45f, 5, 80, E::DebrisLand));
     bank->Add(World(c::kReverseBeep, 1.0, true, 0.35f, 5, 80, E::ReverseBeep));
-    bank->Add(Music(c::kMusicMenu, 0.5f, MusicRecipes::Menu));
-    bank->Add(Music(c::kMusicPlay, 0.45f, MusicRecipes::Play));
+    bank->Add(Music(c::kMusicMenu, MusicRecipes::kMenuSeconds, 0.5f, MusicRecipes::Menu));
+    bank->Add(Music(c::kMusicPlay, MusicRecipes::kPlaySeconds, 0.45f, MusicRecipes::Play));
     return bank;
 }
 

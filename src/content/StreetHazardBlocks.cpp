@@ -3,6 +3,7 @@
 #include <array>
 
 #include "common/SoundCues.hpp"
+#include "content/ArtDrainCue.hpp"
 #include "content/ArtDropShadow.hpp"
 #include "content/ArtFaller.hpp"
 #include "content/ArtHangingSign.hpp"
@@ -42,6 +43,24 @@ platform::ParticleSettings Water(float seconds, float speed, float gravity) {
     s.endSize = 0.55f;
     s.startColour = glm::vec4(0.75f, 0.88f, 1, 0.9f);
     s.endColour = glm::vec4(0.85f, 0.93f, 1, 0);
+    return s;
+}
+
+// A few big drops a second, falling from where the stream will come.
+platform::ParticleSettings Drips() {
+    platform::ParticleSettings s;
+    s.looping = true;
+    s.emissionRate = 8;
+    s.maxParticles = 12;
+    s.lifetime = 1;
+    s.startSpeed = 0.5f;
+    s.spreadAngle = 3;
+    s.gravityModifier = 1;
+    s.startSize = 0.32f;
+    s.endSize = 0.26f;
+    s.startColour = glm::vec4(0.55f, 0.78f, 1, 1);
+    s.endColour = glm::vec4(0.7f, 0.87f, 1, 0.7f);
+    s.seed = 23;
     return s;
 }
 
@@ -115,6 +134,17 @@ void BuildDrainPipe(GameObject& root) {
         BlockKit::HazardVolume(root, "Stream", glm::vec3(0.3f, 2, 10), glm::vec3(2, 4, 1.4f));
     stream.SetActive(false);
     drain.water_collider = stream;
+    // Before each spout: drops from the mouth, and a bead of water swelling under it.
+    auto& cue = spout.AddComponent<ArtDrainCue>();
+    cue.drain = drain;
+    cue.drips = BlockKit::Child(spout, "Drips", glm::vec3(0)).AddComponent<platform::ParticleEffect>(Drips());
+    static const auto bead =
+        platform::MeshBuilder::Cylinder(0.24f, 0.36f, 8, glm::vec4(0.45f, 0.7f, 0.95f, 1));
+    GameObject& drop = BlockKit::Child(root, "Bead", glm::vec3(0.3f, 4.9f, 10));
+    HazardLook::Draw(drop, bead);
+    drop.GetComponent<platform::MeshRenderer>()->castShadows = false;
+    drop.SetActive(false);
+    cue.bead = drop;
 }
 
 // Chunks fall from a scaffold at three points across z = 12, every 1.2 to 3 s each; the zone

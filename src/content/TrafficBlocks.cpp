@@ -1,11 +1,15 @@
 #include "content/TrafficBlocks.hpp"
 
 #include <array>
+#include <memory>
+#include <utility>
 
 #include "common/SoundCues.hpp"
 #include "content/ArtCharacter.hpp"
 #include "content/ArtCrashCue.hpp"
+#include "content/ArtKit.hpp"
 #include "content/ArtRoadStuds.hpp"
+#include "content/ArtVehicles.hpp"
 #include "content/ArtWalkerCue.hpp"
 #include "content/BlockKit.hpp"
 #include "content/HazardLook.hpp"
@@ -23,6 +27,7 @@
 #include "platform/audio/AudioSource.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/physics/Rigidbody.hpp"
+#include "platform/render/MeshRenderer.hpp"
 
 namespace content {
 
@@ -114,18 +119,46 @@ void BuildCarLane(GameObject& root) {
         &BlockKit::Zone(root, "LightZone", glm::vec3(5.5f, 1, 9), glm::vec3(3, 3, 3));
 }
 
-// A car shot along -x at z = 11 every 7 s; it passes the centre line half a second after it
-// appears on the right: cross just after it has gone. Lights in the road flash from before it
-// comes until it has crossed.
+// The crash car's body and cab, drawn only.
+void DrawCrashCar(GameObject& car) {
+    HazardLook::Draw(car, HazardLook::CarBody(kPaints[3]));
+    HazardLook::Draw(BlockKit::Child(car, "Cab", glm::vec3(0, 0.7f, -0.3f)), HazardLook::CarCab(kPaints[3]));
+}
+
+const std::shared_ptr<platform::Material>& BeamMaterial() {
+    static const auto material = std::make_shared<platform::Material>(
+        "headlamp beam", glm::vec4(1.0f, 0.78f, 0.25f, 0.5f), glm::vec3(1.2f, 0.85f, 0.2f));
+    return material;
+}
+
+// The crash car as it waits to come out, lights on: drawn only, where the real one is made.
+GameObject& WaitingCar(GameObject& root, glm::vec3 at) {
+    GameObject& car = BlockKit::Child(root, "WaitingCar", at, -90);
+    DrawCrashCar(car);
+    for (const auto& [mesh, material] : {std::pair{ArtVehicles::Headlamps(), ArtKit::LampMaterial()},
+                                         std::pair{ArtVehicles::HeadlampBeam(), BeamMaterial()}}) {
+        auto& lamps =
+            BlockKit::Child(car, "Lamps", glm::vec3(0)).AddComponent<platform::MeshRenderer>(mesh, material);
+        lamps.castShadows = false;
+    }
+    car.SetActive(false);
+    return car;
+}
+
+// A car shot along -x at z = 11 every 7 s from the mouth of its side street, its nose at the
+// kerb where the playing camera sees it; it passes the centre line 0.4 s after it pulls out:
+// cross just after it has gone. From 1.6 s before it comes it waits there with its lights on,
+// and lights in the road flash until it has crossed.
 void BuildCrash(GameObject& root) {
     BlockKit::LayRoad(root, 22, {{9, 13, 1}});  // the crash car's side street
-    GameObject& at = BlockKit::Child(root, "CarCrash", glm::vec3(11, 0.75f, 11), -90);
+    GameObject& at = BlockKit::Child(root, "CarCrash", glm::vec3(8, 0.75f, 11), -90);
     auto& crash = at.AddComponent<game::CarCrash>();
     crash.car = &TrafficBlocks::CrashCar();
-    crash.trigger1 = &BlockKit::Zone(root, "CrashZone", glm::vec3(11, 1, 11), glm::vec3(4, 3, 3));
+    crash.trigger1 = &BlockKit::Zone(root, "CrashZone", glm::vec3(8, 1, 11), glm::vec3(4, 3, 3));
     auto& cue = BlockKit::Child(root, "CrashCue", glm::vec3(0, 0, 11)).AddComponent<ArtCrashCue>();
     cue.zone = crash.trigger1;
     cue.studs = BlockKit::Child(root, "Studs", glm::vec3(0, 0, 9.6f)).AddComponent<ArtRoadStuds>();
+    cue.waiting = WaitingCar(root, at.transform().localPosition());
 }
 
 // A car parked nose to -x at the left kerb; 0 to 2 s after the player comes near it backs across
@@ -208,9 +241,7 @@ const platform::Prefab& TrafficBlocks::Car(int paint) {
 const platform::Prefab& TrafficBlocks::CrashCar() {
     // Drawn only: the crash gives each copy its body, hull and tag.
     static const platform::Prefab prefab("CrashCar", [](GameObject& root) {
-        HazardLook::Draw(root, HazardLook::CarBody(kPaints[3]));
-        HazardLook::Draw(BlockKit::Child(root, "Cab", glm::vec3(0, 0.7f, -0.3f)),
-                         HazardLook::CarCab(kPaints[3]));
+        DrawCrashCar(root);
         root.AddComponent<platform::AudioSource>(std::string(game::cue::kCrashCar), true);
     });
     return prefab;

@@ -5,6 +5,7 @@
 #include "content/ArtDropShadow.hpp"
 #include "content/ArtFaller.hpp"
 #include "content/ArtHammerLook.hpp"
+#include "content/ArtSeeThrough.hpp"
 #include "content/BlockKit.hpp"
 #include "content/HazardLook.hpp"
 #include "content/PoseClips.hpp"
@@ -62,6 +63,7 @@ void BuildHammer(GameObject& root) {
     HazardLook::Draw(look, HazardLook::HammerHead());
     look.AddComponent<ArtHammerLook>().head = head;
     look.AddComponent<ArtFaller>();
+    look.AddComponent<ArtSeeThrough>();  // thrown up past the camera
     auto& shadow = BlockKit::Child(root, "HammerShadow", glm::vec3(0, 0, 12)).AddComponent<ArtDropShadow>();
     shadow.reach = 1;
     shadow.fromHeight = ArtHammerLook::kTrueUpTo + ArtHammerLook::kRoom;
@@ -104,6 +106,8 @@ void BuildTreeCutter(GameObject& root) {
 
 // A fighter patrols across the road at z = 11 (2.5 units a second, edge to edge); once the
 // player has got past him and into his zone he stops and fights.
+constexpr float kFighterLook = 1.3f;  // the look's size over the body's
+
 void BuildFighter(GameObject& root) {
     BlockKit::LayRoad(root, 24);
     GameObject& a = BlockKit::Child(root, "Waypoint", glm::vec3(5, 1, 11));
@@ -112,7 +116,10 @@ void BuildFighter(GameObject& root) {
     fighter.AddComponent<platform::Rigidbody>().SetKinematic(true);
     BlockKit::SolidHazard(fighter, glm::vec3(0.8f, 2, 0.8f));
     auto& anim = fighter.AddComponent<platform::Animator>(WorkerBlocks::FighterController());
-    ArtCharacter::Dress(fighter, ArtCharacter::Fighter(), -1, anim, PoseClips::Fighter());
+    // Drawn a head taller than his body is: a brute who reads at a phone's size from afar.
+    ArtCharacter::Dress(fighter, ArtCharacter::Fighter(), -1, anim, PoseClips::Fighter())
+        .transform()
+        .SetLocalScale(glm::vec3(kFighterLook));
     auto& path =
         fighter.AddComponent<platform::PathFollower>(platform::PathFollower::Settings{2.5f, true, true});
     path.SetWaypoints(std::vector<platform::Ref<GameObject>>{&a, &b});

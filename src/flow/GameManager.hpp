@@ -58,6 +58,8 @@ public:
     void OnPlayerStateChange(PlayerState state);
     void OnGenerateEnv();
 
+    // How long start_game keeps the loading panel up (and one frame more): its waits add up to it.
+    static constexpr float kLoadingSeconds = 5;
     platform::Routine start_game();
     platform::Routine PreDeath();
     platform::Routine CountdownRanOut();

@@ -2,6 +2,7 @@
 
 #include "platform/audio/AudioSource.hpp"
 #include "platform/core/Random.hpp"
+#include "platform/core/Time.hpp"
 #include "platform/effects/ParticleEffect.hpp"
 
 namespace game {
@@ -9,6 +10,7 @@ namespace game {
 void DrainPipe::OnStart() { TurnOn(); }
 
 void DrainPipe::TurnOn() {
+    nextSpoutAt_ = -1;
     platform::AudioSource::PlayOn(gameObject());  // the gush lasts as long as the stream
     float length = 0;
     if (water) {
@@ -23,7 +25,9 @@ platform::Routine DrainPipe::toggleCollider(float time) {
     co_await platform::Wait(time);
     if (water_collider) water_collider->SetActive(false);
     platform::AudioSource::StopOn(gameObject());
-    co_await platform::Wait(platform::Random::Range(2, 4));
+    const float pause = platform::Random::Range(2, 4);
+    nextSpoutAt_ = platform::Time::time() + pause;
+    co_await platform::Wait(pause);
     TurnOn();  // starts the next cycle; this one ends
 }
 

@@ -20,7 +20,13 @@ public:
     void TurnOn();
     platform::Routine toggleCollider(float time);
 
+    // Game time the next spout is due while it pauses; -1 while it spouts or before its first.
+    double nextSpoutAt() const { return nextSpoutAt_; }
+
     void OnStart() override;
+
+private:
+    double nextSpoutAt_ = -1;
 };
 
 }  // namespace game

@@ -29,6 +29,35 @@ std::pair<float, float> Steps(const platform::Pcm& pcm) {
     return {inside, seam};
 }
 
+platform::Pcm Rendered(std::string_view cue) {
+    const auto bank = content::Sounds::Bank();
+    return bank->at(*bank->Find(cue)).Render();
+}
+
+double Rms(const float* samples, std::size_t count) {
+    double sum = 0;
+    for (std::size_t i = 0; i < count; ++i) sum += static_cast<double>(samples[i]) * samples[i];
+    return std::sqrt(sum / static_cast<double>(std::max<std::size_t>(count, 1)));
+}
+
+// A loop of several eight-second passes (four bars of chords) changes from pass to pass, so
+// an hour of play is not one riff over and over.
+TEST(SoundsTest, EachPassOfAMusicLoopDiffersFromTheFirst) {
+    for (const std::string_view cue : {game::cue::kMusicMenu, game::cue::kMusicPlay}) {
+        SCOPED_TRACE(std::string(cue));
+        const platform::Pcm pcm = Rendered(cue);
+        const std::size_t pass = 8 * static_cast<std::size_t>(pcm.rate * pcm.channels);
+        ASSERT_GE(pcm.samples.size(), 2 * pass) << "two passes at least";
+        ASSERT_EQ(pcm.samples.size() % pass, 0u) << "whole passes";
+        const double level = Rms(pcm.samples.data(), pass);
+        for (std::size_t at = pass; at < pcm.samples.size(); at += pass) {
+            std::vector<float> change(pass);
+            for (std::size_t i = 0; i < pass; ++i) change[i] = pcm.samples[at + i] - pcm.samples[i];
+            EXPECT_GT(Rms(change.data(), pass), 0.3 * level) << "pass " << at / pass + 1;
+        }
+    }
+}
+
 TEST(SoundsTest, EveryCueHasOneSoundOfItsLengthAudibleUnclippedAndLoopsWithoutAClick) {
     const auto bank = content::Sounds::Bank();
     EXPECT_EQ(bank->size(), game::cue::kAll.size()) << "no sound without a cue";

@@ -9,6 +9,7 @@
 
 #include "content/ArtCameraShot.hpp"
 #include "content/ArtCrashCue.hpp"
+#include "content/ArtDrainCue.hpp"
 #include "content/ArtDropShadow.hpp"
 #include "content/ArtHammerLook.hpp"
 #include "content/ArtHangingSign.hpp"
@@ -18,6 +19,8 @@
 #include "content/TrafficBlocks.hpp"
 #include "content/WorkerBlocks.hpp"
 #include "level/ObjPooler.hpp"
+#include "platform/core/Random.hpp"
+#include "platform/effects/ParticleEffect.hpp"
 #include "platform/physics/Rigidbody.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/MeshRenderer.hpp"
@@ -68,23 +71,35 @@ void ExpectWarnedEveryTime(const std::vector<Sample>& samples, double from, int 
 }
 
 // The crash car: the studs flash from before every car after the first (which comes as the block
-// is built, with no car before it to tell the rhythm) until it has crossed the player's lane.
+// is built, with no car before it to tell the rhythm) until it has crossed the player's lane,
+// and over the same lead the car is in sight, waiting where it will come from.
 TEST(Telegraph, TheCrashCarIsWarnedOfAtLeastASecondBeforeItReachesThePlayersLane) {
     testing_support::TestWorld world;
     testing_support::StreetBench bench(world.scene());
     GameObject& block = world.scene().Instantiate(content::TrafficBlocks::Crash());
     auto* cue = block.GetComponentInChildren<content::ArtCrashCue>();
     ASSERT_TRUE(cue);
-    std::vector<Sample> samples;
+    ASSERT_TRUE(cue->waiting);
+    const float start = cue->waiting->transform().position().x;
+    std::vector<Sample> studs, waiting;
     while (platform::Time::time() < 40) {
         world.Step();
-        bool danger = false;
+        bool danger = false, out = false;
         // Its 4-unit body reaches a player on the centre line once its centre is 2.4 from it.
-        for (GameObject* car : Named(world.scene(), "CrashCar"))
+        for (GameObject* car : Named(world.scene(), "CrashCar")) {
             danger |= std::abs(car->transform().position().x) < 2.4f;
-        samples.push_back({platform::Time::time(), cue->studs->warning, danger});
+            out |= car->transform().position().x < start - 1;
+        }
+        const bool shown = cue->waiting->activeInHierarchy();
+        EXPECT_FALSE(shown && out) << "a car waits only while none is on its way, at "
+                                   << platform::Time::time();
+        studs.push_back({platform::Time::time(), cue->studs->warning, danger});
+        // In sight: waiting, then pulling out.
+        waiting.push_back(
+            {platform::Time::time(), shown || !Named(world.scene(), "CrashCar").empty(), danger});
     }
-    ExpectWarnedEveryTime(samples, 1, 4, "crash car");
+    ExpectWarnedEveryTime(studs, 1, 4, "crash car");
+    ExpectWarnedEveryTime(waiting, 1, 4, "waiting crash car");
 }
 
 TEST(Telegraph, WalkersAreWarnedOfAtLeastASecondBeforeTheyReachThePlayersLane) {
@@ -140,6 +155,33 @@ TEST(Telegraph, EverySignAfterTheFirstIsForeshadowedAtLeastASecondBeforeItReache
     EXPECT_GT(hangingFrames, 5 * 50) << "the next sign shows for most of each second-long wait";
 }
 
+// The drain pipe: after the first spout (made as the block is built), drops fall and a bead
+// swells at the mouth from before each spout until the stream comes, and never while it runs.
+TEST(Telegraph, EveryDrainSpoutAfterTheFirstIsForeshadowedAtLeastASecondBeforeIt) {
+    for (int seed : {5, 29}) {
+        SCOPED_TRACE(seed);
+        testing_support::TestWorld world;
+        platform::Random::InitState(seed);
+        testing_support::StreetBench bench(world.scene());
+        GameObject& block = world.scene().Instantiate(content::StreetHazardBlocks::DrainPipe());
+        auto* cue = block.GetComponentInChildren<content::ArtDrainCue>();
+        ASSERT_TRUE(cue && cue->drips && cue->bead);
+        std::vector<Sample> samples;
+        bool streamBefore = false;
+        while (platform::Time::time() < 40) {
+            world.Step();
+            const bool danger = !Named(world.scene(), "Stream").empty();
+            const bool shown = cue->bead->activeInHierarchy() && cue->drips->isPlaying();
+            // The stream starts after the cue's update: the bead is gone in the frame after.
+            EXPECT_FALSE(streamBefore && danger && shown)
+                << "a bead under the stream at " << platform::Time::time();
+            samples.push_back({platform::Time::time(), shown, danger});
+            streamBefore = danger;
+        }
+        ExpectWarnedEveryTime(samples, 1, 6, "drain spout");
+    }
+}
+
 // The real head flies up to 30 units; the drawn one stays where a phone's camera shows it, and is
 // exactly where the real one is whenever that is low enough to hit anyone.
 TEST(Telegraph, TheHammersHeadIsDrawnInViewAndTrueWhereverItCanHit) {
@@ -167,7 +209,7 @@ TEST(Telegraph, TheHammersHeadIsDrawnInViewAndTrueWhereverItCanHit) {
     EXPECT_LE(drawnHighest, content::ArtHammerLook::kTrueUpTo + content::ArtHammerLook::kRoom);
 
     // From where a careful player waits (z = 9), the playing camera sees the whole head at its
-    // highest drawing, and the next sign hanging, on every phone.
+    // highest drawing, the next sign hanging and the next crash car waiting, on every phone.
     const content::ArtCameraShot shot = content::ArtCameraShot::For("Playing");
     platform::Camera camera;
     camera.fieldOfView = shot.fieldOfView;
@@ -180,6 +222,7 @@ TEST(Telegraph, TheHammersHeadIsDrawnInViewAndTrueWhereverItCanHit) {
         {"hammer head", 9, {0, content::ArtHammerLook::kTrueUpTo + content::ArtHammerLook::kRoom + 0.9f, 12}},
         {"next sign", 8, {0, 7.2f, 11}},
         {"debris drop point", 8, {0, 9.3f, 12}},
+        {"waiting crash car's lamps, from the approach", 4, {6.1f, 0.85f, 11}},
     };
     for (const Thing& t : things) {
         for (float aspect : {9 / 16.0f, 9 / 19.5f, 9 / 21.0f}) {
@@ -189,6 +232,7 @@ TEST(Telegraph, TheHammersHeadIsDrawnInViewAndTrueWhereverItCanHit) {
             const glm::mat4 view = glm::lookAt(eye, player + shot.lookAt, glm::vec3(0, 1, 0));
             const glm::vec4 clip = camera.projectionMatrix(aspect) * view * glm::vec4(t.top, 1);
             EXPECT_LT(clip.y / clip.w, 0.95f) << "above the top of the screen";
+            EXPECT_LT(std::abs(clip.x / clip.w), 0.9f) << "off the side of the screen";
             EXPECT_GT(clip.w, 0);
         }
     }

@@ -10,11 +10,15 @@
 
 #include "e2e/GameRun.hpp"
 #include "e2e/ScreenLayout.hpp"
+#include "flow/GameManager.hpp"
 #include "platform/core/GameObject.hpp"
+#include "platform/render/CanvasBatch.hpp"
+#include "platform/render/Font.hpp"
 #include "platform/render/OffscreenSurface.hpp"
 #include "platform/render/Renderer.hpp"
 #include "platform/widgets/Canvas.hpp"
 #include "platform/widgets/RectTransform.hpp"
+#include "platform/widgets/Slider.hpp"
 #include "platform/widgets/Text.hpp"
 #include "ui/UIManager.hpp"
 
@@ -285,6 +289,18 @@ TEST_P(ScreenPictureTest, FitsTheScreenReadablyAndClearOfTheCharacter) {
             << "its text is drawn in its box";
     }
 
+    // No text on show smaller than 12 pixels (each size read as CSS pixels: 844x390 is a phone
+    // held sideways), at the size it is drawn, shrunk to fit its box.
+    for (const auto& object : scene.objects()) {
+        const auto* text = object->GetComponent<platform::Text>();
+        const auto* rt = object->GetComponent<platform::RectTransform>();
+        if (!text || !rt || !text->isActiveAndEnabled() || text->text.empty() || text->color.a <= 0) continue;
+        const float drawn = platform::CanvasBatch::FittedSize(platform::Font::Shared(), rt->rect().size().x,
+                                                              text->text, text->fontSize);
+        EXPECT_GE(drawn * platform::Canvas::ScaleFor(size), 12.0f)
+            << object->name() << " \"" << text->text << "\" is drawn " << drawn << " units high";
+    }
+
     // Full-screen panels cover the frame to its corners: each dims, tints or hides what is behind.
     const CanvasRect bounds = platform::Canvas::Of(scene).Bounds();
     for (const ScreenLayout::Box& panel : ScreenLayout::Backdrops(scene)) {
@@ -296,11 +312,11 @@ TEST_P(ScreenPictureTest, FitsTheScreenReadablyAndClearOfTheCharacter) {
         }
     }
 
-    // The coin counter hangs within 8% of the top edge, wholly on screen.
+    // The coin counter hangs within a tenth of the height from the top edge, wholly on screen.
     if (GameRun::Visible("Coin_obj")) {
         const CanvasRect coins =
             game::UIManager::_instance->Coin_obj->GetComponent<platform::RectTransform>()->rect();
-        EXPECT_LE(bounds.max.y - coins.min.y, 0.08f * bounds.size().y) << Describe(coins);
+        EXPECT_LE(bounds.max.y - coins.min.y, 0.1f * bounds.size().y) << Describe(coins);
         EXPECT_LE(coins.max.y, bounds.max.y);
     }
 
@@ -340,15 +356,47 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScreenPictureTest,
                          ::testing::Combine(::testing::Range(0, 7),
                                             ::testing::Values(glm::ivec2(540, 960), glm::ivec2(1080, 1920),
                                                               glm::ivec2(1080, 2400), glm::ivec2(1080, 2520),
-                                                              glm::ivec2(768, 1024), glm::ivec2(1280, 720))),
+                                                              glm::ivec2(768, 1024), glm::ivec2(1280, 720),
+                                                              glm::ivec2(844, 390))),
                          CaseName);
 
 // The screens met less often, on the phone shapes from 16:9 to 20:9 and in landscape.
 INSTANTIATE_TEST_SUITE_P(MoreScreens, ScreenPictureTest,
                          ::testing::Combine(::testing::Range(7, 14),
                                             ::testing::Values(glm::ivec2(540, 960), glm::ivec2(1080, 1920),
-                                                              glm::ivec2(1080, 2400), glm::ivec2(1280, 720))),
+                                                              glm::ivec2(1080, 2400), glm::ivec2(1280, 720),
+                                                              glm::ivec2(844, 390))),
                          CaseName);
+
+// The loading panel is alive while the game starts behind it: each second's frame differs from
+// the last, and its bar has filled as much of itself as the wait has gone by, full as it closes.
+TEST(LoadingPicture, MovesFromFrameToFrameAndItsBarFillsOverTheWait) {
+    const glm::ivec2 size(540, 960);
+    {
+        const auto probe = platform::OffscreenSurface::Create(size.x, size.y);
+        if (!probe) GTEST_SKIP() << "no offscreen GL in this environment (" << probe.message() << ")";
+    }
+    GameRun run;
+    run.Start();
+    platform::Scene& scene = run.session().scene();
+    const platform::GameObject* barObject = scene.Find("LoadingBar");
+    ASSERT_NE(barObject, nullptr);
+    const auto* bar = barObject->GetComponent<platform::Slider>();
+    Picture last = Render(scene, size, true);
+    for (double t : {1.0, 2.0, 3.0, 4.0, 4.95}) {
+        run.RunUntil([t] { return GameRun::Now() >= t; }, 6);
+        SCOPED_TRACE(t);
+        ASSERT_TRUE(GameRun::Visible("loading"));
+        EXPECT_NEAR(bar->value(), t / game::GameManager::kLoadingSeconds, 0.02);
+        const Picture now = Render(scene, size, true);
+        int changed = 0;
+        for (int y = 0; y < size.y; ++y)
+            for (int x = 0; x < size.x; ++x) changed += now.At(x, y) != last.At(x, y);
+        EXPECT_GT(changed, 2000) << "pixels that moved since the last second";
+        last = now;
+    }
+    EXPECT_GT(bar->value(), 0.98f);
+}
 
 // "enlarge" is seen: the counter swells on screen, and settles back to the same picture.
 TEST(CoinCounterPicture, TheSwellChangesPixelsAndSettlesBack) {

@@ -174,7 +174,7 @@ async function gamepad(browser, url) {
     s = await waitForState(page, (x) => x.profile.frames > from + 5 && done(x), 30);
     if (what) check(done(s), what, `${s.gameState}, focus ${s.screen.focus}, paused ${s.paused}`);
   };
-  const A = 0, B = 1, START = 9, DOWN = 13;
+  const A = 0, B = 1, START = 9, RIGHT = 15;
   await button(A, true, (x) => x.screen.focusShown && x.screen.focus === 'close', 'the first A lights the ring on OK');
   await button(A, false);
   await button(A, true, (x) => x.screen.popups.length === 0 && x.screen.focus === 'PlayButton', 'A closes the message');
@@ -186,8 +186,8 @@ async function gamepad(browser, url) {
   await button(A, false);
   await button(START, true, (x) => x.paused, 'Start pauses the run');
   await button(START, false);
-  await button(DOWN, true, (x) => x.screen.focus === 'SettingsButton', 'the d-pad goes down to the gear');
-  await button(DOWN, false);
+  await button(RIGHT, true, (x) => x.screen.focus === 'SettingsButton', 'the d-pad goes right to the gear, beside RESUME');
+  await button(RIGHT, false);
   await button(B, true, (x) => !x.paused, 'B is Back: the run goes on');
   await context.close();
 }

@@ -39,15 +39,22 @@ async function phone(browser, shape) {
   return { context, page, notch };
 }
 
-// Keeps every AudioContext the page makes in window.audioContexts, to see whether it plays.
+// Keeps every AudioContext the page makes in window.audioContexts, to see whether it plays, and
+// the compressors made on them in window.audioLimiters, to see what the mix goes through.
 function recordAudioContexts() {
   const Real = window.AudioContext;
   if (!Real) return;
   window.audioContexts = [];
+  window.audioLimiters = [];
   window.AudioContext = class extends Real {
     constructor(...args) {
       super(...args);
       window.audioContexts.push(this);
+    }
+    createDynamicsCompressor() {
+      const node = super.createDynamicsCompressor();
+      window.audioLimiters.push(node);
+      return node;
     }
   };
 }
@@ -121,6 +128,11 @@ async function firstMinutes(browser, url, shape) {
   await press(page, 'PauseButton', (x) => x.paused, 'the pause button pauses it');
   await press(page, 'ResumeButton', (x) => !x.paused, 'RESUME resumes it');
 
+  // The game's sound goes out loud, through one compressor set as a limiter.
+  const limiters = await page.evaluate(() => (window.audioLimiters || []).map((n) => [n.threshold.value, n.ratio.value]));
+  check(limiters.length === 1 && limiters[0][0] <= -1 && limiters[0][1] >= 12, 'the mix goes through a limiter',
+        JSON.stringify(limiters));
+
   // Away means paused, and silent, until RESUME.
   const playing = await audioStates(page);
   await setHidden(page, true);
@@ -186,6 +198,9 @@ async function secondChance({ context, page, notch }, url, shape) {
   await whenReady(page);
   let s = await waitForGame(page, loaded, 10);
   check(s.level === 12, 'a data folder on level 12', `level ${s.level}`);
+  // As the loading panel goes the menu asks after the gift, and tells that it is not due yet.
+  s = await waitForGame(page, (x) => x.screen.popups.length === 1, 2);
+  await press(page, 'close', (x) => x.screen.popups.length === 0, 'the start-up\'s gift message closes');
   await press(page, 'PlayButton', (x) => x.gameState === 'play', 'PLAY');
   await clearOfInsets(page, shape, 'the run after a reload');
   const touch = await finger(context, page);

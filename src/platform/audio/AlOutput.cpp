@@ -8,6 +8,10 @@
 #include <cstdint>
 #include <string>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#endif
+
 namespace platform {
 
 namespace {
@@ -20,6 +24,13 @@ constexpr ALCenum kStereo = 0x1501;          // ALC_STEREO_SOFT
 constexpr ALCenum kFloat = 0x1406;           // ALC_FLOAT_SOFT
 constexpr ALCenum kHrtf = 0x1992;            // ALC_HRTF_SOFT
 constexpr ALCenum kOutputLimiter = 0x199A;   // ALC_OUTPUT_LIMITER_SOFT
+#ifdef __EMSCRIPTEN__
+// The browser's OpenAL refuses a context for any attribute it does not know: the list ends here,
+// and the compressor below is the limiter.
+constexpr ALCint kLimiterOn[] = {0, 0};
+#else
+constexpr ALCint kLimiterOn[] = {kOutputLimiter, ALC_TRUE};  // OpenAL Soft's own
+#endif
 using OpenLoopbackFn = ALCdevice* (*)(const ALCchar*);
 using FormatSupportedFn = ALCboolean (*)(ALCdevice*, ALCsizei, ALCenum, ALCenum);
 using RenderFn = void (*)(ALCdevice*, ALCvoid*, ALCsizei);
@@ -39,6 +50,26 @@ Loopback FindLoopback() {
     fns.render = reinterpret_cast<RenderFn>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
     return fns;
 }
+
+#ifdef __EMSCRIPTEN__
+// The browser's OpenAL mixes into one gain node on its way to the speakers: a compressor set as
+// a limiter goes between them. The body is JavaScript: clang-format would split its === into "== =".
+// clang-format off
+EM_JS(void, jaywalk_limit_output, (), {
+    var ctx = AL.currentCtx;
+    if (!ctx || !ctx.gain || typeof ctx.audioCtx.createDynamicsCompressor !== "function") return;
+    var limiter = ctx.audioCtx.createDynamicsCompressor();
+    limiter.threshold.value = -2;
+    limiter.knee.value = 0;
+    limiter.ratio.value = 20;
+    limiter.attack.value = 0.002;
+    limiter.release.value = 0.15;
+    ctx.gain.disconnect();
+    ctx.gain.connect(limiter);
+    limiter.connect(ctx.audioCtx.destination);
+});
+// clang-format on
+#endif
 
 std::vector<std::int16_t> ToShorts(const Pcm& pcm) {
     std::vector<std::int16_t> out(pcm.samples.size());
@@ -88,11 +119,18 @@ Result<std::unique_ptr<AlOutput>> AlOutput::OpenDevice(int slots) {
     auto impl = std::make_unique<Impl>();
     impl->device = alcOpenDevice(nullptr);
     if (!impl->device) return Status::Error("no audio device");
-    const ALCint attributes[] = {ALC_MONO_SOURCES, slots, ALC_STEREO_SOURCES, 4, 0};
+    // The mix goes out loud (kMixGain): a limiter keeps it from clipping (see kLimiterOn).
+    // clang-format off
+    const ALCint attributes[] = {ALC_MONO_SOURCES, slots, ALC_STEREO_SOURCES, 4,
+                                 kLimiterOn[0], kLimiterOn[1], 0};
+    // clang-format on
     impl->context = alcCreateContext(impl->device, attributes);
     if (!impl->context) return Status::Error("the audio device refused a context");
     std::unique_ptr<AlOutput> output(new AlOutput(std::move(impl)));
     output->MakeSources(slots);
+#ifdef __EMSCRIPTEN__
+    jaywalk_limit_output();
+#endif
     return output;
 }
 
@@ -105,8 +143,8 @@ Result<std::unique_ptr<AlOutput>> AlOutput::OpenLoopback(AudioSink& sink, int sl
     if (!impl->device) return Status::Error("the OpenAL loopback device cannot be opened");
     if (!fns.supported(impl->device, kRate, kStereo, kFloat))
         return Status::Error("the OpenAL loopback device cannot render 44.1 kHz float stereo");
-    // No HRTF and no limiter: plain stereo panning and levels, whatever a user's configuration
-    // says (the WAV writer clips what goes past full scale).
+    // No HRTF and no limiter of the library's: plain stereo panning and levels, whatever a
+    // user's configuration says (the sink gets the mix as it is; the game's own Limiter sits there).
     // clang-format off
     const ALCint attributes[] = {kFormatChannels, kStereo, kFormatType, kFloat, ALC_FREQUENCY, kRate,
                                  ALC_MONO_SOURCES, slots, ALC_STEREO_SOURCES, 4,
@@ -126,6 +164,7 @@ void AlOutput::MakeSources(int slots) {
     // Distance and direction are worked out by the audio system; OpenAL only pans.
     alDistanceModel(AL_NONE);
     alDopplerFactor(0);
+    alListenerf(AL_GAIN, kMixGain);
     for (int i = 0; i < slots; ++i) {
         alGetError();
         ALuint source = 0;

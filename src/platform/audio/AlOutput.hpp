@@ -16,6 +16,10 @@ namespace platform {
 class AlOutput final : public AudioOutput {
 public:
     static constexpr int kRate = 44100;
+    // The whole mix's gain on its way out, loud enough for a phone's speaker: its peaks are left
+    // to a limiter behind every output (OpenAL Soft's on the desktop, a compressor set as one in
+    // the browser, the game's own Limiter in front of a loopback's sink).
+    static constexpr float kMixGain = 1.7f;
 
     // The default playback device; an error when there is none.
     static Result<std::unique_ptr<AlOutput>> OpenDevice(int slots);

@@ -9,6 +9,7 @@ struct AudioStats {
     int voices = 0;           // playing, audible or not
     int audible = 0;          // holding an output slot
     long dropped = 0;         // sounds refused or cut since the start because too many played
+    long thinned = 0;         // starts dropped since the start for coming within their sound's minGap
 };
 
 }  // namespace platform

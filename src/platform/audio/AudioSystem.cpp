@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <limits>
 
 #include "platform/audio/AudioListener.hpp"
 #include "platform/core/GameObject.hpp"
@@ -34,6 +35,7 @@ bool Changed(const VoiceParams& a, const VoiceParams& b) {
 AudioSystem::AudioSystem(std::shared_ptr<const SoundBank> bank, std::unique_ptr<AudioOutput> output)
     : bank_(std::move(bank)) {
     counts_.assign(bank_->size(), 0);
+    lastStart_.assign(bank_->size(), -std::numeric_limits<double>::infinity());
     voices_.reserve(kMaxVoices + 1);
     ranked_.reserve(kMaxVoices + 1);
     if (const Status status = SetOutput(std::move(output)); !status)
@@ -72,12 +74,18 @@ VoiceId AudioSystem::Play(std::string_view sound, const PlayOptions& options) {
         return {};
     }
     const SoundDef& def = bank_->at(*id);
+    const double now = Time::time();
+    if (def.minGap > 0 && now - lastStart_[*id] < def.minGap) {
+        ++stats_.thinned;
+        return {};
+    }
+    lastStart_[*id] = now;
     ++counts_[*id];
     Voice voice;
     voice.id = nextId_++;
     voice.sound = *id;
     voice.group = def.group;
-    voice.start = Time::time();
+    voice.start = now;
     voice.length = static_cast<double>(def.frames()) / def.rate;
     voice.volume = std::clamp(options.volume, 0.0f, 1.0f);
     voice.pitch = std::clamp(options.pitch, 0.1f, 8.0f);

@@ -52,7 +52,9 @@ public:
     Status SetOutput(std::unique_ptr<AudioOutput> output);
     const AudioOutput& output() const { return *output_; }
 
-    // Starts a sound; an unknown name is one warning and an empty id. Counted in played().
+    // Starts a sound; an unknown name is one warning and an empty id. A start within the sound's
+    // minGap of its last one is an empty id too, silently (counted in stats().thinned, not in
+    // played()). Counted in played().
     VoiceId Play(std::string_view sound, const PlayOptions& options = {});
     void Stop(VoiceId voice);
     bool IsPlaying(VoiceId voice) const;
@@ -132,6 +134,7 @@ private:
     std::vector<std::uint32_t> slotOwner_;  // voice id per slot, 0 when free
     std::vector<std::size_t> ranked_;       // scratch: candidates for slots
     std::vector<int> counts_;
+    std::vector<double> lastStart_;     // game time, per sound
     std::vector<std::string> unknown_;  // names already warned about
     std::vector<AudioListener*> listeners_;
     Group groups_[kAudioGroupCount];

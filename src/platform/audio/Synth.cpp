@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/audio/Filter.hpp"
+#include "platform/audio/Limiter.hpp"
 #include "platform/audio/Noise.hpp"
 
 namespace platform {
@@ -194,12 +196,53 @@ void Synth::FoldLoop(Pcm& longer, std::size_t loopFrames) {
     longer.samples.resize(loopFrames * channels);
 }
 
+void Synth::LowPass(Pcm& pcm, float cutoff) {
+    const auto channels = static_cast<std::size_t>(pcm.channels);
+    for (std::size_t c = 0; c < channels; ++c) {
+        Filter first(pcm.rate, 0.7071f), second(pcm.rate, 0.7071f);
+        first.SetCutoff(cutoff);
+        second.SetCutoff(cutoff);
+        for (std::size_t i = c; i < pcm.samples.size(); i += channels)
+            pcm.samples[i] = second.Next(first.Next(pcm.samples[i]).low).low;
+    }
+}
+
 void Synth::Normalize(Pcm& pcm, float peak) {
     float loudest = 0;
     for (float s : pcm.samples) loudest = std::max(loudest, std::fabs(s));
     if (loudest <= 0) return;
     const float scale = peak / loudest;
     for (float& s : pcm.samples) s *= scale;
+}
+
+void Synth::LimitLoop(Pcm& loop, float drive, float ceiling) {
+    struct Keep final : AudioSink {
+        std::vector<float>& to;
+        explicit Keep(std::vector<float>& to) : to(to) {}
+        void Write(const float* interleaved, std::size_t frames) override {
+            to.insert(to.end(), interleaved, interleaved + 2 * frames);
+        }
+    };
+    const std::size_t frames = loop.frames();
+    if (loop.channels != 2 || frames == 0) return;
+    std::vector<float> limited;
+    Keep keep(limited);
+    Limiter limiter(keep, {.rate = loop.rate, .ceiling = ceiling});
+    // Three quarters of a second before the seam: five of the release's time constants, after
+    // which where the limiter started no longer shows.
+    const std::size_t before = std::min(frames, static_cast<std::size_t>(0.75 * loop.rate));
+    const auto feed = [&](std::size_t from, std::size_t count) {
+        std::vector<float> part(loop.samples.begin() + static_cast<std::ptrdiff_t>(2 * from),
+                                loop.samples.begin() + static_cast<std::ptrdiff_t>(2 * (from + count)));
+        for (float& s : part) s *= drive;
+        limiter.Write(part.data(), count);
+    };
+    feed(frames - before, before);
+    feed(0, frames);
+    feed(0, std::min(frames, limiter.latency()));
+    limiter.Finish();
+    std::copy(limited.begin() + static_cast<std::ptrdiff_t>(2 * before),
+              limited.begin() + static_cast<std::ptrdiff_t>(2 * (before + frames)), loop.samples.begin());
 }
 
 void Synth::SoftClip(Pcm& pcm) {

@@ -23,10 +23,16 @@ public:
     // `longer` holds the loop and then some: the overhang is crossfaded into the start and cut,
     // so the loop's end runs into its start without a click.
     static void FoldLoop(Pcm& longer, std::size_t loopFrames);
+    // Takes away what lies above `cutoff` Hz, 24 dB an octave past it (two Butterworth stages).
+    static void LowPass(Pcm& pcm, float cutoff);
     // Scales so that the loudest sample is `peak`; silence stays silence.
     static void Normalize(Pcm& pcm, float peak);
     // A soft ceiling for mixes that may add up past full scale.
     static void SoftClip(Pcm& pcm);
+    // A stereo loop made louder: `drive` times as loud into a limiter held to `ceiling` (see
+    // Limiter), its peaks eased down rather than clipped. The limiter runs into the loop from
+    // its own end and on into its own start, so the seam is limited as any other moment.
+    static void LimitLoop(Pcm& stereoLoop, float drive, float ceiling);
     // A few milliseconds of fade at both ends, against clicks on start and stop.
     static void FadeEdges(Pcm& pcm, double seconds = 0.003);
 

@@ -48,6 +48,23 @@ void CanvasBatch::AddRect(const CanvasRect& rect, glm::vec4 colour, float radius
     AddQuad(rect.min, rect.max, -half, half, colour, glm::vec4(0, half, std::min({radius, half.x, half.y})));
 }
 
+void CanvasBatch::AddWheel(const CanvasRect& rect, glm::vec4 colour, int teeth) {
+    if (colour.a <= 0 || teeth <= 0) return;
+    const glm::vec2 half = rect.size() * 0.5f;
+    AddQuad(rect.min, rect.max, -half, half, colour, glm::vec4(2, half, static_cast<float>(teeth)));
+}
+
+float CanvasBatch::FittedSize(const Font& font, float width, std::string_view text, float fontSize) {
+    // A label too long for its box is drawn smaller rather than spilling over its neighbours.
+    float widest = 0;
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        widest = std::max(widest, font.Measure(text.substr(start, end - start), fontSize));
+        start = end + 1;
+    }
+    return widest > width && widest > 0 ? fontSize * width / widest : fontSize;
+}
+
 void CanvasBatch::AddText(const CanvasRect& rect, std::string_view text, float fontSize, glm::vec4 colour,
                           TextAlignment alignment) {
     if (text.empty() || fontSize <= 0 || colour.a <= 0) return;
@@ -59,10 +76,7 @@ void CanvasBatch::AddText(const CanvasRect& rect, std::string_view text, float f
         if (end == std::string_view::npos) break;
         start = end + 1;
     }
-    // A label too long for its box is drawn smaller rather than spilling over its neighbours.
-    float widest = 0;
-    for (std::string_view line : lines_) widest = std::max(widest, font_.Measure(line, fontSize));
-    const float size = widest > rect.size().x && widest > 0 ? fontSize * rect.size().x / widest : fontSize;
+    const float size = FittedSize(font_, rect.size().x, text, fontSize);
     const float lineHeight = size;
     const float top = rect.center().y + lineHeight * static_cast<float>(lines_.size()) * 0.5f;
     std::vector<Font::Quad>& quads = quads_;
@@ -114,7 +128,10 @@ void CanvasBatch::Collect(Scene& scene) {
         if (const Image* image = object.GetComponent<Image>(); image && image->isActiveAndEnabled()) {
             glm::vec4 colour = image->color;
             if (pressed) colour = glm::vec4(glm::vec3(colour) * kPressedDarken, colour.a);
-            AddRect(rect, colour, button ? ButtonRadius(rect) : image->cornerRadius);
+            if (image->teeth > 0)
+                AddWheel(rect, colour, image->teeth);
+            else
+                AddRect(rect, colour, button ? ButtonRadius(rect) : image->cornerRadius);
         }
         if (const Slider* slider = object.GetComponent<Slider>(); slider && slider->isActiveAndEnabled()) {
             const float radius = rect.size().y * 0.5f;

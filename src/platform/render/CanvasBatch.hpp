@@ -20,7 +20,7 @@ public:
         glm::vec2 position;  // canvas units, y up
         glm::vec2 uv;        // atlas coordinates for text; offset from the centre for shapes
         glm::vec4 colour;
-        glm::vec4 shape;  // x: 0 shape / 1 text, yz: half size, w: corner radius (canvas units)
+        glm::vec4 shape;  // x: 0 rectangle / 1 text / 2 wheel, yz: half size, w: corner radius or teeth
     };
 
     explicit CanvasBatch(const Font& font) : font_(font) {}
@@ -30,8 +30,12 @@ public:
     const std::vector<Vertex>& vertices() const { return vertices_; }
 
     void AddRect(const CanvasRect& rect, glm::vec4 colour, float radius = 0);
+    void AddWheel(const CanvasRect& rect, glm::vec4 colour, int teeth);
     void AddText(const CanvasRect& rect, std::string_view text, float fontSize, glm::vec4 colour,
                  TextAlignment alignment);
+    // The height a label's lines are drawn at: its font size, or less when its widest line would
+    // spill out of a box `width` wide (canvas units).
+    static float FittedSize(const Font& font, float width, std::string_view text, float fontSize);
 
 private:
     // A band `width` wide round the outside of `inner`.

@@ -26,8 +26,9 @@ void main() {
 }
 )";
 
-// Shapes: a rounded rectangle from its distance function. Text: the glyph's distance field,
-// its edge smoothed over about one screen pixel whatever the size.
+// Shapes from their distance functions: a rounded rectangle, or a wheel whose teeth are rounded
+// boxes on its rim, each found by turning the point into its nearest tooth's sector. Text: the
+// glyph's distance field. Every edge is smoothed over about one screen pixel whatever the size.
 const char* const kFragment = R"(
 in vec2 v_uv;
 in vec4 v_colour;
@@ -36,13 +37,24 @@ uniform sampler2D u_atlas;
 out vec4 o_color;
 void main() {
     float alpha;
-    if (v_shape.x > 0.5) {
+    if (v_shape.x > 0.5 && v_shape.x < 1.5) {
         float d = texture(u_atlas, v_uv).r;
         float w = max(fwidth(d) * 0.7, 0.01);
         alpha = smoothstep(0.5 - w, 0.5 + w, d);
     } else {
-        vec2 q = abs(v_uv) - (v_shape.yz - v_shape.w);
-        float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - v_shape.w;
+        float d;
+        if (v_shape.x > 1.5) {
+            float r = min(v_shape.y, v_shape.z);
+            float sector = 6.2831853 / v_shape.w;
+            float turn = mod(atan(v_uv.y, v_uv.x) + 0.5 * sector, sector) - 0.5 * sector;
+            vec2 p = length(v_uv) * vec2(cos(turn), sin(turn));
+            vec2 t = abs(p - vec2(0.84 * r, 0.0)) - vec2(0.12 * r, 0.13 * r);
+            float tooth = length(max(t, 0.0)) + min(max(t.x, t.y), 0.0) - 0.04 * r;
+            d = max(min(length(v_uv) - 0.74 * r, tooth), 0.3 * r - length(v_uv));
+        } else {
+            vec2 q = abs(v_uv) - (v_shape.yz - v_shape.w);
+            d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - v_shape.w;
+        }
         float w = max(fwidth(d), 1e-4);
         alpha = 1.0 - smoothstep(-w * 0.5, w * 0.5, d);
     }

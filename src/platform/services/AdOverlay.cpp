@@ -30,7 +30,7 @@ std::string WholeSeconds(double seconds) {
 
 }  // namespace
 
-void AdOverlay::Open(const std::string& placementId, double seconds, std::function<void()> onSkip) {
+void AdOverlay::Open(double seconds, std::function<void()> onSkip) {
     Close();
     // Over the whole screen, whatever its shape.
     GameObject& root = Widget(scene_, "AdOverlay", nullptr, {0.5f, 0.5f}, {0, 0}, {0, 0});
@@ -39,8 +39,9 @@ void AdOverlay::Open(const std::string& placementId, double seconds, std::functi
     root.AddComponent<WidgetLayer>();  // above every window open before it
     root_ = &root;
 
-    Widget(scene_, "AdTitle", &root, {0.5f, 0.6f}, {0, 0}, {900, 120})
-        .AddComponent<Text>("Advert: " + placementId, 64, kWhite);
+    // The placement's name is the advert service's word, not the player's.
+    Widget(scene_, "AdTitle", &root, {0.5f, 0.5f}, {0, 190}, {900, 120})
+        .AddComponent<Text>("Advert", 72, kWhite);
     remaining_ = &Widget(scene_, "AdRemaining", &root, {0.5f, 0.5f}, {0, 0}, {400, 200})
                       .AddComponent<Text>(WholeSeconds(seconds), 160, kWhite);
 

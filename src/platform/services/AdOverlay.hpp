@@ -10,15 +10,15 @@ class Scene;
 class GameObject;
 class Text;
 
-// The full-screen advert as widgets, drawn over everything else: a blocking backdrop, a title, the
-// seconds left and a skip button (object name "AdSkipButton"), tappable by pointer or script.
+// The full-screen advert as widgets, drawn over everything else: a blocking backdrop, the title
+// "Advert", the seconds left and a skip button (object name "AdSkipButton"), tappable by pointer or script.
 // Its objects belong to the scene; the overlay holds them by Ref and destroys them on Close.
 class AdOverlay {
 public:
     explicit AdOverlay(Scene& scene) : scene_(scene) {}
 
     // Builds a fresh overlay, a layer opened last, so it is on top of the screens.
-    void Open(const std::string& placementId, double seconds, std::function<void()> onSkip);
+    void Open(double seconds, std::function<void()> onSkip);
     void SetRemaining(double seconds);
     void Close();
 

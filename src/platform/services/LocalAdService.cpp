@@ -58,7 +58,7 @@ void LocalAdService::Show(const std::string& placementId) {
     showing_ = true;
     showingPlacement_ = placementId;
     endsAt_ = Time::time() + settings_.adSeconds;
-    overlay_.Open(placementId, settings_.adSeconds, [this] { Skip(); });
+    overlay_.Open(settings_.adSeconds, [this] { Skip(); });
     listeners_.QueueStart(placementId);
 }
 

@@ -39,9 +39,15 @@ CanvasRect Canvas::SafeArea() const {
     return {lo, hi};
 }
 
+float Canvas::ReferenceHeightFor(glm::ivec2 screen) {
+    const glm::vec2 pixels = Positive(screen);
+    const float wide = std::clamp((pixels.x / pixels.y - 1) / (16.0f / 9 - 1), 0.0f, 1.0f);
+    return kReferenceHeight + (kLandscapeHeight - kReferenceHeight) * wide;
+}
+
 float Canvas::ScaleFor(glm::ivec2 screen) {
     const glm::vec2 pixels = Positive(screen);
-    return std::min(pixels.x / kReferenceWidth, pixels.y / kReferenceHeight);
+    return std::min(pixels.x / kReferenceWidth, pixels.y / ReferenceHeightFor(screen));
 }
 
 glm::vec2 Canvas::SizeFor(glm::ivec2 screen) { return Positive(screen) / ScaleFor(screen); }

@@ -18,9 +18,12 @@ struct SafeInsets {
 
 // The surface every widget is laid out on, in canvas units: x right, y up, origin at the
 // bottom-left corner of the screen. It covers the whole screen whatever its shape: the 1080 x
-// 1920 portrait reference always fits inside, and the canvas grows beyond it along the longer
-// side (taller on 20:9 phones, wider on tablets and in landscape), so widgets keep their size
-// against the reference and full-screen panels reach every edge. One per scene (Canvas::Of);
+// 1920 portrait reference fits inside, and the canvas grows beyond it along the longer side
+// (taller on 20:9 phones, wider on tablets and in landscape), so widgets keep their size
+// against the reference and full-screen panels reach every edge. A landscape screen is short,
+// so there the reference is cut in height, down to kLandscapeHeight from 16:9 on: its widgets
+// and texts are drawn a third larger than a 1920 unit column would let them be (a phone held
+// sideways is 390 pixels tall). One per scene (Canvas::Of);
 // the window, the offscreen surface or the browser tell it the screen's size and safe insets.
 // Without a screen it is the reference itself.
 class Canvas : public SceneSystem {
@@ -28,6 +31,7 @@ public:
     static constexpr SystemSlot kSlot = SystemSlot::kState;
     static constexpr float kReferenceWidth = 1080;
     static constexpr float kReferenceHeight = 1920;
+    static constexpr float kLandscapeHeight = 1440;  // the least height a screen gets, in canvas units
 
     static Canvas& Of(Scene& scene);                // made on first use
     static const Canvas* Find(const Scene& scene);  // null when the scene has none
@@ -43,6 +47,9 @@ public:
     CanvasRect SafeArea() const;
 
     static float ScaleFor(glm::ivec2 screen);
+    // The reference's height for a screen of this shape: kReferenceHeight up to square, falling
+    // evenly to kLandscapeHeight at 16:9, so a window dragged through square changes smoothly.
+    static float ReferenceHeightFor(glm::ivec2 screen);
     static glm::vec2 SizeFor(glm::ivec2 screen);
     static CanvasRect ReferenceBounds() { return {{0, 0}, {kReferenceWidth, kReferenceHeight}}; }
     // Screen pixels have their origin at the top-left corner, y down (as windows report them).

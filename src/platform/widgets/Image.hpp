@@ -15,6 +15,9 @@ public:
     // Canvas units; 0 is square, half the shorter side or more a pill or a circle. A button's
     // face is rounded whatever this says.
     float cornerRadius = 0;
+    // More than 0: a toothed wheel of that many teeth, with a hole at its hub, inscribed in the
+    // rectangle (its shorter side is the wheel's span) instead of the rectangle itself.
+    int teeth = 0;
 
     Image() = default;
     explicit Image(glm::vec4 color, bool blocksTaps = false) : color(color), blocksTaps(blocksTaps) {}

@@ -20,8 +20,10 @@ using platform::PlayOptions;
 
 std::shared_ptr<const platform::SoundBank> Bank() {
     auto bank = std::make_shared<platform::SoundBank>();
-    auto add = [&](const char* name, double seconds, bool loop, AudioGroup group = AudioGroup::effects) {
+    auto add = [&](const char* name, double seconds, bool loop, AudioGroup group = AudioGroup::effects,
+                   double minGap = 0) {
         platform::SoundDef def;
+        def.minGap = minGap;
         def.name = name;
         def.seconds = seconds;
         def.loop = loop;
@@ -31,10 +33,11 @@ std::shared_ptr<const platform::SoundBank> Bank() {
         if (group == AudioGroup::music) def.channels = 2;
         bank->Add(def);
     };
-    add("blip", 0.1, false);                     // id 0
-    add("hum", 1.0, true);                       // id 1
-    add("song", 4.0, true, AudioGroup::music);   // id 2
-    add("other", 4.0, true, AudioGroup::music);  // id 3
+    add("blip", 0.1, false);                             // id 0
+    add("hum", 1.0, true);                               // id 1
+    add("song", 4.0, true, AudioGroup::music);           // id 2
+    add("other", 4.0, true, AudioGroup::music);          // id 3
+    add("chunk", 0.2, false, AudioGroup::effects, 0.5);  // id 4: at most one start in 0.5 s
     return bank;
 }
 
@@ -224,6 +227,19 @@ TEST_F(AudioSystemTest, DuckedMusicGoesDownAndBackOverAQuarterSecond) {
     EXPECT_GT(fake->Playing(2)->params.gain, AudioSystem::kDuckedLevel + 0.2f);
     world.Run(AudioSystem::kDuckSeconds);
     EXPECT_NEAR(fake->Playing(2)->params.gain, 1.0f, 1e-4f);
+}
+
+TEST_F(AudioSystemTest, ASoundStartedAgainWithinItsGapIsDroppedAndCountedAsThinned) {
+    world.Step();
+    EXPECT_TRUE(audio->Play("chunk"));
+    world.Run(0.3);
+    EXPECT_FALSE(audio->Play("chunk")) << "0.3 s after the last start, inside its 0.5 s gap";
+    EXPECT_TRUE(audio->Play("blip")) << "other sounds are not held back";
+    EXPECT_TRUE(audio->Play("blip")) << "nor is a sound without a gap, started twice at once";
+    world.Run(0.25);
+    EXPECT_TRUE(audio->Play("chunk")) << "the gap counts from the last start heard, not the dropped one";
+    EXPECT_EQ(audio->stats().thinned, 1);
+    EXPECT_EQ(audio->playCount("chunk"), 2);
 }
 
 TEST_F(AudioSystemTest, AnUnknownSoundIsOneWarningAndNothingElse) {

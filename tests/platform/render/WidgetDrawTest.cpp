@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -144,6 +145,33 @@ TEST_F(WidgetDrawTest, HeldButtonLooksPressed) {
     ASSERT_TRUE(button->pressed());
     const int held = Render(scene, 270, 480).at(centre.x, centre.y).r;
     EXPECT_LT(held, released - 20);
+}
+
+// A wheel with teeth reads as a cog: a hole at its hub, solid between hub and rim, and on its rim
+// teeth with gaps between them, all the way round.
+TEST_F(WidgetDrawTest, AToothedWheelHasItsHoleItsTeethAndTheGapsBetween) {
+    Scene scene;
+    Widget(scene, "backdrop", {0.5f, 0.5f}, {1080, 1920}).AddComponent<Image>(glm::vec4(0, 0, 0, 1));
+    GameObject& wheel = Widget(scene, "wheel", {0.5f, 0.5f}, {800, 900});
+    wheel.AddComponent<Image>(glm::vec4(1)).teeth = 8;
+    const Pixels image = Render(scene, 540, 960);
+    ASSERT_EQ(image.rgba.size(), 540u * 960u * 4u);
+    const float r = 400;  // the shorter side's half
+    const auto lit = [&](float radius, float degrees) {
+        const float a = glm::radians(degrees);
+        const glm::ivec2 at(
+            Canvas::ToScreen(glm::vec2(540, 960) + radius * glm::vec2(std::cos(a), std::sin(a)), {540, 960}));
+        return image.at(at.x, at.y).r > 128;
+    };
+    EXPECT_FALSE(lit(0, 0)) << "the hub's hole";
+    for (int tooth = 0; tooth < 8; ++tooth) {
+        const float axis = 45.0f * static_cast<float>(tooth);
+        SCOPED_TRACE(axis);
+        EXPECT_TRUE(lit(0.55f * r, axis + 22.5f)) << "the wheel";
+        EXPECT_TRUE(lit(0.92f * r, axis)) << "a tooth";
+        EXPECT_FALSE(lit(0.92f * r, axis + 22.5f)) << "the gap after it";
+        EXPECT_FALSE(lit(1.05f * r, axis)) << "nothing past the rim";
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/services/LocalAdService.hpp"
 #include "platform/widgets/Button.hpp"
 #include "platform/widgets/RectTransform.hpp"
+#include "platform/widgets/Text.hpp"
 #include "platform/widgets/WidgetRouter.hpp"
 #include "support/TestWorld.hpp"
 
@@ -64,6 +65,13 @@ protected:
         service.Show(placement);
         listener.insideShow = false;
     }
+    // A label of the overlay, by its object's name ("" when there is none).
+    std::string Words(const char* name) {
+        const platform::GameObject* object = world.scene().Find(name);
+        const auto* text =
+            object && object->activeInHierarchy() ? object->GetComponent<platform::Text>() : nullptr;
+        return text ? text->text : "";
+    }
     platform::GameObject* SkipButton() {
         auto* button = platform::WidgetRouter::Of(world.scene()).FindActiveByName("AdSkipButton");
         return button ? &button->gameObject() : nullptr;
@@ -112,8 +120,12 @@ TEST_P(AdModeTest, AdvertRunsItsSecondsAndEndsAsTheModeSays) {
     EXPECT_TRUE(service.showing());
     EXPECT_NE(SkipButton(), nullptr);      // the overlay is up at once
     EXPECT_FALSE(service.IsReady("Buy"));  // one advert at a time
-    world.Step(10);                        // t = 3.0
+    // The player reads what it is and how long it lasts, never the placement's name.
+    EXPECT_EQ(Words("AdTitle"), "Advert");
+    EXPECT_EQ(Words("AdRemaining"), "3");
+    world.Step(10);  // t = 3.0
     EXPECT_NEAR(service.remainingSeconds(), 2.0, 1e-6);
+    EXPECT_EQ(Words("AdRemaining"), "2");
     world.Run(2);  // t = 5.0
     EXPECT_FALSE(service.showing());
     world.Step();  // the overlay's objects go at the end of the frame that ended it

@@ -110,7 +110,8 @@ TEST(CanvasTest, RectanglesAreHalfOpen) {
     EXPECT_TRUE(left.Contains({0, 0}));
 }
 
-// Every shape of screen: the reference fits inside and the canvas grows along the long side.
+// Every shape of screen: the reference fits inside (cut in height on a landscape screen) and the
+// canvas grows along the long side.
 struct ScreenCase {
     const char* name;
     glm::ivec2 screen;
@@ -125,7 +126,9 @@ const ScreenCase kScreenCases[] = {
     {"phone_9x21", {1080, 2520}, {1080, 2520}, 1},
     {"tablet_3x4", {1536, 2048}, {1440, 1920}, 1.0667f},
     {"square", {1080, 1080}, {1920, 1920}, 0.5625f},
-    {"landscape_16x9", {1280, 720}, {3413.33f, 1920}, 0.375f},
+    {"landscape_4x3", {1024, 768}, {2285.71f, 1714.29f}, 0.448f},
+    {"landscape_16x9", {1280, 720}, {2560, 1440}, 0.5f},
+    {"landscape_phone", {844, 390}, {3116.31f, 1440}, 0.270833f},
     {"degenerate_zero_as_one_pixel", {0, 0}, {1920, 1920}, 1 / 1920.0f},
 };
 
@@ -140,7 +143,8 @@ TEST_P(ScreenShapeTest, CanvasCoversTheScreenAndFullScreenLayersReachEveryEdge) 
     EXPECT_NEAR(canvas.size().y, c.canvas.y, 0.01f);
     EXPECT_NEAR(canvas.scale(), c.scale, 1e-4f);
     EXPECT_GE(canvas.size().x, platform::Canvas::kReferenceWidth - 0.01f);
-    EXPECT_GE(canvas.size().y, platform::Canvas::kReferenceHeight - 0.01f);
+    EXPECT_GE(canvas.size().y, platform::Canvas::ReferenceHeightFor(c.screen) - 0.01f);
+    EXPECT_GE(canvas.size().y, platform::Canvas::kLandscapeHeight - 0.01f);
 
     auto& layer = world.scene().CreateObject("dim").AddComponent<RectTransform>();
     layer.size = {0, 0};
@@ -221,7 +225,7 @@ const WindowCase kWindowCases[] = {
     {"tall_top_left", {1080, 2400}, {0, 0}, {0, 2400}},
     // No bars any more: the window's edges are the canvas' edges.
     {"square_left_edge", {1080, 1080}, {0, 1080}, {0, 0}},
-    {"landscape_top_right", {1280, 720}, {1280, 0}, {3413.333f, 1920}},
+    {"landscape_top_right", {1280, 720}, {1280, 0}, {2560, 1440}},
 };
 
 class WindowMappingTest : public testing::TestWithParam<WindowCase> {};
